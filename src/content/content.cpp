@@ -1,0 +1,7 @@
+#include "content/content.h"
+
+namespace wd {
+
+void RegisterContent() {}
+
+}  // namespace wd

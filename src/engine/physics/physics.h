@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/physics/collider.h"
+
+namespace wd {
+
+struct RaycastHit {
+  Vec3 Point;
+  Vec3 Normal;
+  float Distance = 0;
+  Ref<Collider> Other;
+};
+
+struct QueryFilter {
+  LayerMask Layers = LayerMask::All();
+  bool HitZones = false;
+  const RigidBody* Ignore = nullptr;
+};
+
+/// Queries see bodies at their true poses. A cast does not hit a convex collider in which it starts.
+namespace Physics {
+
+inline constexpr Vec3 Gravity{0, -9.81f, 0};
+
+std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance, const QueryFilter& filter = {});
+/// One hit for each collider, the nearest first.
+std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance, const QueryFilter& filter = {});
+std::optional<RaycastHit> SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance,
+                                     const QueryFilter& filter = {});
+std::vector<Collider*> OverlapSphere(Vec3 center, float radius, const QueryFilter& filter = {});
+
+/// All layers meet until told otherwise. It holds for contacts, zones and wheels, across scene loads.
+void SetLayersCollide(int a, int b, bool collide);
+
+}  // namespace Physics
+}  // namespace wd

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/bounds.h"
+#include "engine/scene/object.h"
+
+namespace wd {
+
+/// Looks along its object's forward axis. Of the active cameras, the one of the greatest `Depth` fills the screen.
+class Camera : public Component {
+ public:
+  float FieldOfView = 60;  // degrees, vertical
+  float Near = 0.2f;       // m
+  float Far = 2500;        // m
+  int Depth = 0;
+  LayerMask CullingMask = LayerMask::All();
+
+  /// The camera that fills the screen, or null.
+  static Camera* Main();
+
+  Mat4 ViewProjection() const;
+  bool Sees(const Bounds& worldBounds) const;
+  /// The direction of the ray through a pixel.
+  Vec3 ScreenDirection(Vec2 pixel) const;
+};
+
+}  // namespace wd

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/current.h"
+#include "engine/core/math.h"
+
+namespace wd {
+
+/// The state of the app on its device, shared between the game and the host.
+class Application : public Current<Application> {
+ public:
+  IVec2 ScreenSize{1280, 720};  // pixels; positions on the screen count from its bottom left
+  int TargetFrameRate = 0;      // the cap in frames a second; 0 or less leaves it to the display
+  bool IsQuitRequested = false;
+
+  /// In the background, or covered. Components hear of each change through OnAppPaused.
+  bool IsPaused() const { return _isInBackground || _isCovered; }
+  bool IsInBackground() const { return _isInBackground; }
+  /// No frames run in the background.
+  void SetInBackground(bool inBackground);
+  /// Under something that fills the screen, such as an ad: game time, sound and keys rest, while real time and the
+  /// UI go on.
+  void SetCovered(bool covered);
+  void SetFocused(bool focused);
+
+ private:
+  void SetPauseReason(bool& reason, bool holds);
+
+  bool _isInBackground = false;
+  bool _isCovered = false;
+  bool _isFocused = true;
+};
+
+}  // namespace wd
