@@ -1,14 +1,18 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "engine/scene/listed.h"
 #include "engine/scene/object.h"
 
 namespace wd {
 
 /// The root of UI elements that are drawn over the scene, parents before children, in child order.
-class Canvas : public Component {
+class Canvas : public Listed<Canvas> {
  public:
   int SortOrder = 0;  // higher lies on top
+
+  /// Pixels to a canvas unit.
+  float Scale() const;
 };
 
 /// On a canvas: scales it so that at least the reference resolution fits the screen.

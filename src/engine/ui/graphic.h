@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/animation/tween.h"
+#include "engine/render/text_style.h"
 #include "engine/render/texture.h"
 #include "engine/scene/object.h"
 
@@ -37,17 +38,6 @@ class Image : public Graphic {
   Sprite Look;
   Fill FillMethod = Fill::Horizontal;
   float FillAmount = 1;
-};
-
-enum class Font { Regular, Bold, Icons };
-
-struct TextStyle {
-  Font Face = Font::Bold;
-  float Size = 32;       // the em, in canvas units (metres for text in the world)
-  Vec2 Alignment{0.5f};  // 0 left or bottom, 1 right or top
-  float OutlineWidth = 0;
-  Color Outline = Colors::Black;
-  bool Wraps = false;  // otherwise a line that is too wide shrinks to fit
 };
 
 class Label : public Graphic {
