@@ -19,6 +19,9 @@ struct Clock : Current<Clock> {
   float Scale = 1;
   long Frame = 0;
   LocalTime Wall;
+
+  /// Forgives the rounding in a sum of frame times, which would otherwise cost a whole frame.
+  static bool HasReached(double now, double due) { return now + 1e-5 >= due; }
 };
 
 namespace Time {

@@ -25,7 +25,8 @@ class InputSystem : public Current<InputSystem> {
   /// Cancels every finger and lets go of every key, for when the devices stop reporting to us.
   void ReleaseAll();
 
-  void BeginFrame();
+  /// Without `deliverKeys` only the fingers get through.
+  void BeginFrame(bool deliverKeys);
 
   const std::vector<Touch>& Touches() const { return _touches; }
   bool IsHeld(Key key) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -112,12 +113,14 @@ class Object final : public Entity {
  private:
   friend class Component;
   friend class World;
-  friend Object& CopyInert(const Object& original, Object* parent);
+  friend Object& Instantiate(const Object& original, std::optional<Pose> pose, Object* parent);
 
   explicit Object(std::string name);
   Object(const Object& original);
 
   Component& Attach(std::unique_ptr<Component> component, const ComponentType& type);
+  Object& CopySubtree(Object* parent) const;
+  void CollectEntities(std::vector<EntityId>& ids) const;
   void Link(Object* parent);
   void Unlink();
   void RefreshActive();

@@ -35,7 +35,7 @@ inline Entity* Find(EntityId id) {
 inline EntityId Redirected(EntityId id) {
   return IsCopying && Find(id) && Slots[id.Index].Copy.Generation != 0 ? Slots[id.Index].Copy : id;
 }
-[[noreturn]] void ThrowNull(const char* what);
+[[noreturn]] void ThrowNull(const std::type_info& type);
 
 /// While it lives, copies of Refs to the originals point at the originals' copies, made yet or not.
 class CopyScope {
@@ -61,9 +61,6 @@ class Entity {
  protected:
   Entity();
   Entity(const Entity& original);
-
-  /// Makes every Ref to it read as null, ahead of its destructor.
-  void Retire();
 
  private:
   EntityId _id;
@@ -97,7 +94,7 @@ class Ref {
   }
   T& operator*() const {
     T* target = Get();
-    if (!target) Entities::ThrowNull(typeid(T).name());
+    if (!target) Entities::ThrowNull(typeid(T));
     return *target;
   }
   T* operator->() const { return &**this; }

@@ -24,6 +24,9 @@ void BuildInert(const std::function<void()>& build);
 /// left as built. When the recipe throws, nothing is left behind and the exception goes to the caller.
 Object& Instantiate(const Template& recipe, std::optional<Pose> pose = {}, Object* parent = nullptr);
 /// Copies a subtree; references into it point at the copies.
-Object& Instantiate(const Object& original, std::optional<Pose> pose = {}, Object* parent = nullptr);
+Object& Instantiate(const Object& original, std::optional<Pose> pose, Object* parent);
+inline Object& Instantiate(const Object& original, std::optional<Pose> pose = {}) {
+  return Instantiate(original, pose, nullptr);
+}
 
 }  // namespace wd

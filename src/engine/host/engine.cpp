@@ -1,0 +1,98 @@
+#include "engine/host/engine.h"
+
+#include "engine/animation/tween.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/random.h"
+#include "engine/input/input_system.h"
+#include "engine/io/stored_settings.h"
+#include "engine/scene/application.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/world.h"
+
+namespace wd {
+namespace {
+
+constexpr float LongestFrame = 0.1f;  // s; after a stall the game runs slow for a moment instead of jumping
+
+}  // namespace
+
+struct Engine::Systems {
+  explicit Systems(const EngineOptions& options) : Settings(options.DataFolder), Audio(options.Audio) {}
+
+  void AdvanceClock(float seconds);
+  void RunPhysicsSteps();
+  void RunFrameHandlers();
+  void EndFrame();
+
+  Clock Time;
+  Application App;
+  StoredSettings Settings;
+  Resources Stored;
+  InputSystem Input;
+  AudioSystem Audio;
+  TweenSystem Tweens;
+  World Objects;  // last, so that components go while the systems that they use are still there
+
+  double LastStepTime = 0;
+};
+
+Engine::Engine(const EngineOptions& options) : _systems(std::make_unique<Systems>(options)) {
+  Random() = RandomStream(options.Seed);
+  _systems->Time.Wall = options.WallClock;
+  _systems->App.ScreenSize = options.ScreenSize;
+  _systems->App.PauseListener = [](bool paused) { AudioSystem::Get().SetPaused(paused); };
+}
+
+Engine::~Engine() { _systems->Objects.Broadcast(&Component::OnAppQuit); }
+
+void Engine::Frame(float seconds, const std::function<void()>& draw) {
+  Systems& systems = *_systems;
+  systems.Time.Wall += std::chrono::round<LocalTime::duration>(std::chrono::duration<float>(seconds));
+  if (systems.App.IsInBackground()) return systems.Input.ReleaseAll();
+
+  systems.AdvanceClock(seconds);
+  systems.Input.BeginFrame(!systems.App.IsPaused());
+  systems.Objects.StartPending();
+  systems.RunPhysicsSteps();
+  systems.RunFrameHandlers();
+  if (draw) draw();
+  systems.EndFrame();
+}
+
+void Engine::Systems::AdvanceClock(float seconds) {
+  ++Time.Frame;
+  Time.RealDelta = Clamp(seconds, 0, LongestFrame);
+  Time.Delta = App.IsPaused() ? 0 : Time.RealDelta * Time.Scale;
+  Time.RealNow += Time.RealDelta;
+  Time.Now += Time.Delta;
+}
+
+void Engine::Systems::RunPhysicsSteps() {
+  const double frameTime = Time.Now;
+  const float frameDelta = std::exchange(Time.Delta, Time::PhysicsStep);
+  while (Clock::HasReached(frameTime, LastStepTime + Time::PhysicsStep)) {
+    Time.Now = LastStepTime += Time::PhysicsStep;
+    Objects.Tick(Handler::PhysicsStep);
+    Objects.Routines.ResumeAll(Wait::Kind::PhysicsStep);
+  }
+  Time.Now = frameTime;
+  Time.Delta = frameDelta;
+}
+
+void Engine::Systems::RunFrameHandlers() {
+  Objects.Tick(Handler::Frame);
+  Objects.Routines.ResumeTimed();
+  Objects.Invokes.RunDue();
+  Tweens.Advance();
+  Objects.Tick(Handler::LateFrame);
+  Objects.Routines.ResumeAll(Wait::Kind::EndOfFrame);
+  Audio.Update();
+}
+
+void Engine::Systems::EndFrame() {
+  Objects.DestroyDoomed();
+  // Steps keep the same beat from every scene's start, so that a level plays alike however long the menu took.
+  if (Objects.LoadRequestedScene()) LastStepTime = Time.Now;
+}
+
+}  // namespace wd
