@@ -1,7 +1,7 @@
 include_directories(${PROJECT_SOURCE_DIR}/src)
 
 set(COMMON_HEADERS <algorithm> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <optional>
-    <span> <string> <unordered_map> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+    <span> <string> <unordered_map> <utility> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 
 # A target that only holds a precompiled header, for others to share.
 function(add_precompiled name)

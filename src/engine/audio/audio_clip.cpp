@@ -45,7 +45,8 @@ static_assert(sizeof(WavHeader) == 44);
 AudioClipPtr AudioClip::Load(std::string_view name) {
   static std::map<std::string, AudioClipPtr> loaded;
   AudioClipPtr& clip = loaded[std::string(name)];
-  if (!clip) clip = std::make_shared<AudioClip>(FromWav(std::string(name), Assets::Read(fmt::format("sounds/{}.wav", name))));
+  if (!clip)
+    clip = std::make_shared<AudioClip>(FromWav(std::string(name), Assets::Read(fmt::format("sounds/{}.wav", name))));
   return clip;
 }
 

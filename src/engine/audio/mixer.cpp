@@ -18,24 +18,36 @@ bool IsSounding(ALuint source) {
 
 }  // namespace
 
+struct Mixer::Device {
+  ALCdevice* Handle = nullptr;
+  ALCcontext* Context = nullptr;
+
+  ~Device() {
+    alcMakeContextCurrent(nullptr);
+    if (Context) alcDestroyContext(Context);
+    if (Handle) alcCloseDevice(Handle);
+  }
+};
+
 std::unique_ptr<Mixer> Mixer::Open(AudioOutput output) {
   if (output == AudioOutput::None) return nullptr;
   const bool isLoopback = output == AudioOutput::Loopback;
-  ALCdevice* device = isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
-  if (!device) return nullptr;
+  auto device = std::make_unique<Device>();
+  device->Handle = isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+  if (!device->Handle) return nullptr;
 
   std::vector<ALCint> attributes{ALC_FREQUENCY, SampleRate, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE};
   if (isLoopback) {
-    attributes.insert(attributes.end(), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT});
+    attributes.insert(attributes.end(),
+                      {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT});
   }
   attributes.push_back(0);
-  if (ALCcontext* context = alcCreateContext(device, attributes.data())) return std::make_unique<Mixer>(device, context);
-  alcCloseDevice(device);
-  return nullptr;
+  device->Context = alcCreateContext(device->Handle, attributes.data());
+  return std::unique_ptr<Mixer>(device->Context ? new Mixer(std::move(device)) : nullptr);
 }
 
-Mixer::Mixer(ALCdevice* device, ALCcontext* context) : _device(device), _context(context), _voices(VoiceCount) {
-  alcMakeContextCurrent(context);
+Mixer::Mixer(std::unique_ptr<Device> device) : _device(std::move(device)), _voices(VoiceCount) {
+  alcMakeContextCurrent(_device->Context);
   alDistanceModel(AL_NONE);
   for (Source& voice : _voices) {
     alGenSources(1, &voice.Name);
@@ -46,13 +58,11 @@ Mixer::Mixer(ALCdevice* device, ALCcontext* context) : _device(device), _context
 Mixer::~Mixer() {
   for (const Source& voice : _voices) alDeleteSources(1, &voice.Name);
   for (const auto& [clip, buffer] : _buffers) alDeleteBuffers(1, &buffer);
-  alcMakeContextCurrent(nullptr);
-  alcDestroyContext(_context);
-  alcCloseDevice(_device);
 }
 
 std::optional<Mixer::Voice> Mixer::Start(const AudioClipPtr& clip, float offsetSeconds, const Controls& controls) {
-  const auto free = std::ranges::find_if(_voices, [](const Source& each) { return !each.IsTaken && !IsSounding(each.Name); });
+  const auto free =
+      std::ranges::find_if(_voices, [](const Source& each) { return !each.IsTaken && !IsSounding(each.Name); });
   if (free == _voices.end()) return std::nullopt;
   const auto voice = Voice(free - _voices.begin());
   free->IsTaken = true;
@@ -84,7 +94,7 @@ void Mixer::Release(Voice voice) {
 
 std::vector<float> Mixer::Render(int frames) {
   std::vector<float> samples(std::size_t(frames) * 2);
-  alcRenderSamplesSOFT(_device, samples.data(), frames);
+  alcRenderSamplesSOFT(_device->Handle, samples.data(), frames);
   return samples;
 }
 

@@ -9,9 +9,6 @@
 #include "engine/audio/audio_output.h"
 #include "engine/core/math.h"
 
-struct ALCcontext;
-struct ALCdevice;
-
 namespace wd {
 
 /// The sound device, as a fixed number of voices.
@@ -29,7 +26,6 @@ class Mixer {
 
   /// Null when the output cannot be had.
   static std::unique_ptr<Mixer> Open(AudioOutput output);
-  Mixer(ALCdevice* device, ALCcontext* context);
   Mixer(const Mixer&) = delete;
   ~Mixer();
 
@@ -44,15 +40,16 @@ class Mixer {
   std::vector<float> Render(int frames);
 
  private:
+  struct Device;
   struct Source {
     unsigned Name = 0;
     bool IsTaken = false;
   };
 
+  explicit Mixer(std::unique_ptr<Device> device);
   unsigned BufferOf(const AudioClipPtr& clip);
 
-  ALCdevice* _device;
-  ALCcontext* _context;
+  std::unique_ptr<Device> _device;
   std::vector<Source> _voices;
   std::map<AudioClipPtr, unsigned> _buffers;
 };

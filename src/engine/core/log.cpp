@@ -21,13 +21,18 @@ spdlog::logger& Printer() {
 }
 
 spdlog::level::level_enum PrinterLevel(Level level) {
-  return level == Level::Info ? spdlog::level::info : level == Level::Warning ? spdlog::level::warn : spdlog::level::err;
+  return level == Level::Info      ? spdlog::level::info
+         : level == Level::Warning ? spdlog::level::warn
+                                   : spdlog::level::err;
 }
 
 void Collect(Capture& capture, Level level, std::string_view message) {
   static std::mutex mutex;
   const std::scoped_lock lock(mutex);
-  (level == Level::Info ? capture.Infos : level == Level::Warning ? capture.Warnings : capture.Errors).emplace_back(message);
+  (level == Level::Info      ? capture.Infos
+   : level == Level::Warning ? capture.Warnings
+                             : capture.Errors)
+      .emplace_back(message);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/geometry/mesh.h"
 
+#include <utility>
+
 namespace wd {
 namespace {
 

@@ -1,5 +1,7 @@
 #include "engine/geometry/mesh_builder.h"
 
+#include <utility>
+
 namespace wd {
 namespace {
 

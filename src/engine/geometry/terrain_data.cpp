@@ -24,7 +24,8 @@ MeshPtr TerrainData::ToMesh(const std::vector<Color>& layerColors) const {
       const auto here = std::uint32_t(mesh->Vertices.size());
       mesh->Vertices.push_back(Vec3{share.x, HeightAt(x, z), share.y} * Size);
       mesh->Colors.push_back(MixedColor(*this, layerColors, share));
-      if (x > 0 && z > 0) indices.insert(indices.end(), {here - row - 1, here - 1, here, here - row - 1, here, here - row});
+      if (x > 0 && z > 0)
+        indices.insert(indices.end(), {here - row - 1, here - 1, here, here - row - 1, here, here - row});
     }
   }
   mesh->RecalculateNormals();

@@ -1,6 +1,7 @@
 #include "engine/input/input_system.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace wd {
 namespace {

@@ -12,7 +12,8 @@ namespace fs = std::filesystem;
 const fs::path& Assets::Folder() {
   static const fs::path folder = [] {
     const fs::path programs = fs::read_symlink("/proc/self/exe").parent_path();
-    return fs::weakly_canonical(fs::exists(programs / "assets") ? programs / "assets" : programs / "../share/wreckdive");
+    return fs::weakly_canonical(fs::exists(programs / "assets") ? programs / "assets"
+                                                                : programs / "../share/wreckdive");
   }();
   return folder;
 }

@@ -1,5 +1,7 @@
 #include "engine/io/stored_settings.h"
 
+#include <utility>
+
 #include "engine/core/log.h"
 #include "engine/io/settings_file.h"
 

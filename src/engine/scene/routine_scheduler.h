@@ -14,7 +14,7 @@ namespace wd {
 struct RoutineState {
   Ref<Component> Owner;
   std::string Name;
-  std::optional<Routine> Body;    // empty once it has ended
+  std::optional<Routine> Body;     // empty once it has ended
   std::coroutine_handle<> Waiter;  // the innermost routine, which is the one to resume
   Wait::Kind WaitsFor = Wait::Kind::Seconds;
   double WakeTime = 0;

@@ -17,7 +17,9 @@ Object* FindWhere(const std::vector<Object*>& objects, std::string Object::*fiel
 
 }  // namespace
 
-void Register(std::string name, std::function<void()> build) { World::Get().Scenes[std::move(name)] = std::move(build); }
+void Register(std::string name, std::function<void()> build) {
+  World::Get().Scenes[std::move(name)] = std::move(build);
+}
 
 bool Exists(std::string_view name) { return World::Get().Scenes.contains(name); }
 
