@@ -22,7 +22,10 @@ TEST(DataNode, ErrorsNameTheFileAndTheKey) {
       {[&] { prop["size"].As<Vec2>(); }, "a.json: props[0].size: expected a list of 2 numbers"},
       {[&] { prop["paint"].As<Color>(); }, "a.json: props[0].paint: expected a colour"},
       {[&] { prop["kind"]; }, "a.json: props[0].kind: is missing"},
-      {[&] { file.AllowOnly({"props", "length"}); }, "a.json: lenght: is not a known key"},
+      {[&] {
+         file.AllowOnly({"props", "length"});
+       },
+       "a.json: lenght: is not a known key"},
       {[&] { DataNode::Parse("{", "b.json"); }, "b.json: not JSON"},
       {[&] { DataNode::Load("c.json"); }, "c.json: the file is missing"},
   };

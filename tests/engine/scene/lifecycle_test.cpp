@@ -1,8 +1,8 @@
 #include "engine/scene/application.h"
 #include "engine/scene/event.h"
 #include "engine/scene/pool.h"
-#include "support/probe.h"
 #include "engine/scene/world.h"
+#include "support/probe.h"
 
 namespace wd {
 namespace {

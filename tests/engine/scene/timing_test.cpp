@@ -39,7 +39,8 @@ TEST_F(Timing, EachKindOfWaitEndsAtItsPlaceInTheFrame) {
   a.StartRoutine(After(WaitPhysicsStep(), note("after step")));
   TakeNotes();
   Step();
-  EXPECT_THAT(Notes, ElementsAre("a.step", "after step", "a.frame", "routine", "invoke", "tween", "a.late", "end of frame"));
+  EXPECT_THAT(Notes,
+              ElementsAre("a.step", "after step", "a.frame", "routine", "invoke", "tween", "a.late", "end of frame"));
 }
 
 TEST_F(Timing, ARoutineEndsAtItsNextWaitWhenItCutsTheGroundFromUnderItself) {
@@ -55,7 +56,8 @@ TEST_F(Timing, ARoutineEndsAtItsNextWaitWhenItCutsTheGroundFromUnderItself) {
   for (const auto& end : endings) {
     auto& runner = Object::Create("runner").Add<Plain>();
     int count = 0;
-    const RoutineHandle handle = runner.StartRoutine(Counting(&count, [&] { count == 3 ? end(runner) : void(); }), "Count");
+    const RoutineHandle handle =
+        runner.StartRoutine(Counting(&count, [&] { count == 3 ? end(runner) : void(); }), "Count");
     EXPECT_EQ(count, 1);
     RunFrames(10);
     EXPECT_EQ(count, 3);

@@ -14,7 +14,7 @@ TEST_F(LayoutTest, PlacesFollowTheScreensEdgesAtAnyAspect) {
     Rect Expected;
   };
   const Place corner = Place::At(Anchor::TopRight, {-20, -10}, {100, 50});
-  const Grid grid{.Columns = 3, .Rows = 2, .Cell{100, 50}, .Gap{10}, .Anchor = Anchor::Bottom, .Offset{0, 5}};
+  const Grid grid{.Columns = 3, .Rows = 2, .Cell{100, 50}, .Gap{10, 10}, .Anchor = Anchor::Bottom, .Offset{0, 5}};
   const Case cases[] = {
       {{1280, 720}, corner, {{1160, 660}, {1260, 710}}},
       {{3200, 1440}, corner, {{2960, 1320}, {3160, 1420}}},
