@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/render/camera.h"
+#include "vehicle/camera/camera_preset.h"
+#include "vehicle/input/car_controller_input.h"
+
+namespace wd::Vantor {
+
+/// Follows the player's car. Its object is the root of a chain: yaw pivot, pitch pivot, holder, camera.
+class CameraController : public InitializePlayer {
+ public:
+  Ref<CarControllerInput> UserControl;
+  std::vector<CameraPreset> CameraPresets;
+  Ref<Object> HorizontalRotation;
+  Ref<Object> VerticalRotation;
+  Ref<Object> CameraParentTransform;
+  Ref<Camera> MainCamera;          // without one, the scene's, or a new one
+  float ChangeCameraSpeed = 5;     // 1/s
+  float DellayAfterMouseMove = 5;  // s of driving for which an angle set by hand holds
+  LayerMask ObstacleMask;
+  float DistanceToObstacle = 0.1f;  // m
+  int PlayerIndex = 0;
+
+  int ActivePresetIndex() const { return _activePresetIndex; }
+  const CameraPreset& ActivePreset() const { return CameraPresets.at(_activePresetIndex); }
+  bool CameraWasRotatedManually() const { return _timerAfterMouseMove > 0; }
+  Vec3 TargetPoint() const;
+
+  /// Passes over views that the car has no eye point for.
+  void SetNextCamera();
+  void SoftMoveCamera(bool needCheckObstacles = true);
+  void UpdateActiveCamera(bool fastCameraRotation);
+  void OnResetCar();
+
+  bool Initialize(VehicleController* vehicle) override;
+  void Uninitialize() override;
+  void OnCreated() override;
+  void OnStarted() override;
+  void OnPhysicsStep() override;
+  void OnLateFrame() override;
+
+ private:
+  std::string StoredKey() const;
+  bool IsUsable(const CameraPreset& view) const;
+  void SelectFrom(int index);
+  Object* Eye() const;
+  float TargetSize() const;
+  void FindCamera();
+  void CenterPivots();
+  void PlaceHolder(const Pose& pose);
+  Routine Glide(bool needCheckObstacles);
+
+  void AimPivots();
+  void AimByHand(Vec2 drag);
+  float AutomaticYaw() const;
+  Quat RootRotationGoal() const;
+  void TurnPivots();
+  void UpdateFieldOfView(float speedShare);
+  bool CheckObstacles();
+  void ApplyGForce();
+  void UpdateShake();
+
+  int _activePresetIndex = -1;
+  std::optional<float> _preInitializedFOV;
+  RoutineHandle _glide;
+  Vec3 _localCameraPos;
+  float _rayDistance = 0;
+
+  bool _manualRotation = false;
+  float _timerAfterMouseMove = 0;
+  float _targetHorizontalRotation = 0;
+  float _limitedHorizontalRotation = 0;
+  float _targetVerticalRotation = 0;
+
+  float _prevCarSpeed = 0;
+  float _carSpeedDelta = 0;    // m/s a step, smoothed
+  float _shownSpeedDelta = 0;  // the same, eased from frame to frame so that the steps do not show
+  Vec3 _currentShakeCameraPos;
+  Vec3 _targetShakeCameraPos;
+};
+
+}  // namespace wd::Vantor
