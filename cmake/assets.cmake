@@ -17,3 +17,4 @@ set(SYSTEM_FONTS /usr/share/fonts CACHE PATH "Where the font packages are instal
 copy_asset(${SYSTEM_FONTS}/opentype/league-spartan/LeagueSpartan-SemiBold.otf fonts/regular.otf)
 copy_asset(${SYSTEM_FONTS}/opentype/league-spartan/LeagueSpartan-ExtraBold.otf fonts/bold.otf)
 copy_asset(${SYSTEM_FONTS}/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf fonts/icons.ttf)
+copy_asset(${SYSTEM_FONTS}-material-design-icons-iconfont/scss/_variables.scss fonts/icon_names.txt)

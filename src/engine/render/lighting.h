@@ -3,13 +3,13 @@
 #include <optional>
 
 #include "engine/core/color.h"
+#include "engine/scene/listed.h"
 #include "engine/scene/object.h"
 
 namespace wd {
 
-/// The sun, sky, haze and sea of a scene. The one activated last holds.
-class Environment : public Component {
- public:
+/// The sun, sky and haze.
+struct Atmosphere {
   Vec3 SunDirection = glm::normalize(Vec3{0.5f, 0.7f, -0.4f});  // toward the sun
   Color SunColor = Rgb(0xfff2d9);
   Color AmbientSky = Rgb(0x9db8d9);     // light from above
@@ -19,17 +19,24 @@ class Environment : public Component {
   Color Clouds = Colors::White;
   float FogStart = 120;  // m
   float FogEnd = 1400;   // m
+  float ShadowRadius = 24;  // m round the camera's focus; less gives sharper shadows
+};
+
+/// The atmosphere of a scene. The one activated last holds.
+class Environment : public Listed<Environment>, public Atmosphere {
+ public:
+  explicit Environment(const Atmosphere& atmosphere = {}) : Atmosphere(atmosphere) {}
 };
 
 /// An endless, moving sea at its object's height.
-class WaterSurface : public Component {
+class WaterSurface : public Listed<WaterSurface> {
  public:
   Color Deep = Rgb(0x0b6fb8);
   Color Shallow = Rgb(0x2cc4d9);
 };
 
 /// A lamp without shadows. Only the few nearest to the camera light anything.
-class Light : public Component {
+class Light : public Listed<Light> {
  public:
   Color Tint = Colors::White;
   float Intensity = 1;

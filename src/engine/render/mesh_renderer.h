@@ -5,6 +5,7 @@
 
 #include "engine/geometry/mesh.h"
 #include "engine/render/material.h"
+#include "engine/scene/listed.h"
 #include "engine/scene/object.h"
 
 namespace wd {
@@ -16,7 +17,7 @@ struct PropertyBlock {
 };
 
 /// Draws a mesh at its object while it is active.
-class MeshRenderer : public Component {
+class MeshRenderer : public Listed<MeshRenderer> {
  public:
   MeshPtr SharedMesh;
   std::vector<MaterialPtr> Materials;  // one for each sub-mesh; the last serves any further ones

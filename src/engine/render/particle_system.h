@@ -1,8 +1,11 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
+#include "engine/core/current.h"
 #include "engine/core/curve.h"
+#include "engine/core/random.h"
 #include "engine/render/material.h"
 #include "engine/scene/object.h"
 
@@ -58,6 +61,18 @@ struct ParticleOverrides {
   std::optional<Color> Tint;
 };
 
+struct Particle {
+  Vec3 Position;  // in the emitter's space for a local system
+  Vec3 Velocity;
+  Color Tint;
+  float Size = 0;
+  float Angle = 0;
+  float Spin = 0;
+  float Age = 0;
+  float Lifetime = 0;
+};
+
+/// Its particles vanish when it is deactivated, and it emits none while it is inactive.
 class ParticleSystem : public Component {
  public:
   ParticleSettings Settings;
@@ -72,6 +87,46 @@ class ParticleSystem : public Component {
   /// Works whether it plays or not.
   void Emit(int count, const ParticleOverrides& overrides = {});
   int ParticleCount() const;
+  const std::vector<Particle>& Particles() const { return _state.Particles; }
+
+  void OnActivated() override;
+  void OnDeactivated() override;
+
+ private:
+  friend class ParticleSimulator;
+
+  struct State {
+    std::vector<Particle> Particles;
+    std::optional<Vec3> LastPosition;
+    Vec3 Velocity;
+    float PlayTime = 0;
+    float Owed = 0;  // the fraction of a particle that is still to be emitted
+    bool IsPlaying = false;
+    bool IsBurstDue = false;
+    bool IsAwake = false;
+  };
+
+  void Begin();
+  void Wake();
+  void Advance(float seconds);
+  void MoveParticles(float seconds);
+  void EmitOverTime(float seconds, Vec3 travel);
+  void Spawn(const Pose& emitter, const ParticleOverrides& overrides);
+
+  Transient<State> _state;
+};
+
+/// Moves the systems that play or still have particles; the others cost nothing.
+class ParticleSimulator : public Current<ParticleSimulator> {
+ public:
+  void Advance();
+  const std::vector<Ref<ParticleSystem>>& Awake() const { return _awake; }
+
+ private:
+  friend class ParticleSystem;
+
+  std::vector<Ref<ParticleSystem>> _awake;
+  RandomStream _random;  // its own, so that effects never change how a run plays out
 };
 
 }  // namespace wd

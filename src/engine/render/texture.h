@@ -12,6 +12,8 @@
 
 namespace wd {
 
+inline glm::u8vec4 ToBytes(Color color) { return glm::clamp(color, 0.0f, 1.0f) * 255.0f + 0.5f; }
+
 /// An image in memory. After changing one that is in use, raise `Revision`.
 struct Texture {
   IVec2 Size;

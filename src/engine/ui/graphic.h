@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/animation/tween.h"
-#include "engine/render/text_style.h"
+#include "engine/render/text/text_style.h"
 #include "engine/render/texture.h"
 #include "engine/scene/object.h"
 

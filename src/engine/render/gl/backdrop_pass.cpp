@@ -1,0 +1,40 @@
+#include "engine/render/gl/backdrop_pass.h"
+
+#include "engine/render/sky_sprites.h"
+
+namespace wd {
+namespace {
+
+constexpr int Rings = 24;
+constexpr int Spokes = 40;
+constexpr int IndexCount = Rings * Spokes * 6;
+
+}  // namespace
+
+// Both are a web round the eye. A vertex is a bearing in x and z, and in y how far out its ring lies, from 0 to 1.
+BackdropPass::BackdropPass() : _rings(sizeof(Vec3), {{3, GL_FLOAT, 0}}) {
+  std::vector<Vec3> vertices;
+  std::vector<std::uint32_t> indices;
+  for (std::uint32_t ring = 0; ring <= Rings; ++ring) {
+    for (std::uint32_t spoke = 0; spoke < Spokes; ++spoke) {
+      const float bearing = 2 * Pi * float(spoke) / Spokes;
+      vertices.emplace_back(std::sin(bearing), float(ring) / Rings, std::cos(bearing));
+      const std::uint32_t a = ring * Spokes + spoke, b = ring * Spokes + (spoke + 1) % Spokes;
+      if (ring < Rings) indices.insert(indices.end(), {a, a + Spokes, b + Spokes, a, b + Spokes, b});
+    }
+  }
+  _rings.Upload(std::as_bytes(std::span{vertices}), indices, GL_STATIC_DRAW);
+}
+
+void BackdropPass::DrawSea(TextureCache& textures) const {
+  _sea.Use();
+  textures.Bind(RippleMap());
+  _rings.DrawIndexed(0, IndexCount);
+}
+
+void BackdropPass::DrawSky() const {
+  _sky.Use();
+  _rings.DrawIndexed(0, IndexCount);
+}
+
+}  // namespace wd

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/render/gl/texture_cache.h"
+
+namespace wd {
+
+/// The sky and the sea. They are drawn after the solid scene, so that no hidden pixel of theirs is shaded.
+class BackdropPass {
+ public:
+  BackdropPass();
+
+  void DrawSea(TextureCache& textures) const;
+  void DrawSky() const;
+
+ private:
+  Gl::Program _sea{"sea"}, _sky{"sky"};
+  Gl::Geometry _rings;
+};
+
+}  // namespace wd

@@ -1,0 +1,63 @@
+#include "engine/render/gl/frame_uniforms.h"
+
+#include "engine/core/time.h"
+
+namespace wd {
+namespace {
+
+constexpr float SkyDepth = 0.999998f;  // behind the farthest sea
+
+Mat4 ProjectionOfDirections(Mat4 viewProjection) {
+  viewProjection[3] = {};
+  for (int column = 0; column < 3; ++column) viewProjection[column].z = viewProjection[column].w * SkyDepth;
+  return viewProjection;
+}
+
+}  // namespace
+
+FrameUniforms::FrameUniforms(const View& view, const Atmosphere& atmosphere, const Mat4& sunViewProjection,
+                             float shadowTexel)
+    : ViewProjection(view.ViewProjection),
+      SkyProjection(ProjectionOfDirections(view.ViewProjection)),
+      SunViewProjection(sunViewProjection),
+      Eye(view.Eye, Time::SinceSceneLoad()),
+      SunDirection(Normalized(atmosphere.SunDirection), shadowTexel),
+      SunColor(atmosphere.SunColor),
+      AmbientSky(atmosphere.AmbientSky),
+      AmbientGround(atmosphere.AmbientGround),
+      Zenith(atmosphere.Zenith),
+      Horizon(atmosphere.Horizon),
+      Fog(Vec4{1, -atmosphere.FogStart, 0, 0} / std::max(atmosphere.FogEnd - atmosphere.FogStart, 1.0f)) {
+  if (const WaterSurface* sea = WaterSurface::Newest()) {
+    Fog.z = sea->Owner().Position().y;
+    SeaDeep = sea->Deep;
+    SeaShallow = sea->Shallow;
+  }
+  PickLamps(view);
+}
+
+void FrameUniforms::PickLamps(const View& view) {
+  std::vector<Light*> lights = Light::AllActive();
+  std::erase_if(lights, [&](const Light* light) {
+    const Bounds reach = Bounds::Around(light->Owner().Position(), Vec3{2 * light->Range});
+    return light->Intensity <= 0 || light->Range <= 0 || !view.Volume.Touches(reach);
+  });
+  std::ranges::sort(lights, {}, [&](const Light* light) { return glm::distance(light->Owner().Position(), view.Eye); });
+  lights.resize(std::min(lights.size(), Lamps.size()));
+
+
+  std::ranges::transform(lights, Lamps.begin(), [](const Light* light) -> Lamp {
+    constexpr float AllRound = -2;
+    return {{light->Owner().Position(), light->Range},
+            light->Tint * light->Intensity,
+            {light->Owner().Forward(), light->SpotAngle ? std::cos(*light->SpotAngle * DegToRad / 2) : AllRound}};
+  });
+}
+
+bool FrameUniforms::IsLampLit(const Bounds& box) const {
+  return std::ranges::any_of(Lamps, [&](const Lamp& lamp) {
+    return glm::distance(box.ClosestPoint(Vec3{lamp.Place}), Vec3{lamp.Place}) < lamp.Place.w;
+  });
+}
+
+}  // namespace wd

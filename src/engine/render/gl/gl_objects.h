@@ -1,0 +1,81 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <initializer_list>
+#include <span>
+#include <string_view>
+
+#include "engine/core/math.h"
+#include "engine/render/renderer.h"
+
+namespace wd::Gl {
+
+/// Owns one GL object.
+template <void (*Create)(GLsizei, GLuint*), void (*Delete)(GLsizei, const GLuint*)>
+class Handle {
+ public:
+  Handle() { Create(1, &_name); }
+  Handle(const Handle&) = delete;
+  Handle& operator=(const Handle&) = delete;
+  ~Handle() { Delete(1, &_name); }
+
+  operator GLuint() const { return _name; }
+
+ private:
+  GLuint _name = 0;
+};
+
+using Buffer = Handle<glGenBuffers, glDeleteBuffers>;
+using Framebuffer = Handle<glGenFramebuffers, glDeleteFramebuffers>;
+using Renderbuffer = Handle<glGenRenderbuffers, glDeleteRenderbuffers>;
+using Texture = Handle<glGenTextures, glDeleteTextures>;
+using VertexArray = Handle<glGenVertexArrays, glDeleteVertexArrays>;
+
+/// For the bound texture.
+void SetSampling(GLint minify, GLint wrap);
+
+/// A shader of the assets, whose one file holds both stages.
+class Program {
+ public:
+  /// Throws when it does not compile. `defines` is GLSL that is put before it.
+  explicit Program(std::string_view name, std::string_view defines = {});
+  Program(const Program&) = delete;
+  ~Program() { glDeleteProgram(_name); }
+
+  void Use() const { glUseProgram(_name); }
+  /// The program must be in use.
+  void Set(const char* uniform, const Mat4& value) const;
+
+ private:
+  GLuint _name;
+};
+
+inline constexpr GLenum PictureUnit = GL_TEXTURE0;
+inline constexpr GLenum ShadowUnit = GL_TEXTURE1;
+
+/// Floats, or bytes that are read as shares of 255.
+struct Attribute {
+  int Count;
+  GLenum Type;
+  std::size_t Offset;
+};
+
+/// Vertices, and indices if there are any, on the GPU. The attributes take their locations in order.
+class Geometry {
+ public:
+  Geometry(std::size_t stride, std::initializer_list<Attribute> attributes);
+
+  void Upload(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices, GLenum usage);
+  void DrawIndexed(int first, int count) const;
+  void Draw(int first, int count) const;
+
+ private:
+  VertexArray _layout;
+  Buffer _vertices, _indices;
+};
+
+/// Since it was last reset.
+inline DrawCounts Drawn;
+
+}  // namespace wd::Gl

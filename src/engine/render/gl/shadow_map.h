@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/render/gl/gl_objects.h"
+#include "engine/render/lighting.h"
+#include "engine/render/view.h"
+
+namespace wd {
+
+/// The depth of what the sun sees round the camera's focus.
+class ShadowMap {
+ public:
+  explicit ShadowMap(int size);
+
+  /// It moves in whole texels, so that the edges of shadows do not crawl as the camera moves.
+  Mat4 SunViewProjection(const View& view, const Atmosphere& atmosphere) const;
+  /// In metres.
+  float TexelSize(const Atmosphere& atmosphere) const { return 2 * atmosphere.ShadowRadius / float(_size); }
+  /// Clears it and makes it the target.
+  void Begin() const;
+
+ private:
+  int _size;
+  Gl::Texture _depth;
+  Gl::Framebuffer _target;
+};
+
+}  // namespace wd

@@ -1,0 +1,27 @@
+#include "engine/render/gl/sprite_pass.h"
+
+#include "engine/render/text/glyph_atlas.h"
+
+namespace wd {
+
+SpritePass::SpritePass()
+    : _pictures("sprite"),
+      _glyphs("sprite", fmt::format("#define FIELD_PER_UV {}.0 / {}.0", GlyphAtlas::Size, 2 * GlyphAtlas::Margin)),
+      _geometry(sizeof(SpriteVertex), {{3, GL_FLOAT, offsetof(SpriteVertex, Position)},
+                                       {2, GL_FLOAT, offsetof(SpriteVertex, Uv)},
+                                       {4, GL_FLOAT, offsetof(SpriteVertex, Tint)},
+                                       {1, GL_FLOAT, offsetof(SpriteVertex, Edge)}}) {}
+
+void SpritePass::Draw(const SpriteList& sprites, const Mat4& projection, TextureCache& textures) {
+  if (sprites.Runs().empty()) return;
+  _geometry.Upload(std::as_bytes(std::span{sprites.Vertices()}), {}, GL_STREAM_DRAW);
+  for (const SpriteList::Run& run : sprites.Runs()) {
+    const Gl::Program& program = run.Picture ? _pictures : _glyphs;
+    program.Use();
+    program.Set("uProjection", projection);
+    run.Picture ? textures.Bind(run.Picture) : textures.BindGlyphAtlas();
+    _geometry.Draw(run.First, run.Count);
+  }
+}
+
+}  // namespace wd

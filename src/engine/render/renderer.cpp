@@ -1,0 +1,172 @@
+#include "engine/render/renderer.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "engine/core/time.h"
+#include "engine/render/effect_sprites.h"
+#include "engine/render/gl/backdrop_pass.h"
+#include "engine/render/gl/mesh_pass.h"
+#include "engine/render/gl/shadow_map.h"
+#include "engine/render/gl/sprite_pass.h"
+#include "engine/render/sky_sprites.h"
+#include "engine/render/text/world_label.h"
+#include "engine/scene/application.h"
+
+namespace wd {
+namespace {
+
+constexpr int CaptureScale = 2;
+
+struct Target {
+  GLuint Framebuffer = 0;
+  IVec2 Size;
+
+  void Begin() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, Framebuffer);
+    glViewport(0, 0, Size.x, Size.y);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+};
+
+void Switch(GLenum feature, bool isOn) { isOn ? glEnable(feature) : glDisable(feature); }
+
+void AttachStorage(const Gl::Renderbuffer& storage, GLenum attachment, GLenum format, IVec2 size) {
+  glBindRenderbuffer(GL_RENDERBUFFER, storage);
+  glRenderbufferStorage(GL_RENDERBUFFER, format, size.x, size.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, storage);
+}
+
+Texture ReadScaledDown(IVec2 size) {
+  const IVec2 large = size * CaptureScale;
+  std::vector<glm::u8vec4> pixels(std::size_t(large.x) * large.y);
+  glReadPixels(0, 0, large.x, large.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  return std::move(*Texture::Paint(size, [&](Vec2 uv) {
+    const IVec2 corner = IVec2{uv * Vec2{size}} * CaptureScale;
+    Color sum;
+    for (int y = 0; y < CaptureScale; ++y) {
+      for (int x = 0; x < CaptureScale; ++x) sum += Color{pixels[(corner.y + y) * large.x + corner.x + x]};
+    }
+    return WithAlpha(sum / float(255 * CaptureScale * CaptureScale), 1);
+  }));
+}
+
+}  // namespace
+
+class Renderer::Passes {
+ public:
+  Passes() : _shadows(IsSoftware() ? 1024 : 2048) {
+    glFrontFace(GL_CW);
+    glDepthFunc(GL_LEQUAL);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glPolygonOffset(1.5f, 4);
+    glClearColor(0.05f, 0.08f, 0.16f, 1);
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, _uniforms);
+  }
+
+  DrawCounts Draw(const Target& target, const SpriteList& overlay) {
+    Gl::Drawn = {};
+    SetBlending(false);
+    if (const Camera* camera = Camera::Main()) {
+      DrawScene(target, View(*camera));
+    } else {
+      target.Begin();
+    }
+    DrawOverlay(overlay);
+    _textures.DropDead();
+    return Gl::Drawn;
+  }
+
+ private:
+  static void SetBlending(bool blends) {
+    Switch(GL_BLEND, blends);
+    glDepthMask(!blends);
+  }
+
+  void DrawScene(const Target& target, const View& view) {
+    const Environment* environment = Environment::Newest();
+    const Atmosphere atmosphere = environment ? Atmosphere{*environment} : Atmosphere{};
+    const FrameUniforms frame(view, atmosphere, _shadows.SunViewProjection(view, atmosphere),
+                              _shadows.TexelSize(atmosphere));
+    glBufferData(GL_UNIFORM_BUFFER, sizeof frame, &frame, GL_STREAM_DRAW);
+    _meshes.Gather(view);
+
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    DrawShadows(frame);
+    target.Begin();
+    _meshes.DrawSolid(view, frame, _textures);
+    DrawBackdrop(frame, atmosphere);
+    glEnable(GL_CULL_FACE);
+    _meshes.DrawTransparent(view, frame, _textures);
+    DrawEffects(view);
+  }
+
+  void DrawShadows(const FrameUniforms& frame) {
+    _shadows.Begin();
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    _meshes.DrawShadows(Frustum(frame.SunViewProjection));
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    Gl::Drawn.Triangles = 0;
+  }
+
+  void DrawBackdrop(const FrameUniforms& frame, const Atmosphere& atmosphere) {
+    glDisable(GL_CULL_FACE);
+    if (WaterSurface::Newest()) _backdrop.DrawSea(_textures);
+    _backdrop.DrawSky();
+    SetBlending(true);
+    _scratch.Clear();
+    AddSkySprites(_scratch, atmosphere, Time::SinceSceneLoad());
+    _sprites.Draw(_scratch, frame.SkyProjection, _textures);
+  }
+
+  void DrawEffects(const View& view) {
+    glDisable(GL_CULL_FACE);
+    _scratch.Clear();
+    for (const WorldLabel* label : WorldLabel::AllActive()) label->AddSprites(_scratch, view);
+    AddEffectSprites(_scratch, view);
+    _sprites.Draw(_scratch, view.ViewProjection, _textures);
+  }
+
+  void DrawOverlay(const SpriteList& overlay) {
+    const Vec2 screen{Application::Get().ScreenSize};
+    glDisable(GL_DEPTH_TEST);
+    SetBlending(true);
+    _sprites.Draw(overlay, glm::ortho(0.0f, screen.x, 0.0f, screen.y), _textures);
+  }
+
+  Gl::Buffer _uniforms;
+  TextureCache _textures;
+  ShadowMap _shadows;
+  MeshPass _meshes;
+  BackdropPass _backdrop;
+  SpritePass _sprites;
+  SpriteList _scratch;
+};
+
+Renderer::Renderer() : _passes(std::make_unique<Passes>()) {}
+Renderer::~Renderer() = default;
+
+bool Renderer::IsSoftware() {
+  const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"},
+                             [&](const char* known) { return name.find(known) != std::string_view::npos; });
+}
+
+DrawCounts Renderer::Draw(const SpriteList& overlay) {
+  return _passes->Draw({0, Application::Get().ScreenSize}, overlay);
+}
+
+void Renderer::Finish() { glFinish(); }
+
+Texture Renderer::Capture(const SpriteList& overlay) {
+  const IVec2 size = Application::Get().ScreenSize;
+  const Gl::Framebuffer framebuffer;
+  const Gl::Renderbuffer color, depth;
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  AttachStorage(color, GL_COLOR_ATTACHMENT0, GL_RGBA8, size * CaptureScale);
+  AttachStorage(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size * CaptureScale);
+  _passes->Draw({framebuffer, size * CaptureScale}, overlay);
+  return ReadScaledDown(size);
+}
+
+}  // namespace wd

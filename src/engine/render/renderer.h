@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/sprite_list.h"
+
+namespace wd {
+
+struct DrawCounts {
+  int Draws = 0;      // of all passes
+  int Triangles = 0;  // in view; the shadow pass draws some of them once more
+};
+
+/// Draws what the main camera sees, with an overlay on top. It needs a current OpenGL ES 3 context while it lives.
+class Renderer {
+ public:
+  Renderer();
+  ~Renderer();
+
+  /// Whether the current context draws on the CPU.
+  static bool IsSoftware();
+
+  /// Into the window. `overlay` is in pixels from the bottom left.
+  DrawCounts Draw(const SpriteList& overlay);
+  /// Returns when all that was asked for is drawn.
+  void Finish();
+  /// A still picture of the screen; drawn larger and scaled down, for smooth edges.
+  Texture Capture(const SpriteList& overlay);
+
+ private:
+  class Passes;
+  std::unique_ptr<Passes> _passes;
+};
+
+}  // namespace wd

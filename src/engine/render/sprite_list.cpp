@@ -1,0 +1,28 @@
+#include "engine/render/sprite_list.h"
+
+namespace wd {
+
+void SpriteList::Add(const TexturePtr& picture, std::span<const SpriteVertex> corners) {
+  if (corners.size() < 3) return;
+  if (_runs.empty() || _runs.back().Picture != picture) _runs.push_back({picture, int(_vertices.size())});
+  for (std::size_t i = 2; i < corners.size(); ++i) {
+    for (std::size_t corner : {std::size_t{0}, i - 1, i}) _vertices.push_back(corners[corner]);
+  }
+  _runs.back().Count = int(_vertices.size()) - _runs.back().First;
+}
+
+void SpriteList::AddQuad(const TexturePtr& picture, const Rect& uv, Vec3 middle, Vec3 right, Vec3 up, Color tint,
+                         float edge) {
+  const SpriteVertex corners[] = {{middle - right - up, uv.Min, tint, edge},
+                                  {middle - right + up, {uv.Min.x, uv.Max.y}, tint, edge},
+                                  {middle + right + up, uv.Max, tint, edge},
+                                  {middle + right - up, {uv.Max.x, uv.Min.y}, tint, edge}};
+  Add(picture, corners);
+}
+
+void SpriteList::Clear() {
+  _vertices.clear();
+  _runs.clear();
+}
+
+}  // namespace wd

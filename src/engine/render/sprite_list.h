@@ -1,0 +1,44 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/core/bounds.h"
+#include "engine/render/texture.h"
+
+namespace wd {
+
+struct SpriteVertex {
+  Vec3 Position;
+  Vec2 Uv;
+  Color Tint;      // premultiplied, so that an alpha of 0 adds light
+  float Edge = 0;  // for glyphs: the value of the distance field at which the shape ends
+};
+
+constexpr Color Premultiplied(Color color) { return Shaded(color, color.w); }
+
+/// Unlit triangles that are blended in the order of their adding: the UI, particles, trails, clouds and text.
+class SpriteList {
+ public:
+  /// Vertices that one draw call takes.
+  struct Run {
+    TexturePtr Picture;  // without one, the glyph atlas
+    int First = 0;
+    int Count = 0;
+  };
+
+  /// A convex polygon.
+  void Add(const TexturePtr& picture, std::span<const SpriteVertex> corners);
+  /// `right` and `up` reach from the middle to the edges.
+  void AddQuad(const TexturePtr& picture, const Rect& uv, Vec3 middle, Vec3 right, Vec3 up, Color tint, float edge = 0);
+  void Clear();
+
+  const std::vector<SpriteVertex>& Vertices() const { return _vertices; }
+  const std::vector<Run>& Runs() const { return _runs; }
+
+ private:
+  std::vector<SpriteVertex> _vertices;
+  std::vector<Run> _runs;
+};
+
+}  // namespace wd

@@ -1,0 +1,170 @@
+#include "engine/ui/ui_painter.h"
+
+#include "engine/render/text/glyph_atlas.h"
+#include "engine/render/text/text_layout.h"
+#include "engine/ui/ui_snapshot.h"
+
+namespace wd {
+namespace {
+
+using Polygon = std::vector<SpriteVertex>;
+
+/// Keeps the points p of an element's local space for which dot(Normal, p - Point) is not negative.
+struct Cut {
+  Vec2 Point;
+  Vec2 Normal;
+};
+
+void Apply(const Cut& cut, Polygon& polygon) {
+  const auto depth = [&](const SpriteVertex& vertex) { return glm::dot(cut.Normal, Vec2{vertex.Position} - cut.Point); };
+  if (std::ranges::all_of(polygon, [&](const SpriteVertex& vertex) { return depth(vertex) >= 0; })) return;
+  Polygon kept;
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    const SpriteVertex &a = polygon[i], &b = polygon[(i + 1) % polygon.size()];
+    if (depth(a) >= 0) kept.push_back(a);
+    if ((depth(a) >= 0) == (depth(b) >= 0)) continue;
+    const float t = depth(a) / (depth(a) - depth(b));
+    kept.push_back({Lerp(a.Position, b.Position, t), Lerp(a.Uv, b.Uv, t), Lerp(a.Tint, b.Tint, t), a.Edge});
+  }
+  polygon = std::move(kept);
+}
+
+/// Takes polygons in one element's local space, and cuts them to what shows of it.
+class Brush {
+ public:
+  Brush(SpriteList& sprites, const PlacedGraphic& placed, std::vector<Cut> cuts = {}, TexturePtr picture = nullptr)
+      : _sprites(sprites), _frame(placed.Frame), _cuts(std::move(cuts)), _picture(std::move(picture)) {
+    const glm::mat2 normalToLocal = glm::transpose(_frame.Axes);
+    for (Vec2 axis : {Vec2{1, 0}, Vec2{0, 1}}) {
+      _cuts.push_back({_frame.FromScreen(placed.Clip.Min), normalToLocal * axis});
+      _cuts.push_back({_frame.FromScreen(placed.Clip.Max), normalToLocal * -axis});
+    }
+  }
+
+  void Fill(std::span<const SpriteVertex> corners) {
+    _polygon.assign(corners.begin(), corners.end());
+    for (const Cut& cut : _cuts) Apply(cut, _polygon);
+    for (SpriteVertex& vertex : _polygon) vertex.Position = {_frame.ToScreen(Vec2{vertex.Position}), 0};
+    _sprites.Add(_picture, _polygon);
+  }
+
+  void FillBetween(const Polygon& outer, const Polygon& inner) {
+    for (std::size_t i = 0; i < outer.size(); ++i) {
+      const std::size_t next = (i + 1) % outer.size();
+      Fill(std::array{outer[i], outer[next], inner[next], inner[i]});
+    }
+  }
+
+ private:
+  SpriteList& _sprites;
+  const UiFrame& _frame;
+  std::vector<Cut> _cuts;
+  TexturePtr _picture;
+  Polygon _polygon;
+};
+
+/// An outline of a rounded rectangle. Colours run evenly from one to the next, which also smooths the edges.
+struct Contour {
+  float Inset = 0;
+  float Opacity = 1;
+  bool IsBorder = false;
+};
+
+/// From the outside in. `pixel` is a pixel's length in the element's units.
+std::vector<Contour> ContoursOf(const Sprite& look, float pixel) {
+  const bool hasBorder = look.BorderWidth > 0;
+  const float blur = std::max(look.Softness, pixel / 2);
+  std::vector<Contour> contours{{-blur, 0, hasBorder}};
+  if (look.Softness > 0) contours.insert(contours.end(), {{-blur / 2, 0.14f, hasBorder}, {blur / 2, 0.86f, hasBorder}});
+  contours.push_back({blur, 1, hasBorder});
+  if (hasBorder) {
+    const float inner = std::max(look.BorderWidth - pixel / 2, blur);
+    contours.insert(contours.end(), {{inner, 1, true}, {inner + pixel, 1, false}});
+  }
+  return contours;
+}
+
+Polygon Trace(const Contour& contour, const Sprite& look, const Rect& rect, Color tint, float pixel) {
+  const Vec2 half = rect.Size() / 2.0f;
+  const float largest = std::min(half.x, half.y);
+  const float inset = std::min(contour.Inset, largest);
+  const float outerRadius = std::min(std::max(look.CornerRadius, look.Softness), largest);
+  const float radius = outerRadius > 0 ? std::max(outerRadius - inset, 0.0f) : 0;
+  const int steps = int(std::ceil(std::sqrt(outerRadius / pixel)));  // keeps the arc within a third of a pixel
+
+  Polygon outline;
+  constexpr Vec2 Corners[] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
+  for (int corner = 0; corner < 4; ++corner) {
+    const Vec2 pivot = rect.Center() + Corners[corner] * (half - inset - radius);
+    for (int step = 0; step <= steps; ++step) {
+      const float angle = (float(corner) + float(step) / float(std::max(steps, 1))) * Pi / 2;
+      const Vec2 point = pivot + radius * Vec2{std::cos(angle), std::sin(angle)};
+      const Vec2 share = glm::clamp((point - rect.Min) / rect.Size(), 0.0f, 1.0f);
+      const Color color = contour.IsBorder ? Premultiplied(look.Border)
+                                           : Lerp(Premultiplied(look.Bottom), Premultiplied(look.Top), share.y);
+      outline.push_back({{point, 0}, look.Picture ? share : GlyphAtlas::SolidUv, color * tint * contour.Opacity});
+    }
+  }
+  return outline;
+}
+
+/// The convex regions that a partly filled image shows.
+std::vector<std::vector<Cut>> FilledRegions(const Image& image, const Rect& rect) {
+  const float amount = Clamp01(image.FillAmount);
+  if (amount == 1) return {{}};
+  const Vec2 end = rect.Min + rect.Size() * amount;
+  if (image.FillMethod == Image::Fill::Horizontal) return {{{end, {-1, 0}}}};
+  if (image.FillMethod == Image::Fill::Vertical) return {{{end, {0, -1}}}};
+
+  const Cut rightHalf{rect.Center(), {1, 0}}, leftHalf{rect.Center(), {-1, 0}};
+  const Cut beforeHand{rect.Center(), {-std::cos(amount * 2 * Pi), std::sin(amount * 2 * Pi)}};
+  if (amount <= 0.5f) return {{rightHalf, beforeHand}};
+  return {{rightHalf}, {leftHalf, beforeHand}};
+}
+
+void PaintImage(SpriteList& sprites, const PlacedGraphic& placed, const Image& image, Color tint) {
+  const Sprite& look = image.Look;
+  const Rect& rect = placed.Frame.Local;
+  const bool isFilled = look.Top.a > 0 || look.Bottom.a > 0;
+  if (!HasArea(rect) || image.FillAmount <= 0 || !(isFilled || look.BorderWidth > 0)) return;
+
+  const float pixel = 1 / std::sqrt(std::abs(glm::determinant(placed.Frame.Axes)));
+  std::vector<Polygon> outlines;
+  for (const Contour& contour : ContoursOf(look, pixel)) {
+    outlines.push_back(Trace(contour, look, rect, Premultiplied(tint), pixel));
+  }
+  for (std::vector<Cut>& region : FilledRegions(image, rect)) {
+    Brush brush(sprites, placed, std::move(region), look.Picture);
+    for (std::size_t i = 1; i < outlines.size(); ++i) brush.FillBetween(outlines[i - 1], outlines[i]);
+    if (isFilled) brush.Fill(outlines.back());
+  }
+}
+
+void PaintLabel(SpriteList& sprites, const PlacedGraphic& placed, const Label& label, Color tint) {
+  Brush brush(sprites, placed);
+  for (const GlyphQuad& quad : LayOutText(label.Text, label.Style, tint, placed.Frame.Local)) {
+    const auto corner = [&](Vec2 share) {
+      return SpriteVertex{{glm::mix(quad.Box.Min, quad.Box.Max, share), 0},
+                          glm::mix(quad.Uv.Min, quad.Uv.Max, share),
+                          Premultiplied(quad.Tint),
+                          quad.Edge};
+    };
+    brush.Fill(std::array{corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})});
+  }
+}
+
+}  // namespace
+
+void PaintUi(SpriteList& sprites) {
+  constexpr float Overhang = 100;  // pixels that a blur or a line of text may reach beyond its rectangle
+  const UiSnapshot snapshot;
+  for (const PlacedGraphic& placed : snapshot.Graphics()) {
+    const Color tint = WithAlpha(placed.Source->Tint, placed.Source->Tint.a * placed.Alpha);
+    const Rect reach{placed.Clip.Min - Overhang, placed.Clip.Max + Overhang};
+    if (tint.a <= 0 || glm::any(glm::lessThan(Overlap(placed.Frame.ScreenRect(), reach).Size(), Vec2{}))) continue;
+    if (const auto* image = dynamic_cast<const Image*>(placed.Source)) PaintImage(sprites, placed, *image, tint);
+    if (const auto* label = dynamic_cast<const Label*>(placed.Source)) PaintLabel(sprites, placed, *label, tint);
+  }
+}
+
+}  // namespace wd
