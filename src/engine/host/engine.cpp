@@ -5,9 +5,11 @@
 #include "engine/core/random.h"
 #include "engine/input/input_system.h"
 #include "engine/io/stored_settings.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/application.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/world.h"
+#include "engine/ui/pointer_router.h"
 
 namespace wd {
 namespace {
@@ -31,6 +33,8 @@ struct Engine::Systems {
   InputSystem Input;
   AudioSystem Audio;
   TweenSystem Tweens;
+  PointerRouter Pointers;
+  ParticleSimulator Particles;
   World Objects;  // last, so that components go while the systems that they use are still there
 
   double LastStepTime = 0;
@@ -52,6 +56,7 @@ void Engine::Frame(float seconds, const std::function<void()>& draw) {
 
   systems.AdvanceClock(seconds);
   systems.Input.BeginFrame(!systems.App.IsPaused());
+  systems.Pointers.Dispatch();
   systems.Objects.StartPending();
   systems.RunPhysicsSteps();
   systems.RunFrameHandlers();
@@ -86,6 +91,7 @@ void Engine::Systems::RunFrameHandlers() {
   Tweens.Advance();
   Objects.Tick(Handler::LateFrame);
   Objects.Routines.ResumeAll(Wait::Kind::EndOfFrame);
+  Particles.Advance();
   Audio.Update();
 }
 

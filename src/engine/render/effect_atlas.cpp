@@ -24,8 +24,8 @@ Color Puff(Vec2 p) {
 }
 
 Color Shard(Vec2 p) {
-  const float depth = std::min({0.9f * p.y + 0.4f * p.x + 0.55f, 0.95f * p.x - 0.3f * p.y + 0.3f,
-                                0.3f - 0.9f * p.x - 0.32f * p.y});
+  const float depth =
+      std::min({0.9f * p.y + 0.4f * p.x + 0.55f, 0.95f * p.x - 0.3f * p.y + 0.3f, 0.3f - 0.9f * p.x - 0.32f * p.y});
   return Shaded(White(Inside(depth)), p.x > 0.1f * p.y ? 0.82f : 1);
 }
 

@@ -17,8 +17,8 @@ struct Atmosphere {
   Color Zenith = Rgb(0x2f7fe0);
   Color Horizon = Rgb(0xcfeaff);  // the haze too
   Color Clouds = Colors::White;
-  float FogStart = 120;  // m
-  float FogEnd = 1400;   // m
+  float FogStart = 120;     // m
+  float FogEnd = 1400;      // m
   float ShadowRadius = 24;  // m round the camera's focus; less gives sharper shadows
 };
 

@@ -93,8 +93,8 @@ void AddSkySprites(SpriteList& sprites, const Atmosphere& atmosphere, float seco
 const TexturePtr& RippleMap() {
   static const TexturePtr map = [] {
     // Whole numbers of waves across the tile, so that it repeats without a seam.
-    static constexpr Vec2 Waves[] = {{1, 2}, {-2, 1}, {3, 1}, {-1, 4}, {2, -5}, {5, 3},  {-4, 5},
-                                     {1, 8}, {7, -4}, {-3, 10}, {9, 6}, {4, 13}, {-12, 7}};
+    static constexpr Vec2 Waves[] = {{1, 2}, {-2, 1}, {3, 1},   {-1, 4}, {2, -5}, {5, 3},  {-4, 5},
+                                     {1, 8}, {7, -4}, {-3, 10}, {9, 6},  {4, 13}, {-12, 7}};
     return Texture::Paint({128, 128}, [](Vec2 uv) {
       Vec3 sum;
       for (Vec2 wave : Waves) {

@@ -16,7 +16,9 @@ struct Cut {
 };
 
 void Apply(const Cut& cut, Polygon& polygon) {
-  const auto depth = [&](const SpriteVertex& vertex) { return glm::dot(cut.Normal, Vec2{vertex.Position} - cut.Point); };
+  const auto depth = [&](const SpriteVertex& vertex) {
+    return glm::dot(cut.Normal, Vec2{vertex.Position} - cut.Point);
+  };
   if (std::ranges::all_of(polygon, [&](const SpriteVertex& vertex) { return depth(vertex) >= 0; })) return;
   Polygon kept;
   for (std::size_t i = 0; i < polygon.size(); ++i) {

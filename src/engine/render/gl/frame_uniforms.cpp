@@ -45,7 +45,6 @@ void FrameUniforms::PickLamps(const View& view) {
   std::ranges::sort(lights, {}, [&](const Light* light) { return glm::distance(light->Owner().Position(), view.Eye); });
   lights.resize(std::min(lights.size(), Lamps.size()));
 
-
   std::ranges::transform(lights, Lamps.begin(), [](const Light* light) -> Lamp {
     constexpr float AllRound = -2;
     return {{light->Owner().Position(), light->Range},

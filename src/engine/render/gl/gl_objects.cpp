@@ -30,7 +30,8 @@ void SetSampling(GLint minify, GLint wrap) {
 Program::Program(std::string_view name, std::string_view defines) : _name(glCreateProgram()) {
   const std::string body = fmt::format("{}\n{}\n#line 1\n{}", defines, Assets::Read("shaders/common.glsl"),
                                        Assets::Read(fmt::format("shaders/{}.glsl", name)));
-  std::string messages = Attach(_name, GL_VERTEX_SHADER, "#version 300 es\n#define VERTEX\n#define VARYING out\n" + body);
+  std::string messages =
+      Attach(_name, GL_VERTEX_SHADER, "#version 300 es\n#define VERTEX\n#define VARYING out\n" + body);
   messages += Attach(_name, GL_FRAGMENT_SHADER, "#version 300 es\n#define VARYING in\n" + body);
   glLinkProgram(_name);
   GLint isLinked = GL_FALSE;

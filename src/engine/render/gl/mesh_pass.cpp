@@ -28,9 +28,8 @@ void MeshPass::Gather(const View& view) {
   for (Entry& entry : _batches) {
     if (view.Volume.Touches(entry.second.WorldBounds())) _inView.push_back(&entry);
   }
-  std::ranges::stable_sort(_inView, {}, [&](const Entry* entry) {
-    return glm::distance(entry->second.WorldBounds().Center(), view.Eye);
-  });
+  std::ranges::stable_sort(
+      _inView, {}, [&](const Entry* entry) { return glm::distance(entry->second.WorldBounds().Center(), view.Eye); });
 }
 
 void MeshPass::Add(const MeshRenderer& renderer) {

@@ -19,7 +19,8 @@ class MeshPass {
   void DrawTransparent(const View& view, const FrameUniforms& frame, TextureCache& textures);
 
  private:
-  /// What pieces must agree on to share a batch. Still and moving ones are kept apart, so that the still are baked once.
+  /// What pieces must agree on to share a batch. Still and moving ones are kept apart, so that the still are baked
+  /// once.
   struct Key {
     Blend Blending = Blend::Opaque;
     bool IsGlossy = false;

@@ -41,7 +41,8 @@ std::vector<Line> BreakLines(std::string_view text, Font font, float maxWidth) {
   const Glyph& space = atlas.Find(font, ' ');
   for (char separator = 0;; separator = text.front(), text.remove_prefix(1)) {
     Line word;
-    while (!text.empty() && text.front() != ' ' && text.front() != '\n') word.Add(atlas.Find(font, TakeCodePoint(text)));
+    while (!text.empty() && text.front() != ' ' && text.front() != '\n')
+      word.Add(atlas.Find(font, TakeCodePoint(text)));
 
     const bool overflows = lines.back().Width + space.Advance + word.Width > maxWidth;
     if (separator == '\n' || (separator == ' ' && overflows)) {
