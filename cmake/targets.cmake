@@ -29,3 +29,11 @@ function(add_layer name)
   target_link_libraries(${name} PUBLIC ${arg_USES} PRIVATE ${arg_WRAPS})
   target_precompile_headers(${name} REUSE_FROM common_headers)
 endfunction()
+
+# The main.cpp of a folder, linked to the layer that does the work.
+function(add_program name folder layer)
+  add_executable(${name} ${folder}/main.cpp)
+  target_link_libraries(${name} PRIVATE ${layer})
+  target_compile_options(${name} PRIVATE -O0) # it only reads flags, and builds much faster so
+  add_dependencies(${name} assets)
+endfunction()

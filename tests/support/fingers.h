@@ -9,12 +9,7 @@
 namespace wd {
 
 /// The names of the controls that a finger can reach now.
-inline std::vector<std::string> ReachableNames() {
-  std::vector<std::string> names;
-  for (const ReachableControl& control : UiSnapshot().ReachableControls()) names.push_back(control.Target->Name);
-  return names;
-}
-
+inline std::vector<std::string> ReachableNames() { return UiSnapshot().ReachableNames(); }
 inline std::vector<std::string> VisibleTexts() { return UiSnapshot().VisibleTexts(); }
 
 /// Where a finger reaches the control of that name. Throws, and so fails the test, when none could.

@@ -67,6 +67,12 @@ std::vector<ReachableControl> UiSnapshot::ReachableControls() const {
   return controls;
 }
 
+std::vector<std::string> UiSnapshot::ReachableNames() const {
+  std::vector<std::string> names;
+  for (const ReachableControl& control : ReachableControls()) names.push_back(control.Target->Name);
+  return names;
+}
+
 std::optional<ReachableControl> UiSnapshot::FindControl(std::string_view name) const {
   std::optional<ReachableControl> found;
   for (const ReachableControl& control : ReachableControls()) {

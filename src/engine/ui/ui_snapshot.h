@@ -38,6 +38,7 @@ class UiSnapshot {
   /// The object of the front graphic that catches a touch there, or null.
   Object* HitTest(Vec2 pixel) const;
   std::vector<ReachableControl> ReachableControls() const;
+  std::vector<std::string> ReachableNames() const;
   /// The front one of that name.
   std::optional<ReachableControl> FindControl(std::string_view name) const;
   /// Icons are no texts.

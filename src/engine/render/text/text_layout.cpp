@@ -62,6 +62,10 @@ void AddOutline(std::vector<GlyphQuad>& quads, const TextStyle& style, float alp
     quad.Edge = std::max(0.5f - style.OutlineWidth / style.Size * FieldPerEm, OutermostEdge);
   }
   quads.insert(quads.begin(), outline.begin(), outline.end());
+  if (style.OutlineDrop == 0) return;
+  const Vec2 drop{0, style.OutlineDrop};
+  for (GlyphQuad& quad : outline) quad.Box = {quad.Box.Min - drop, quad.Box.Max - drop};
+  quads.insert(quads.begin(), outline.begin(), outline.end());
 }
 
 }  // namespace

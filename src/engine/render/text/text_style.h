@@ -12,7 +12,8 @@ struct TextStyle {
   Vec2 Alignment{0.5f};    // 0 left or bottom, 1 right or top
   float OutlineWidth = 0;  // at most an eighth of the size shows
   Color Outline = Colors::Black;
-  bool Wraps = false;  // otherwise a line that is too wide shrinks to fit
+  bool Wraps = false;     // otherwise a line that is too wide shrinks to fit
+  float OutlineDrop = 0;  // how far the outline is drawn out downward, which gives the letters depth
 
   bool operator==(const TextStyle&) const = default;
 };

@@ -1,0 +1,113 @@
+#include "playtest/commands.h"
+
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/io/assets.h"
+#include "engine/render/lighting.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/ui_snapshot.h"
+#include "playtest/arguments.h"
+
+namespace wd {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+/// What a command is handed. It adds what it has to tell to `Answer`.
+struct Call {
+  Playtest& Game;
+  const Arguments& Args;
+  Json& Answer;
+};
+
+struct Command {
+  std::string_view Name;
+  std::string_view Usage;
+  std::size_t FewestArgs, MostArgs;
+  void (*Run)(Call);
+};
+
+Json Buttons() {
+  Json buttons = Json::array();
+  for (const ReachableControl& control : UiSnapshot().ReachableControls()) {
+    const IVec2 middle{glm::round(FlipY(control.Point))}, size{glm::round(control.Size)};
+    buttons.push_back({{"name", control.Target->Name}, {"x", middle.x}, {"y", middle.y}, {"w", size.x}, {"h", size.y}});
+  }
+  return buttons;
+}
+
+void State(Call call) {
+  const WaterSurface* water = WaterSurface::Newest();
+  call.Answer["scene"] = Scene::Name();
+  call.Answer["buttons"] = Buttons();
+  call.Answer["texts"] = call.Game.Texts();
+  call.Answer["result"] = nullptr;
+  call.Answer["ad"] = nullptr;
+  call.Answer["errors"] = call.Game.ErrorCount();
+  call.Answer["car"] = nullptr;
+  call.Answer["water"] = water ? Json(water->Owner().Position().y) : Json();
+}
+
+void Tap(Call call) { call.Args.Count() == 1 ? call.Game.Tap(call.Args.Word(0)) : call.Game.Tap(call.Args.Point(0)); }
+
+void SetKey(Call call) {
+  const std::size_t last = call.Args.Count() - 1;
+  call.Game.SetKey(call.Args.Words(0, last), call.Args.Choice(last, {"down", "up"}) == 0);
+}
+
+void Shot(Call call) { WriteFile(call.Args.Words(0, call.Args.Count()), call.Game.Shot().ToPng()); }
+
+void Frames(Call call) {
+  const FrameReport report = call.Game.DrawFrames(call.Args.Whole(0));
+  call.Answer["median_ms"] = report.MedianMs;
+  call.Answer["worst_ms"] = report.WorstMs;
+  call.Answer["draws"] = report.Most.Draws;
+  call.Answer["triangles"] = report.Most.Triangles;
+}
+
+constexpr std::size_t Many = 100;
+
+constexpr Command Commands[] = {
+    {"wait", "S", 1, 1, [](Call call) { call.Game.Wait(call.Args.Seconds(0)); }},
+    {"state", "", 0, 0, State},
+    {"tap", "NAME | X Y", 1, 2, Tap},
+    {"down", "F X Y", 3, 3, [](Call call) { call.Game.Down(call.Args.Whole(0), call.Args.Point(1)); }},
+    {"move", "F X Y", 3, 3, [](Call call) { call.Game.Move(call.Args.Whole(0), call.Args.Point(1)); }},
+    {"up", "F", 1, 1, [](Call call) { call.Game.Up(call.Args.Whole(0)); }},
+    {"key", "NAME down|up", 2, 3, SetKey},
+    {"tilt", "X", 1, 1, [](Call call) { call.Game.Tilt(call.Args.Number(0)); }},
+    {"background", "", 0, 0, [](Call call) { call.Game.SetInBackground(true); }},
+    {"foreground", "", 0, 0, [](Call call) { call.Game.SetInBackground(false); }},
+    {"scene", "NAME", 1, 1, [](Call call) { call.Answer["load_ms"] = call.Game.OpenScene(call.Args.Word(0)); }},
+    {"shot", "FILE", 1, Many, Shot},
+    {"frames", "N", 1, 1, Frames},
+};
+
+void Run(Playtest& game, const std::string& line, Json& answer) {
+  std::istringstream in(line);
+  std::string name;
+  in >> name;
+  const Arguments args({std::istream_iterator<std::string>(in), {}});
+  const Command* command = std::ranges::find(Commands, name, &Command::Name);
+  if (command == std::end(Commands)) throw std::invalid_argument(fmt::format("unknown command \"{}\"", name));
+  if (args.Count() < command->FewestArgs || args.Count() > command->MostArgs) {
+    throw std::invalid_argument(fmt::format("usage: {} {}", name, command->Usage));
+  }
+  command->Run({game, args, answer});
+}
+
+}  // namespace
+
+std::string RunCommand(Playtest& game, const std::string& line) {
+  Json answer{{"ok", true}};
+  try {
+    Run(game, line, answer);
+  } catch (const std::exception& failure) {
+    answer = {{"ok", false}, {"error", failure.what()}};
+  }
+  return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace wd

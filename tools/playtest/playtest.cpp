@@ -1,0 +1,135 @@
+#include "playtest/playtest.h"
+
+#include "engine/core/log.h"
+#include "engine/host/key_codes.h"
+#include "engine/input/input_system.h"
+#include "engine/scene/application.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/ui_snapshot.h"
+#include "playtest/stopwatch.h"
+
+namespace wd {
+namespace {
+
+constexpr int TapFinger = 1000;  // none that a script holds down
+constexpr int TapFrames = 3;
+
+EngineOptions WithDataFolder(EngineOptions options, const TemporaryFolder& fallback) {
+  if (options.DataFolder.empty()) options.DataFolder = fallback.Path();
+  return options;
+}
+
+void RequireDown(int finger, bool isWanted) {
+  const bool isDown = std::ranges::any_of(
+      Input::Touches(), [&](const Touch& touch) { return touch.FingerId == finger && !touch.IsLifted(); });
+  if (isDown == isWanted || Application::Get().IsInBackground()) return;
+  throw std::runtime_error(fmt::format("finger {} is {} down", finger, isDown ? "already" : "not"));
+}
+
+}  // namespace
+
+Playtest::Playtest(const PlaytestOptions& options)
+    : _errorsBefore(Log::ErrorCount()), _engine(WithDataFolder(options.Host, _scratchFolder)) {
+  RegisterContent();
+  OpenScene(options.Scene);
+}
+
+void Playtest::RunFrames(int count) {
+  for (int i = 0; i < count; ++i) _engine.Frame(FrameTime);
+}
+
+void Playtest::Wait(float seconds) { RunFrames(int(std::lround(seconds / FrameTime))); }
+
+bool Playtest::WaitUntil(const std::function<bool()>& isDone, float maxSeconds) {
+  for (long frames = std::lround(maxSeconds / FrameTime); frames > 0 && !isDone(); --frames) RunFrames(1);
+  return isDone();
+}
+
+double Playtest::OpenScene(const std::string& name) {
+  if (!Scene::Exists(name)) throw std::runtime_error(fmt::format("there is no scene \"{}\"", name));
+  if (Application::Get().IsInBackground()) throw std::runtime_error("no scene opens in the background");
+  const Stopwatch stopwatch;
+  Scene::Load(name);
+  _engine.Frame(0);
+  RunFrames(1);  // its components start
+  return stopwatch.Milliseconds();
+}
+
+void Playtest::Down(int finger, Vec2 position) {
+  RequireDown(finger, false);
+  InputSystem::Get().FingerDown(finger, FlipY(position));
+  RunFrames(1);
+}
+
+void Playtest::Move(int finger, Vec2 position) {
+  RequireDown(finger, true);
+  InputSystem::Get().FingerMove(finger, FlipY(position));
+  RunFrames(1);
+}
+
+void Playtest::Up(int finger) {
+  InputSystem::Get().FingerUp(finger);
+  RunFrames(1);
+}
+
+void Playtest::Tap(Vec2 position) {
+  Down(TapFinger, position);
+  RunFrames(TapFrames - 1);
+  Up(TapFinger);
+}
+
+void Playtest::SetKey(const std::string& name, bool isDown) {
+  const Key key = KeyNamed(name);
+  if (key == Key::None) throw std::runtime_error(fmt::format("the game has no key \"{}\"", name));
+  InputSystem::Get().SetKey(key, isDown);
+  RunFrames(1);
+}
+
+void Playtest::Tilt(float sideways) { InputSystem::Get().SetAcceleration({sideways, 0, 0}); }
+
+void Playtest::SetInBackground(bool inBackground) {
+  Application::Get().SetFocused(!inBackground);
+  Application::Get().SetInBackground(inBackground);
+  RunFrames(1);
+}
+
+Vec2 Playtest::PointOn(std::string_view button) const {
+  const std::optional<ReachableControl> control = UiSnapshot().FindControl(button);
+  if (!control || Application::Get().IsInBackground()) {
+    throw std::runtime_error(fmt::format("no finger can reach \"{}\" now", button));
+  }
+  return FlipY(control->Point);
+}
+
+std::vector<std::string> Playtest::Buttons() const { return UiSnapshot().ReachableNames(); }
+std::vector<std::string> Playtest::Texts() const { return UiSnapshot().VisibleTexts(); }
+int Playtest::ErrorCount() const { return Log::ErrorCount() - _errorsBefore; }
+
+Texture Playtest::Shot() { return Display().Capture(); }
+
+FrameReport Playtest::DrawFrames(int count) {
+  if (count < 1) throw std::runtime_error("at least one frame is needed");
+  Screen& screen = Display();
+  DrawCounts most;
+  std::vector<double> times;
+  for (int i = 0; i < count; ++i) {
+    const Stopwatch stopwatch;
+    _engine.Frame(FrameTime, [&] {
+      const DrawCounts drawn = screen.Draw();
+      most = {std::max(most.Draws, drawn.Draws), std::max(most.Triangles, drawn.Triangles)};
+    });
+    screen.Finish();
+    times.push_back(stopwatch.Milliseconds());
+  }
+  std::ranges::sort(times);
+  return {times[times.size() / 2], times.back(), most};
+}
+
+Screen& Playtest::Display() {
+  if (!_screen) _screen = std::make_unique<Screen>(Screen::Kind::Offscreen, Application::Get().ScreenSize);
+  return *_screen;
+}
+
+Vec2 FlipY(Vec2 pixel) { return {pixel.x, float(Application::Get().ScreenSize.y) - pixel.y}; }
+
+}  // namespace wd

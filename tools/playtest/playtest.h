@@ -1,0 +1,72 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/content.h"
+#include "engine/host/engine.h"
+#include "engine/host/screen.h"
+#include "engine/io/temporary_folder.h"
+
+namespace wd {
+
+struct PlaytestOptions {
+  EngineOptions Host;  // without a data folder, a fresh temporary one is used
+  std::string Scene = FirstScene;
+};
+
+struct FrameReport {
+  double MedianMs = 0;
+  double WorstMs = 0;
+  DrawCounts Most;
+};
+
+/// The whole game without a window, on a clock that runs as fast as it can. What cannot be done throws.
+class Playtest {
+ public:
+  static constexpr float FrameTime = 1.0f / 60;
+
+  explicit Playtest(const PlaytestOptions& options = {});
+
+  void RunFrames(int count);
+  void Wait(float seconds);
+  /// False when the time runs out first.
+  bool WaitUntil(const std::function<bool()>& isDone, float maxSeconds);
+  /// Returns the milliseconds that it took.
+  double OpenScene(const std::string& name);
+
+  /// Positions are pixels from the top left. Each of these runs the frames that its input takes to arrive.
+  void Down(int finger, Vec2 position);
+  void Move(int finger, Vec2 position);
+  void Up(int finger);
+  void Tap(Vec2 position);
+  void Tap(std::string_view button) { Tap(PointOn(button)); }
+  void SetKey(const std::string& name, bool isDown);
+  void Tilt(float sideways);
+  void SetInBackground(bool inBackground);
+
+  /// Where a finger reaches that button now.
+  Vec2 PointOn(std::string_view button) const;
+  std::vector<std::string> Buttons() const;
+  std::vector<std::string> Texts() const;
+  int ErrorCount() const;
+
+  Texture Shot();
+  FrameReport DrawFrames(int count);
+
+ private:
+  /// Opened on first use, so that a run that draws nothing needs no OpenGL.
+  Screen& Display();
+
+  int _errorsBefore;
+  TemporaryFolder _scratchFolder;
+  std::unique_ptr<Screen> _screen;
+  Engine _engine;
+};
+
+/// Turns pixels from the top left into the engine's, from the bottom left, and back.
+Vec2 FlipY(Vec2 pixel);
+
+}  // namespace wd
