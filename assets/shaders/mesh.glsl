@@ -30,8 +30,10 @@ void main() {
   vec3 normal = aNormal.xyz * inversesqrt(dot(aNormal.xyz, aNormal.xyz) + 1e-30);
   vec3 albedo = aTint.rgb * aNormal.w;
   float facing = dot(normal, uSunDirection.xyz);
-  // The sky is brighter on the sun's side, which keeps the faces of a shape apart in the shade too.
-  vec3 ambient = mix(uAmbientGround.rgb, uAmbientSky.rgb, 0.5 + 0.5 * normal.y) * (0.78 + 0.09 * facing);
+  // A fill from the camera, and a sky that is brighter on the sun's side, keep shapes readable in the shade.
+  vec3 forward = vec3(uViewProjection[0].w, uViewProjection[1].w, uViewProjection[2].w);
+  float fill = 0.24 * Saturate(-dot(normal.xz, forward.xz));
+  vec3 ambient = mix(uAmbientGround.rgb, uAmbientSky.rgb, 0.6 + 0.4 * normal.y) * (0.79 + 0.08 * facing + fill);
   vec3 sunlight = albedo * uSunColor.rgb * 0.52 * Saturate(facing * (1.6 - 0.6 * abs(facing)));
   vColor = vec4(albedo * ambient + (aTint.rgb - albedo) + 2.0 * aFinish.rgb, aTint.a);
 
@@ -82,7 +84,7 @@ vec4 Varnished(vec4 color, float sunShare) {
   vec3 normal = normalize(vNormal.xyz), ray = normalize(vFromEye);
   vec3 mirrored = reflect(ray, normal);
   float grazing = Saturate(1.0 + dot(ray, normal));
-  float share = vNormal.w * (0.11 + 0.5 * grazing * grazing * grazing * grazing);
+  float share = vNormal.w * (0.07 + 0.45 * grazing * grazing * grazing * grazing);
   vec3 surroundings = mix(uAmbientGround.rgb * 0.35, SkyGradient(mirrored.y), Saturate(mirrored.y * 12.0 + 0.5));
 
   float highlight = Saturate(1.0 - (1.0 - dot(mirrored, uSunDirection.xyz)) * (2.0 + 9.0 * vNormal.w));

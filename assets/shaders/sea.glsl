@@ -15,8 +15,8 @@ void main() {
   gl_Position.z = min(gl_Position.z, gl_Position.w * 0.99999);  // it reaches beyond the far plane
 
   float time = uEye.w;
-  vRippleUvs = vec4(position.xz / 83.0 + time * vec2(0.006, 0.011),
-                    mat2(0.8, 0.6, -0.6, 0.8) * position.xz / 29.0 - time * vec2(0.021, 0.012));
+  vRippleUvs = vec4(position.xz / 71.0 + time * vec2(0.006, 0.011),
+                    mat2(0.8, 0.6, -0.6, 0.8) * position.xz / 19.0 - time * vec2(0.03, 0.017));
 
   vec3 ray = normalize(vec3(aRing.x * radius, -height, aRing.z * radius));
   float grazing = 1.0 + ray.y;
@@ -33,11 +33,12 @@ void main() {
 void main() {
   vec3 ripple = texture(uPicture, vRippleUvs.xy).rgb + texture(uPicture, vRippleUvs.zw).rgb - 1.0;
   float tilt = dot(ripple.xy, vSlopes.xy);
-  float crest = Saturate(ripple.z * 7.0 - 2.4);
-  vec3 color = mix(vWater.rgb, vSky.rgb, vWater.a + (0.3 * tilt + 0.14 * ripple.z + 0.2 * crest) * vSky.a);
+  float crest = Saturate(1.0 - abs(ripple.z - 0.17) * 16.0) * Saturate(0.5 + 2.5 * ripple.x);
+  vec3 color = mix(vWater.rgb, vSky.rgb, vWater.a + 0.38 * tilt * vSky.a);
+  color += (0.09 * ripple.z + 0.15 * crest * crest) * vSky.a;
 
   vec2 miss = ripple.xy - vSlopes.zw;
-  float glint = Saturate(1.0 - dot(miss, miss) * 45.0) * vSky.a;
+  float glint = Saturate(1.0 - dot(miss, miss) * 90.0) * vSky.a;
   oColor = vec4(color + uSunColor.rgb * glint * glint, 1);
 }
 #endif

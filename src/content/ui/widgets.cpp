@@ -72,6 +72,7 @@ Label& AddTitle(Object& parent, std::string name, const Place& place, std::strin
 
 Label& AddIcon(Object& parent, std::string icon, const Place& place, float size, Color color) {
   Label& label = Ui::AddIcon(parent, std::move(icon), place, size, color);
+  label.Style.Thickening = size * 0.014f;
   label.Style.OutlineWidth = size * 0.055f;
   label.Style.Outline = Theme::Ink;
   return label;

@@ -47,7 +47,7 @@ constinit const WorldPalette Dummy{.Air = {.SunDirection{-0.7f, 0.56f, -0.25f},
                                    .Grass = Rgb(0x7cc94f),
                                    .Rock = Rgb(0x8f9ba6)};
 
-constinit const WorldPalette Demolition{.Air = {.SunDirection{0.56f, 0.29f, 0.78f},
+constinit const WorldPalette Demolition{.Air = {.SunDirection{0.4f, 0.24f, 0.88f},
                                                 .SunColor = Rgb(0xffd694),
                                                 .AmbientSky = Rgb(0xe0c8dc),
                                                 .AmbientGround = Rgb(0xc8a09c),

@@ -19,8 +19,8 @@ Color Ring(Vec2 p) { return White(Inside(0.1f - std::abs(glm::length(p) - 0.89f)
 Color Ribbon(Vec2 p) { return White(Inside(1 - std::abs(p.y), 0.4f)); }
 
 Color Puff(Vec2 p) {
-  const float billows = 0.65f * PerlinNoise(p.x * 2.1f + 7, p.y * 2.1f + 3) + 0.35f * PerlinNoise(p.x * 5, p.y * 5);
-  return Shaded(White(Inside(0.7f + 0.38f * billows - glm::length(p), 0.42f)), 0.74f + 0.38f * billows);
+  const float billows = PerlinNoise(p.x * 1.5f + 7, p.y * 1.5f + 3);
+  return Shaded(White(Inside(0.72f + 0.34f * billows - glm::length(p), 0.5f)), 0.84f + 0.2f * billows);
 }
 
 Color Shard(Vec2 p) {

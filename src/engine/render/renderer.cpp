@@ -112,6 +112,7 @@ class Renderer::Passes {
   void DrawBackdrop(const FrameUniforms& frame, const Atmosphere& atmosphere) {
     glDisable(GL_CULL_FACE);
     if (WaterSurface::Newest()) _backdrop.DrawSea(_textures);
+    glDepthMask(false);  // the clouds lie at the same depth
     _backdrop.DrawSky();
     SetBlending(true);
     _scratch.Clear();

@@ -17,11 +17,11 @@ std::vector<Vec3> PickBillows(RandomStream& random) {
   constexpr int Count = 15;
   std::vector<Vec3> billows;
   for (int i = 0; i < Count; ++i) {
-    const float along = (float(i) + random.Value()) / Count;
+    const float along = (float(i) + random.Range(0.3f, 0.7f)) / Count;
     const float swell = std::sin(along * Pi);
-    const float radius = 0.07f + 0.21f * swell * random.Range(0.5f, 1.0f);
+    const float radius = 0.1f + 0.2f * swell * random.Range(0.6f, 1.0f);
     const float lift = i % 2 == 0 ? 0 : Square(swell) * random.Range(0.1f, 0.36f);
-    billows.emplace_back(Lerp(0.16f, CloudAspect - 0.16f, along), 0.16f + 0.55f * radius + lift, radius);
+    billows.emplace_back(Lerp(0.16f, CloudAspect - 0.16f, along), 0.13f + 0.5f * radius + lift, radius);
   }
   return billows;
 }

@@ -55,11 +55,16 @@ std::vector<Line> BreakLines(std::string_view text, Font font, float maxWidth) {
   }
 }
 
+/// The field's value at a distance outside the glyphs.
+float EdgeAt(float distance, const TextStyle& style) {
+  return std::max(0.5f - distance / style.Size * FieldPerEm, OutermostEdge);
+}
+
 void AddOutline(std::vector<GlyphQuad>& quads, const TextStyle& style, float alpha) {
   std::vector<GlyphQuad> outline = quads;
   for (GlyphQuad& quad : outline) {
     quad.Tint = WithAlpha(style.Outline, style.Outline.a * alpha);
-    quad.Edge = std::max(0.5f - style.OutlineWidth / style.Size * FieldPerEm, OutermostEdge);
+    quad.Edge = EdgeAt(style.Thickening + style.OutlineWidth, style);
   }
   quads.insert(quads.begin(), outline.begin(), outline.end());
   if (style.OutlineDrop == 0) return;
@@ -85,7 +90,7 @@ std::vector<GlyphQuad> LayOutText(std::string_view text, const TextStyle& style,
     pen.x = box.Min.x + (room - line.Width * em) * style.Alignment.x;
     for (const Glyph* glyph : line.Glyphs) {
       const Rect place{pen + glyph->Box.Min * em, pen + glyph->Box.Max * em};
-      if (place.Size().x > 0) quads.push_back({place, glyph->Uv, tint});
+      if (place.Size().x > 0) quads.push_back({place, glyph->Uv, tint, EdgeAt(style.Thickening, style)});
       pen.x += glyph->Advance * em;
     }
     pen.y -= LineSpacing * em;

@@ -14,6 +14,7 @@ struct TextStyle {
   Color Outline = Colors::Black;
   bool Wraps = false;     // otherwise a line that is too wide shrinks to fit
   float OutlineDrop = 0;  // how far the outline is drawn out downward, which gives the letters depth
+  float Thickening = 0;   // added round every stroke
 
   bool operator==(const TextStyle&) const = default;
 };
