@@ -9,6 +9,7 @@ namespace {
 
 constexpr int MouseFinger = 0;
 constexpr float MouseAxisPerPixel = 0.1f;
+constexpr Uint32 VibrationMs = 250;
 
 void ReportPadAxis(const SDL_ControllerAxisEvent& event) {
   if (event.axis > SDL_CONTROLLER_AXIS_TRIGGERRIGHT) return;
@@ -42,6 +43,16 @@ Devices::Devices(const Screen& screen) : _screen(screen) {
 void Devices::Poll() {
   for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
   Application::Get().ScreenSize = _screen.PixelSize();
+  if (std::exchange(Application::Get().IsVibrationRequested, false)) Vibrate();
+}
+
+void Devices::Vibrate() {
+  for (const auto& pad : _pads) SDL_GameControllerRumble(pad.get(), SDL_MAX_UINT16, SDL_MAX_UINT16, VibrationMs);
+  if (!_vibratorSupport) {
+    _vibratorSupport.emplace(SDL_INIT_HAPTIC);
+    _vibrator.reset(SDL_HapticOpen(0));
+  }
+  if (_vibrator && SDL_HapticRumbleInit(_vibrator.get()) == 0) SDL_HapticRumblePlay(_vibrator.get(), 1, VibrationMs);
 }
 
 void Devices::Handle(const SDL_Event& event) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/host/screen.h"
@@ -9,7 +10,8 @@
 
 namespace wd {
 
-/// Hands what the window, fingers, mouse, keys, gamepads and accelerometer report to the running engine.
+/// Hands what the window, fingers, mouse, keys, gamepads and accelerometer report to the running engine, and
+/// vibrates for it.
 class Devices {
  public:
   explicit Devices(const Screen& screen);
@@ -22,6 +24,7 @@ class Devices {
   void HandleFinger(const SDL_TouchFingerEvent& event);
   void HandleMouseButton(const SDL_MouseButtonEvent& event);
   void HandleMouseMotion(const SDL_MouseMotionEvent& event);
+  void Vibrate();
   void DropPad(SDL_JoystickID id);
   Vec2 MousePixel(int x, int y) const;
 
@@ -29,6 +32,8 @@ class Devices {
   SdlSubsystem _padSupport{SDL_INIT_GAMECONTROLLER}, _sensorSupport{SDL_INIT_SENSOR};
   std::vector<std::unique_ptr<SDL_GameController, void (*)(SDL_GameController*)>> _pads;
   std::unique_ptr<SDL_Sensor, void (*)(SDL_Sensor*)> _accelerometer{nullptr, SDL_SensorClose};
+  std::optional<SdlSubsystem> _vibratorSupport;  // started by the first vibration
+  std::unique_ptr<SDL_Haptic, void (*)(SDL_Haptic*)> _vibrator{nullptr, SDL_HapticClose};
   std::map<SDL_FingerID, int> _fingers;
   int _nextFinger = 1;
 };

@@ -85,6 +85,7 @@ std::vector<DataNode> DataNode::Items(std::string_view key) const {
 bool DataNode::IsText() const { return _value->is_string(); }
 bool DataNode::IsList() const { return _value->is_array(); }
 bool DataNode::IsNumber() const { return _value->is_number(); }
+bool DataNode::IsNull() const { return _value->is_null(); }
 
 template <>
 bool DataNode::As() const {

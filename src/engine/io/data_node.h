@@ -37,6 +37,7 @@ class DataNode {
   bool IsText() const;
   bool IsList() const;
   bool IsNumber() const;
+  bool IsNull() const;
 
   /// `T` is bool, int, float, std::string, Vec2, Vec3, Color ("#rrggbb" or "#rrggbbaa"), Curve (a smooth line through
   /// [[time, value], ...]) or std::vector<float>.

@@ -1,0 +1,28 @@
+#include "framework/widgets/button_feedback.h"
+
+#include "framework/sound/ui_sounds.h"
+#include "framework/utils/routine_utils.h"
+
+namespace wd {
+namespace {
+
+constexpr float PressSeconds = 0.1f;
+
+}  // namespace
+
+void PressFeedback::OnCreated() {
+  if (Owner().LocalScale() != Vec3{}) _currentScale = Owner().LocalScale();
+}
+
+void Quov_ButtonNoEvents::OnCreated() {
+  if (Owner().LocalScale().x >= 1) PressFeedback::OnCreated();
+}
+
+void Quov_ButtonNoEvents::OnPointerClicked(const PointerEvent&) {
+  if (!NoSound) Quov_SoundUtils::ClickButtonLow();
+  Press();
+  StopAllRoutines();
+  StartRoutine(RoutineUtils::Run(PressSeconds, [this] { Release(); }));
+}
+
+}  // namespace wd

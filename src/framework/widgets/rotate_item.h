@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/object.h"
+
+namespace wd {
+
+enum class RotateAxis { X, Y, Z };
+
+/// Spins its object.
+class RotateItem : public Component {
+ public:
+  RotateAxis axis = RotateAxis::X;
+  float speed = 0;  // degrees taken off the angle in each tick of 1/60 s
+  Vec3 rotation;    // degrees
+
+  void OnActivated() override;
+  void OnStarted() override;
+  void OnDeactivated() override { StopAllRoutines(); }
+
+  void Stop() { _isPlay = false; }
+  void Play() { _isPlay = true; }
+  void Play(const Quat& angle);
+
+ private:
+  Routine TickRoutine();
+
+  bool _isPlay = false;
+};
+
+}  // namespace wd

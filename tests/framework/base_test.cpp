@@ -1,0 +1,56 @@
+#include "framework/base/app_state.h"
+#include "framework/base/singleton_game.h"
+#include "framework/popups/popup_confirm.h"
+#include "support/engine_test.h"
+
+namespace wd {
+namespace {
+
+using BaseTest = EngineTest;
+
+TEST_F(BaseTest, AComponentReturnsToWhereItWasCreated) {
+  Object& parent = Object::Create("Parent");
+  parent.SetPosition({10, 0, 0});
+  Object& child = parent.AddChild("Child", {1, 2, 3});
+  auto& base = child.Add<Varnok::MonoBase>();
+  parent.SetPosition({20, 0, 0});
+  child.SetLocalScale(Vec3{5});
+
+  base.ResetScale();
+  base.ResetPositionToBegin();
+  EXPECT_EQ(child.LocalScale(), Vec3{1});
+  EXPECT_EQ(child.Position(), Vec3(11, 2, 3));
+  base.ResetLocalPositionToBegin();
+  EXPECT_EQ(child.Position(), Vec3(21, 2, 3));
+}
+
+TEST_F(BaseTest, ASingletonIsTheFirstActiveOneOfItsSceneOrElseANewOne) {
+  Scene::Register("Three", [] {
+    for (const char* name : {"Hidden", "First", "Second"}) Object::Create(name).Add<PopupConfirm>();
+    Scene::FindByName("Hidden")->SetActive(false);
+  });
+  PopupConfirm& made = PopupConfirm::Instance();
+  EXPECT_EQ(made.Owner().Name, "(singleton) PopupConfirm");
+  EXPECT_EQ(&PopupConfirm::Instance(), &made);
+
+  Scene::Load("Three");
+  RunFrames(1);
+  EXPECT_EQ(PopupConfirm::Instance().Owner().Name, "First");
+  EXPECT_EQ(Scene::FindAll<PopupConfirm>().size(), 2u);
+}
+
+TEST_F(BaseTest, AppStateOutlivesScenesButNotTheEngine) {
+  struct Visits {
+    int Count = 0;
+  };
+  Scene::Register("Next", [] { ++AppState<Visits>().Count; });
+  ++AppState<Visits>().Count;
+  Scene::Load("Next");
+  RunFrames(1);
+  EXPECT_EQ(AppState<Visits>().Count, 2);
+  Restart();
+  EXPECT_EQ(AppState<Visits>().Count, 0);
+}
+
+}  // namespace
+}  // namespace wd

@@ -1,0 +1,69 @@
+#include "engine/io/stored_settings.h"
+#include "engine/scene/application.h"
+#include "framework/sound_scene.h"
+
+namespace wd {
+namespace {
+
+using namespace testing;
+using SoundManagerTest = SoundSceneTest;
+
+TEST_F(SoundManagerTest, OneMusicLoopsAtATimeOnASourceOfItsOwn) {
+  Sounds.PlayMusic("mfx_a", 0.5f);
+  Sounds.PlayMusic("mfx_a");
+  EXPECT_EQ(Sounds.musicList.at(0)->Volume, 0.5f) << "the music that plays is left alone";
+  Sounds.PlayMusic("mfx_b");
+  RunSeconds(2);
+  EXPECT_THAT(Playing(), ElementsAre("mfx_b"));
+
+  Sounds.PlayMusic("mfx_unknown");
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("mfx_unknown")));
+  Sounds.PlayMusic("mfx_a", 1, /*isReload=*/true);
+  EXPECT_THAT(Playing(), ElementsAre("mfx_a", "mfx_b"));
+  EXPECT_EQ(Sounds.musicList.size(), 2u);
+}
+
+TEST_F(SoundManagerTest, EachSwitchGatesItsOwn) {
+  Sounds.PlayMusic("mfx_a");
+  Sounds.MusicOff();
+  Sounds.debugLevel = true;
+  Sounds.PlayMusic("mfx_b");
+  Sounds.ReplayMusic("mfx_a");
+  Sounds.MusicOn();
+  StoredSettings::SetInt("sound", 2);
+  Sounds.PlaySound("sfx_a");
+  Sounds.PlaySoundAtPosition("sfx_a", {}, 1);
+  Sounds.PlayContinue("mfx_a");
+  Sounds.PlayVibration();
+  EXPECT_THAT(Playing(), IsEmpty());
+  EXPECT_FALSE(Application::Get().IsVibrationRequested);
+  EXPECT_THAT(Logged.Infos, ElementsAre("[SoundManager.class] - Is Music Off : mfx_b",
+                                        "[SoundManager.class] - Is Sound Off : sfx_a"));
+
+  Sounds.ReplayMusic("mfx_a");
+  Sounds.VibrationOn();
+  Sounds.PlayVibration();
+  EXPECT_THAT(Playing(), ElementsAre("mfx_a"));
+  EXPECT_TRUE(Application::Get().IsVibrationRequested);
+}
+
+TEST_F(SoundManagerTest, SoundsOverlapOnPooledPlayersThatReturnAfterTheClip) {
+  Sounds.PlaySound("sfx_unknown");
+  Sounds.PlaySound("sfx_a", 0.25f);
+  Sounds.PlaySoundDelay("sfx_a", 1);
+  const auto players = Scene::FindAll<AudioSource>();
+  ASSERT_EQ(players.size(), 2u);
+  EXPECT_EQ(players[0]->Volume, 0.25f);
+
+  RunSeconds(1.1f);
+  EXPECT_TRUE(players[0]->IsActive());
+  RunSeconds(0.1f);
+  EXPECT_FALSE(players[0]->IsActive());
+  EXPECT_TRUE(players[1]->IsPlaying());
+  RunSeconds(1);
+  Sounds.PlaySound("sfx_a");
+  EXPECT_THAT(Scene::FindAll<AudioSource>(), ElementsAre(players[0]));
+}
+
+}  // namespace
+}  // namespace wd

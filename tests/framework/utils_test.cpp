@@ -1,0 +1,157 @@
+#include "engine/io/stored_settings.h"
+#include "engine/scene/resources.h"
+#include "framework/base/mono_base.h"
+#include "framework/online/geo.h"
+#include "framework/utils/json_utils.h"
+#include "framework/utils/pool_utils.h"
+#include "framework/utils/prefap_utils.h"
+#include "framework/utils/routine_utils.h"
+#include "framework/utils/string_utils.h"
+#include "framework/utils/timer_utils.h"
+#include "support/engine_test.h"
+
+namespace wd {
+namespace {
+
+using namespace testing;
+using namespace std::chrono_literals;
+using namespace Varnok;
+
+class UtilsTest : public EngineTest {
+ protected:
+  /// How often the gift calls back after the wall clock has moved on.
+  template <class Gift>
+  static int CallsAfter(std::chrono::hours wait, Gift gift) {
+    Clock::Get().Wall += wait;
+    int calls = 0;
+    gift("gift", [&](const std::string& key) { calls += key == "gift"; });
+    return calls;
+  }
+
+  const Template Spark{"Spark", [](Object& root) { root.Add<MonoBase>(); }};
+};
+
+TEST_F(UtilsTest, SpawnsGoBackToTheirPoolOnce) {
+  auto& pool = Object::Create("Effects").Add<Pool>();
+  pool.Name = "Pools";
+  pool.Items = {Spark};
+  Object& first = PoolUtils::Spawn("Spark", {1, 2, 3});
+  Object& second = PoolUtils::Spawn<MonoBase>(Spark, {}).Owner();
+  EXPECT_EQ(first.Position(), Vec3(1, 2, 3));
+
+  PoolUtils::AddTemp(first);
+  PoolUtils::ClearTemp();
+  PoolUtils::Despawn(first);
+  EXPECT_EQ(&PoolUtils::Spawn("Spark", {}), &first);
+  EXPECT_NE(&PoolUtils::Spawn("Spark", {}), &first);
+
+  PoolUtils::ClearTemp();
+  PoolUtils::Despawn(second, 1);
+  const Ref lasting = PoolUtils::SpawnInstantiate(Spark, {}, {}), brief = PoolUtils::SpawnInstantiate(Spark, {}, {}, 1);
+  RunSeconds(0.9f);
+  EXPECT_TRUE(second.IsActive() && brief);
+  RunSeconds(0.2f);
+  EXPECT_FALSE(second.IsActive() || brief);
+  EXPECT_TRUE(first.IsActive() && lasting);
+}
+
+TEST_F(UtilsTest, APrefabIsNamedAfterTheLastSegmentOfItsPath) {
+  Object& parent = Object::Create("Parent");
+  parent.SetPosition({5, 0, 0});
+  for (const char* path : {"Level_7", "Levels/Level_7", "Levels/Level_7//"}) {
+    Resources::Store(path, Spark);
+    EXPECT_EQ(PrefapUtils::LoadPrefab<MonoBase>(path, true, nullptr)->Owner().Name, "Level_7");
+  }
+  const Object* placed = PrefapUtils::LoadPrefab("Level_7", false, &parent, 2, {1, 2, 3});
+  EXPECT_FALSE(placed->IsActive());
+  EXPECT_EQ(placed->LocalPosition(), Vec3(-4, 2, 3));
+  EXPECT_EQ(placed->LocalScale(), Vec3{2});
+  EXPECT_EQ(PrefapUtils::LoadPrefab("Level_8", true, nullptr, 2, {}), nullptr);
+  EXPECT_ANY_THROW(PrefapUtils::LoadPrefab<MonoBase>("Level_8", true, nullptr));
+}
+
+TEST_F(UtilsTest, ARecordIsReadFromATextResource) {
+  Resources::Store<std::string>("geo", R"({"city": [1], "countryCode": "\"Q\""})");
+  EXPECT_EQ(JsonUtils::ExportDataString(JsonUtils::ParserDataFromTxtFile<GeoIP>("geo")),
+            R"({"country":"","countryCode":"\"Q\""})");
+  EXPECT_THROW(JsonUtils::ParserDataFromTxtFile<GeoIP>("nowhere"), DataError);
+}
+
+TEST_F(UtilsTest, GoldAndTimesReadAsPlayersExpect) {
+  using namespace StringUtils;
+  const std::pair<std::string, const char*> cases[]{
+      {Currency(0), "0"},
+      {Currency(999), "999"},
+      {Currency(12000), "12,000"},
+      {Currency(-123456), "-123,456"},
+      {Currency(2147483647), "2,147,483,647"},
+      {ConvertSecondTo_D_H_M_S(93784), "01:02:03:04"},
+      {ConvertSecondTo_H_M_S(93784), "02:03:04"},
+      {ConvertSecondTo_M_S(93784), "03:04"},
+      {ConvertSecondTo_M_S_MS(62.05f), "01:02:050"},
+      {ConvertSecondTo_M(300), "00:05"},
+      {ConvertSecondTo_M_Single(3900), "5"},
+      {ConvertSecondTo_S(67.9f), "07"},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
+  EXPECT_THAT(GenerateUniqueId(), AllOf(MatchesRegex("[0-9a-f]{15}"), Ne(GenerateUniqueId())));
+}
+
+TEST_F(UtilsTest, TheDailyGiftComesOnceOnEachLaterDay) {
+  using TimerUtils::DailyGift;
+  EXPECT_EQ(CallsAfter(0h, DailyGift), 1);
+  EXPECT_EQ(StoredSettings::GetString("gift"), "Monday, January 5, 2026");
+  EXPECT_EQ(CallsAfter(13h, DailyGift), 0) << "at 23:00";
+  EXPECT_EQ(CallsAfter(1h, DailyGift), 1) << "at midnight";
+  EXPECT_EQ(CallsAfter(-24h, DailyGift), 0) << "with the clock set back";
+  EXPECT_EQ(CallsAfter(24h, DailyGift), 0) << "and set right again";
+  EXPECT_EQ(CallsAfter(24h * 40, DailyGift), 1);
+
+  for (const char* text : {"Montag, 5. Januar 2099", "Monday, February 31, 2099"}) {
+    StoredSettings::SetString("gift", text);
+    EXPECT_EQ(CallsAfter(0h, DailyGift), 1) << text;
+    EXPECT_EQ(CallsAfter(0h, DailyGift), 0) << text;
+  }
+}
+
+TEST_F(UtilsTest, TheGiftInADayIsOfferedUntilItIsReceived) {
+  using TimerUtils::GiftInDay;
+  EXPECT_EQ(CallsAfter(0h, GiftInDay), 2);
+  EXPECT_EQ(CallsAfter(1h, GiftInDay), 1);
+  TimerUtils::SetGiftInDayReceived("gift");
+  EXPECT_EQ(CallsAfter(1h, GiftInDay), 0);
+  EXPECT_EQ(CallsAfter(24h, GiftInDay), 1);
+  EXPECT_EQ(CallsAfter(1h, GiftInDay), 1);
+}
+
+TEST_F(UtilsTest, ACountdownRunsOnTheWallClock) {
+  const auto pollAfter = [](std::chrono::milliseconds wait) {
+    Clock::Get().Wall += wait;
+    std::pair leftAndEnded{0, false};
+    TimerUtils::CountDownTime(
+        "timer", 60, [&](auto, int left) { leftAndEnded.first = left; }, [&](auto) { leftAndEnded.second = true; });
+    return leftAndEnded;
+  };
+  TimerUtils::ResetCountDown("timer");
+  EXPECT_FALSE(StoredSettings::Has("timer"));
+  StoredSettings::SetString("timer", "soon");
+  EXPECT_THAT(pollAfter(0s), Pair(60, false));
+  EXPECT_EQ(StoredSettings::GetString("timer"), "01/05/2026 10:00:00");
+  EXPECT_THAT(pollAfter(59900ms), Pair(1, false));
+  EXPECT_THAT(pollAfter(100ms), Pair(0, false));
+  EXPECT_THAT(pollAfter(1s), Pair(-1, true));
+  TimerUtils::ResetCountDown("timer");
+  EXPECT_THAT(pollAfter(5s), Pair(55, false));
+}
+
+TEST_F(UtilsTest, ADelayedCallGetsItsIndex) {
+  int heard = 0;
+  Object::Create("Host").Add<MonoBase>().StartRoutine(RoutineUtils::Run(1, 7, [&](int index) { heard = index; }));
+  RunSeconds(0.9f);
+  EXPECT_EQ(heard, 0);
+  RunSeconds(0.2f);
+  EXPECT_EQ(heard, 7);
+}
+
+}  // namespace
+}  // namespace wd

@@ -1,0 +1,111 @@
+#include "engine/scene/application.h"
+#include "engine/ui/layout.h"
+#include "framework/sound_scene.h"
+#include "framework/widgets/button_feedback.h"
+#include "framework/widgets/resolution.h"
+#include "framework/widgets/rotate_item.h"
+#include "framework/widgets/swipe.h"
+#include "framework/widgets/ui_extensions.h"
+
+namespace wd {
+namespace {
+
+using namespace testing;
+
+class WidgetTest : public SoundSceneTest {
+ protected:
+  Object& Canvas = Ui::AddCanvas("Canvas");
+  Object& Pad = Ui::AddBlocker(Canvas, "Pad", Place::Fill(), {}).Owner();
+};
+
+TEST_F(WidgetTest, AHeldButtonShrinksUntilItIsLetGoOrHidden) {
+  Pad.SetLocalScale(Vec3{0.5f});
+  Pad.Add<Quov_ButtonEvents>();
+  Hold("Pad");
+  EXPECT_EQ(Pad.LocalScale(), Vec3{0.9f});
+  Lift();
+  EXPECT_EQ(Pad.LocalScale(), Vec3{0.5f});
+  Hold("Pad");
+  Pad.SetActive(false);
+  EXPECT_EQ(Pad.LocalScale(), Vec3{0.5f});
+}
+
+TEST_F(WidgetTest, AClickedButtonSoundsAndStaysDownAfterTheLastClick) {
+  Pad.SetLocalScale(Vec3{0.8f});
+  auto& feedback = Pad.Add<Quov_ButtonNoEvents>();
+  Tap("Pad");
+  RunFrames(2);
+  feedback.NoSound = true;
+  Tap("Pad");
+  RunFrames(4);
+  EXPECT_EQ(Pad.LocalScale(), Vec3{0.9f});
+  RunFrames(3);
+  EXPECT_EQ(Pad.LocalScale(), Vec3{1});
+  EXPECT_THAT(Playing(), ElementsAre("sfx_button_low"));
+}
+
+TEST_F(WidgetTest, ALongEnoughDragIsASwipe) {
+  using enum UI_Swipe::Direction;
+  auto& swipe = Pad.Add<UI_Swipe>();
+  std::vector<UI_Swipe::Direction> heard;
+  swipe.SwipeCallback = {swipe, [&](UI_Swipe::Direction direction) { heard.push_back(direction); }};
+  const Vec2 start{600, 300};
+  for (const Vec2& drag : {Vec2{150, 0}, {100, 0}, {-150, 90}, {-90, 90}, {0, -101}}) {
+    Drag(start, start + drag);
+    Lift();
+  }
+  EXPECT_THAT(heard, ElementsAre(Right, Left, Up, Down));
+  EXPECT_EQ(Logged.Infos.at(0), "Swipe direction: Right");
+}
+
+TEST_F(WidgetTest, TheLayoutFollowsTheAspectBand) {
+  auto& rect = Pad.Require<RectTransform>();
+  auto& layout = Pad.Add<UI_Resolution>();
+  layout.Ui15 = {rect, {15, 0, 0}, {}};
+  layout.Ui2 = {rect, {20, 0, 0}, Vec3{3}};
+  layout.Ui3 = {rect, {}, Vec3{5}};
+  const struct {
+    int Width;
+    float X, Scale;
+  } cases[]{{999, 1, 1}, {1000, 15, 1}, {1500, 15, 1}, {2000, 20, 3.8f}, {3000, 1, 5}, {3001, 1, 1}};
+  for (const auto& [width, x, scale] : cases) {
+    Pad.SetActive(false);
+    rect.SetAnchoredPosition({1, 0});
+    Pad.SetLocalScale(Vec3{1});
+    Application::Get().ScreenSize = {width, 1000};
+    Pad.SetActive(true);
+    EXPECT_EQ(rect.AnchoredPosition().x, x) << width;
+    EXPECT_FLOAT_EQ(Pad.LocalScale().y, scale) << width;
+  }
+}
+
+TEST_F(WidgetTest, AnItemSpinsOnceATickWhileItPlays) {
+  Pad.SetLocalRotation(Euler(0, 0, 90));
+  auto& spin = Pad.Add<RotateItem>();
+  spin.axis = RotateAxis::Z;
+  spin.speed = 2;
+  spin.SetEnabled(false);
+  spin.SetEnabled(true);
+  RunFrames(60);
+  spin.Stop();
+  RunFrames(10);
+  EXPECT_NEAR(EulerAngles(Pad.LocalRotation()).z, 330, 0.1f);
+}
+
+TEST_F(WidgetTest, ScrollingCentresTheTargetAsFarAsTheContentAllows) {
+  const struct {
+    float ContentWidth, TargetLeft, TargetOnScreen;
+  } cases[]{{2000, 700, 640}, {2000, 1900, 790}, {2000, 0, 490}, {400, 300, 790}, {300, 200, 690}};
+  for (const auto& [contentWidth, targetLeft, onScreen] : cases) {
+    ScrollView& scroll = Ui::AddHorizontalScroll(Canvas, "Scroll", Place::Centered({400, 100}), contentWidth);
+    const Place place = Place::At(Anchor::Left, {targetLeft, 0}, {100, 100});
+    const auto& target = Ui::AddElement(scroll.Content->Owner(), "Target", place).Require<RectTransform>();
+    for (int again = 0; again < 2; ++again) {
+      UIExtensions::ScrollToCenter(scroll, target, ScrollAxis::Horizontal);
+      EXPECT_NEAR(target.ScreenRect().Center().x, onScreen, 0.01f) << targetLeft << " of " << contentWidth;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace wd
