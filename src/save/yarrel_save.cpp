@@ -1,0 +1,109 @@
+#include "save/yarrel_save.h"
+
+#include "engine/core/log.h"
+#include "engine/io/stored_settings.h"
+#include "framework/base/app_state.h"
+#include "framework/sound/sound_manager.h"
+#include "framework/utils/json_utils.h"
+#include "save/car_models.h"
+#include "save/game_models.h"
+#include "save/level_models.h"
+#include "save/trail_models.h"
+
+namespace wd::YarrelSave {
+namespace {
+
+constexpr std::string_view CameraDistanceKey = "camera_setting_distance";
+constexpr std::string_view CameraHeightKey = "camera_setting_height";
+constexpr std::string_view CameraLookAtHeightKey = "camera_setting_look_at_height";
+constexpr std::string_view CameraViewKey = "camera_view_index";
+constexpr std::string_view RateKey = "rate_game";
+
+std::optional<wd::YarrelConfig>& LiveRecord() { return AppState<std::optional<wd::YarrelConfig>>(); }
+
+wd::YarrelConfig ReadStoredRecord() {
+  const std::string text = StoredSettings::GetString(RecordKey);
+  if (text.empty()) return {};
+  try {
+    return JsonUtils::ParserDataFromJsonString<wd::YarrelConfig>(text, std::string{RecordKey});
+  } catch (const DataError& error) {
+    StoredSettings::SetString(UnreadableRecordKey, text);
+    Log::Error("The saved progress cannot be read, and starts anew. Its text is kept under \"{}\". {}",
+               UnreadableRecordKey, error.what());
+    return {};
+  }
+}
+
+/// The screens index their lists with these.
+void ResetUnknownChoices() {
+  wd::YarrelConfig& record = YarrelConfig();
+  if (!CarModels::GetConfig(record.CarData->EquipId)) record.CarData->EquipId = 0;
+  if (!TrailModels::GetConfig(record.TrailData->EquipId)) record.TrailData->EquipId = 0;
+  int& scheme = record.GameData->SettingControlIndex;
+  if (scheme < 0 || scheme >= GameModels::ControlSchemeCount) scheme = 0;
+}
+
+void SetUpFirstRun() {
+  Varnok::SoundManager::MusicOn();
+  Varnok::SoundManager::SoundOn();
+  SaveCameraDistance(6);
+  SaveCameraHeight(3.6f);
+  SaveCameraLookAtHeight(1.25f);
+  CarModels::Buy(0);
+  using enum GameEnum::LevelType;
+  for (const auto mode : {Crash, Dummy, Demolition}) LevelModels::PassLevel(0, mode);
+  SetFirst();
+}
+
+}  // namespace
+
+wd::YarrelConfig& YarrelConfig() {
+  auto& record = LiveRecord();
+  if (!record) throw std::logic_error("The saved record is used before YarrelSave::Init");
+  return *record;
+}
+
+void Init() {
+  LoadYarrelConfig();
+  if (!YarrelConfig().IsFirst) SetUpFirstRun();
+}
+
+void LoadYarrelConfig() {
+  LiveRecord() = ReadStoredRecord();
+  InitData();
+  ResetUnknownChoices();
+}
+
+void InitData() {
+  wd::YarrelConfig& record = YarrelConfig();
+  if (!record.GameData) record.GameData.emplace();
+  if (!record.CarData) record.CarData.emplace();
+  if (!record.LevelData) record.LevelData.emplace();
+  if (!record.TrailData) record.TrailData.emplace();
+  if (!record.DailyRewardData) record.DailyRewardData.emplace();
+}
+
+void SaveYarrelConfig() { StoredSettings::SetString(RecordKey, JsonUtils::ExportDataString(YarrelConfig())); }
+
+void RemoveAds() {
+  YarrelConfig().IsRemoveAds = true;
+  SaveYarrelConfig();
+}
+
+void SetFirst() {
+  YarrelConfig().IsFirst = true;
+  SaveYarrelConfig();
+}
+
+void SaveCameraDistance(float distance) { StoredSettings::SetFloat(CameraDistanceKey, distance); }
+void SaveCameraHeight(float height) { StoredSettings::SetFloat(CameraHeightKey, height); }
+void SaveCameraLookAtHeight(float height) { StoredSettings::SetFloat(CameraLookAtHeightKey, height); }
+float GetCameraDistanceValue() { return StoredSettings::GetFloat(CameraDistanceKey); }
+float GetCameraHeightValue() { return StoredSettings::GetFloat(CameraHeightKey); }
+float GetCameraLookAtHeightValue() { return StoredSettings::GetFloat(CameraLookAtHeightKey); }
+void SaveMotoCrossCameraView(int viewIndex) { StoredSettings::SetInt(CameraViewKey, viewIndex); }
+int GetCameraViewIndex() { return StoredSettings::GetInt(CameraViewKey); }
+void Rate() { StoredSettings::SetInt(RateKey, 1); }
+bool IsRate() { return StoredSettings::GetInt(RateKey) == 1; }
+
+}  // namespace wd::YarrelSave
