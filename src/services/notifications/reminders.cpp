@@ -1,0 +1,44 @@
+#include "services/notifications/reminders.h"
+
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "providers/notifications/notifications.h"
+
+namespace wd {
+namespace {
+
+using namespace std::chrono;
+
+constexpr std::array Messages{
+    "Make your rank great again.",
+    "This is the perfect time to have fun, destroy the bike, and receive a big reward.",
+    "Crash test dummy, Please check the safety of your bike and receive an attractive reward.",
+    "Relieve stress by destroying concrete monsters with your own bike.",
+};
+constexpr hours Morning{9}, Afternoon{15}, Evening{21};
+constexpr hours FollowUpPeriod{23};
+constexpr int FollowUpCount = 10;
+
+/// Never ends in the night.
+minutes FirstDelay(milliseconds timeOfDay) {
+  if (timeOfDay <= Morning || timeOfDay >= Evening) return 12h;
+  return floor<minutes>((timeOfDay < Afternoon ? Evening : Morning + 24h) - timeOfDay);
+}
+
+}  // namespace
+
+void PindleAndroidNotificationCustom::OnStarted() {
+  Notifications::Get().Initialize(/*cancelPending=*/true);
+  PushNotification12Hour();
+  for (int i = 1; i <= FollowUpCount; ++i) SendNotification(FollowUpPeriod * i);
+}
+
+void PindleAndroidNotificationCustom::PushNotification12Hour() {
+  SendNotification(FirstDelay(Time::Wall() - floor<days>(Time::Wall())));
+}
+
+void PindleAndroidNotificationCustom::SendNotification(seconds delay) {
+  Notifications::Get().Schedule({Title, Random().Pick(Messages), delay});
+}
+
+}  // namespace wd

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+
+#include "framework/base/mono_base.h"
+
+namespace wd {
+
+/// Replaces the pending reminders to play: one for the coming evening or morning, and ten more 23 hours apart.
+class PindleAndroidNotificationCustom : public Varnok::MonoBase {
+ public:
+  std::string Title;
+
+  void OnStarted() override;
+
+  void PushNotification12Hour();
+  void SendNotification(std::chrono::seconds delay);
+};
+
+}  // namespace wd

@@ -1,0 +1,220 @@
+#include "engine/scene/application.h"
+#include "services/ads/ads_home.h"
+#include "services/ads/ads_show.h"
+#include "services/services_fixture.h"
+
+namespace wd {
+namespace {
+
+using namespace testing;
+using enum FullScreenAd;
+
+class AdsManagerTest : public ServicesTest {
+ protected:
+  void AskForReward(int id) {
+    Ads->ShowRewardVideo(id, {*Ads, [this](int reason) { Paid.push_back(reason); }});
+  }
+  void LaunchWithVideos(AdSupply supply) {
+    Launch([&] { Local.Mediation->SetSupply(AdFormat::Rewarded, supply); });
+  }
+  std::optional<FullScreenAd> TryInter() {
+    Ads->ShowInter();
+    return CloseAd();
+  }
+  static std::pair<bool, bool> BannerAndRectangle() {
+    return {IsOverUi(AdAreas::Banner.Center()), IsOverUi(AdAreas::MediumRectangle.Center())};
+  }
+
+  std::vector<int> Paid;
+};
+
+TEST_F(AdsManagerTest, AVideoPaysOnceAfterFiveSecondsOnScreen) {
+  Launch();
+  Ads->Owner().SetActive(false);
+  Ads->Owner().SetActive(true);
+  RunFrames(2);
+  TakeEvents(LocalAttribution::FileName);
+  Time::SetScale(0);
+
+  AskForReward(AdsRewardID::RestoreCar);
+  RunSeconds(2);
+  Application::Get().SetInBackground(true);
+  RunSeconds(10);
+  Application::Get().SetInBackground(false);
+  RunSeconds(2.9f);
+  EXPECT_THAT(Paid, IsEmpty());
+  RunSeconds(0.2f);
+  EXPECT_THAT(Paid, ElementsAre(5));
+  RunSeconds(6);
+  EXPECT_EQ(CloseAd(), Video);
+
+  EXPECT_THAT(Paid, ElementsAre(5));
+  EXPECT_THAT(Lines(LocalAnalytics::FileName), Contains(HasSubstr(R"("WatchAds","parameters":{"AdsSuccess":5})")));
+  EXPECT_THAT(TakeEvents(), ElementsAre("i_reward", "WatchAds"));
+  EXPECT_THAT(TakeEvents(LocalAttribution::FileName),
+              ElementsAre("af_rewarded_ad_eligible", "af_rewarded_ad_displayed", "af_rewarded_api_called"));
+}
+
+TEST_F(AdsManagerTest, AVideoClosedEarlyPaysNothingAndItsCallbackServesTheNext) {
+  Launch();
+  AskForReward(1);
+  RunSeconds(4.5f);
+  EXPECT_EQ(CloseAd(), Video);
+  RunSeconds(6);
+  EXPECT_THAT(Paid, IsEmpty());
+  EXPECT_EQ(Showing(), std::nullopt) << "resuming after it is no cue for an app-open ad";
+
+  Ads->ShowRewardVideo(2, nullptr);
+  RunSeconds(5.1f);
+  EXPECT_THAT(Paid, ElementsAre(2));
+}
+
+TEST_F(AdsManagerTest, ARewardNeverReachesACallerThatIsGone) {
+  Launch();
+  auto& caller = Object::Create("Caller").Add<Varnok::MonoBase>();
+  Ads->ShowRewardVideo(1, {caller, [&](int reason) { Paid.push_back(reason); }});
+  caller.Owner().Destroy();
+  RunSeconds(6);
+  EXPECT_THAT(TakeEvents(), Contains("WatchAds"));
+  EXPECT_THAT(Paid, IsEmpty());
+}
+
+TEST_F(AdsManagerTest, AnInterstitialStandsInForAMissingVideoOutsideTheCap) {
+  LaunchWithVideos(AdSupply::NoAd);
+  AskForReward(3);
+  RunSeconds(6);
+  EXPECT_THAT(Paid, IsEmpty());
+  EXPECT_EQ(CloseAd(), Interstitial);
+  EXPECT_THAT(TakeEvents(), ElementsAre("i_inter", "i_inter_reward"));
+
+  EXPECT_EQ(TryInter(), Interstitial);
+  AskForReward(4);
+  EXPECT_EQ(CloseAd(), Interstitial);
+  EXPECT_THAT(Paid, ElementsAre(3, 4));
+}
+
+TEST_F(AdsManagerTest, WithNothingReadyARequestIsDroppedAndLoadsAreRetried) {
+  Launch([&] { Local.SetAdSupply(AdSupply::FailsToLoad); });
+  AskForReward(1);
+  RunSeconds(7);
+  EXPECT_EQ(TryInter(), std::nullopt);
+  EXPECT_THAT(BannerAndRectangle(), Pair(false, false));
+
+  Local.SetAdSupply(AdSupply::Ready);
+  RunSeconds(8);
+  EXPECT_TRUE(Ads->IsVideoAvailable());
+  EXPECT_EQ(Showing(), std::nullopt);
+  EXPECT_EQ(TryInter(), Interstitial);
+  EXPECT_THAT(Paid, IsEmpty());
+}
+
+TEST_F(AdsManagerTest, AnAdThatFailsToDisplayPaysNothingAndIsReloaded) {
+  Launch([&] { Local.SetAdSupply(AdSupply::FailsToDisplay); });
+  int failed = 0;
+  Ads->RewardFailedCallback = {*Ads, [&](int reason) { failed = reason; }};
+  AskForReward(6);
+  RunFrames(3);
+  Ads->ShowInterReward(7, nullptr);
+  RunFrames(3);
+
+  EXPECT_EQ(failed, 6);
+  EXPECT_THAT(Paid, IsEmpty());
+  EXPECT_THAT(TakeEvents(), ElementsAre("i_inter_error"));
+  EXPECT_TRUE(Ads->IsVideoAvailable() && Ads->IsInterAvailable());
+  EXPECT_FALSE(Application::Get().IsPaused());
+}
+
+TEST_F(AdsManagerTest, TheCapKeepsInterstitialsApart) {
+  Launch([] { AdsCapping::Instance().IsRemote = true; });
+  TelvaneExecute::Instance().OnTimeCappingInter(4);
+  EXPECT_EQ(TryInter(), Interstitial);
+  RunSeconds(3.5f);
+  EXPECT_EQ(TryInter(), std::nullopt);
+  Ads->ShowInterNoCapping();
+  EXPECT_EQ(CloseAd(), Interstitial);
+  RunSeconds(0.5f);
+  EXPECT_EQ(TryInter(), Interstitial);
+
+  AdsCapping::Instance().ResetCapping();
+  AdsCapping::Instance().IsIgnore = true;
+  EXPECT_EQ(TryInter(), Interstitial);
+  EXPECT_EQ(TryInter(), Interstitial);
+}
+
+TEST_F(AdsManagerTest, TheBannerAndTheRectangleTakeTurns) {
+  Launch();
+  EXPECT_THAT(BannerAndRectangle(), Pair(true, false));
+  Ads->ShowMRect();
+  EXPECT_THAT(BannerAndRectangle(), Pair(false, true));
+  Ads->HideMRect();
+  EXPECT_THAT(BannerAndRectangle(), Pair(true, false));
+}
+
+TEST_F(AdsManagerTest, RemoveAdsSilencesAllButRewards) {
+  Launch(YarrelSave::RemoveAds);
+  Launch();
+  Ads->ShowInter();
+  Ads->ShowInterNoCapping();
+  Ads->ShowInterOpenAds(true);
+  Ads->ShowMRect();
+  EXPECT_EQ(CloseAd(), std::nullopt);
+  EXPECT_THAT(BannerAndRectangle(), Pair(false, false));
+
+  AskForReward(1);
+  RunSeconds(5.1f);
+  CloseAd();
+  Ads->ShowInterReward(2, nullptr);
+  CloseAd();
+  EXPECT_THAT(Paid, ElementsAre(1, 2));
+}
+
+TEST_F(AdsManagerTest, AManagerThatIsOffLoadsNothing) {
+  Launch([&] { Ads->IsOff = true; });
+  EXPECT_EQ(TryInter(), std::nullopt);
+  RunSeconds(6);
+  EXPECT_EQ(TryInter(), std::nullopt);
+  EXPECT_THAT(BannerAndRectangle(), Pair(false, false));
+}
+
+TEST_F(AdsManagerTest, TheHomeInterstitialComesOnceAfterItsCountdown) {
+  Launch();
+  auto& home = Ads_Home::Instance();
+  home.Capping = 3;
+  const auto adAtHomeAfter = [&](float seconds) {
+    RunSeconds(seconds);
+    home.ShowInter();
+    return CloseAd();
+  };
+  EXPECT_EQ(adAtHomeAfter(4), std::nullopt);
+  home.Active();
+  EXPECT_EQ(adAtHomeAfter(2.5f), std::nullopt);
+  home.Active();
+  EXPECT_EQ(adAtHomeAfter(0.6f), Interstitial);
+  EXPECT_EQ(adAtHomeAfter(4), std::nullopt);
+}
+
+TEST_F(AdsManagerTest, ThePolicyPicksTheMomentsThatGetAnInterstitial) {
+  using enum AdsShowType;
+  const auto adsFor = [&](AdsShowType policy, std::string_view moments) {
+    Launch([&] { OpenAds->IsOff = AdsCapping::Instance().IsIgnore = true; });
+    auto& show = AdsShow::Instance();
+    show.Type = policy;
+    RunFrames(1);
+    std::string shown;
+    for (const char moment : moments) {
+      if (moment == 'r') show.ResetInterspersed();
+      if (moment == 'd') show.ShowInterDirect();
+      if (moment == 'e' || moment == 'w') show.ShowInterEvent(moment == 'w');
+      if (moment != 'r') show.ShowInterInterspersed(moment == 'd' ? Direct : AdsShowType::Event, moment == 'w');
+      shown += CloseAd() ? '+' : '.';
+    }
+    return shown;
+  };
+  // A direct moment, an event, an event after a watched video, a reset.
+  EXPECT_EQ(adsFor(Direct, "dew"), "+..");
+  EXPECT_EQ(adsFor(AdsShowType::Event, "dew"), ".+.");
+  EXPECT_EQ(adsFor(Interspersed, "deederwd"), ".+.+...+");
+}
+
+}  // namespace
+}  // namespace wd

@@ -1,0 +1,73 @@
+#include "engine/io/stored_settings.h"
+#include "engine/scene/application.h"
+#include "services/services_fixture.h"
+
+namespace wd {
+namespace {
+
+using namespace testing;
+using namespace std::chrono_literals;
+using enum FullScreenAd;
+
+class AppOpenAdsTest : public ServicesTest {
+ protected:
+  std::optional<FullScreenAd> AdOnReturn(std::chrono::minutes away = 1min) {
+    Application::Get().SetInBackground(true);
+    Clock::Get().Wall += away;
+    Application::Get().SetInBackground(false);
+    RunSeconds(0.25f);
+    return CloseAd();
+  }
+};
+
+TEST_F(AppOpenAdsTest, EveryLaunchCountsAndAllButTheFirstShowAnAd) {
+  Launch();
+  EXPECT_EQ(CloseAd(), std::nullopt);
+  Launch();
+  EXPECT_EQ(CloseAd(), AppOpen);
+  EXPECT_THAT(TakeEvents(), ElementsAre("i_open_ads"));
+
+  Launch([&] { OpenAds->IsOff = true; });
+  EXPECT_EQ(AdOnReturn(), std::nullopt);
+  EXPECT_EQ(StoredSettings::GetInt("open_session"), 3);
+}
+
+TEST_F(AppOpenAdsTest, AReturnShowsAFreshAdOutsideTheCap) {
+  Launch();
+  EXPECT_EQ(AdOnReturn(239min), AppOpen);
+  RunSeconds(CapSeconds - 1);
+  EXPECT_EQ(AdOnReturn(), std::nullopt);
+  RunSeconds(1);
+  EXPECT_EQ(AdOnReturn(), AppOpen);
+  RunSeconds(CapSeconds);
+  EXPECT_EQ(AdOnReturn(4h), std::nullopt);
+}
+
+TEST_F(AppOpenAdsTest, ItKeepsASecondAwayFromOtherAds) {
+  Launch();
+  for (int i = 0; i < 2; ++i) {
+    Ads->ShowInterNoCapping();
+    EXPECT_EQ(AdOnReturn(), Interstitial);
+    EXPECT_EQ(AdOnReturn(), std::nullopt);
+  }
+  RunSeconds(1);
+  EXPECT_EQ(AdOnReturn(), AppOpen);
+}
+
+TEST_F(AppOpenAdsTest, FailuresAreLoggedAndAFailedAdIsReplaced) {
+  Launch([&] { Local.AppOpen->Supply = AdSupply::NoAd; });
+  RunSeconds(3);
+  EXPECT_THAT(Logged.Infos, Contains("Failed to load the ad. (reason: No ad to show)"));
+
+  std::vector<OpenAdsStatus> heard;
+  Launch([&] {
+    Local.AppOpen->Supply = AdSupply::FailsToDisplay;
+    OpenAds->OpenAdsShowCallback = {*OpenAds, [&](OpenAdsStatus status) { heard.push_back(status); }};
+  });
+  Local.AppOpen->Supply = AdSupply::Ready;
+  EXPECT_EQ(AdOnReturn(), AppOpen);
+  EXPECT_THAT(heard, ElementsAre(OpenAdsStatus::Failed, OpenAdsStatus::Show, OpenAdsStatus::Close));
+}
+
+}  // namespace
+}  // namespace wd
