@@ -1,7 +1,9 @@
 #include "app/command_line.h"
+#include "content/adverts/adverts.h"
 #include "content/content.h"
 #include "engine/host/window_host.h"
 #include "engine/scene/scene.h"
+#include "providers/local/local_providers.h"
 
 int main(int argc, char** argv) {
   std::string data, size = "1280x720", scene = wd::FirstScene;
@@ -12,6 +14,7 @@ int main(int argc, char** argv) {
 
   return wd::RunProgram(flags, argc, argv, [&] {
     wd::RunInWindow({data, wd::ParseScreenSize(size)}, [&] {
+      wd::LocalProviders::Install(wd::HouseAdverts());
       wd::RegisterContent();
       if (!wd::Scene::Exists(scene)) throw std::invalid_argument("There is no scene \"" + scene + '"');
       wd::Scene::Load(scene);

@@ -38,13 +38,18 @@ Json Buttons() {
   return buttons;
 }
 
+Json AdName(std::optional<FullScreenAd> ad) {
+  constexpr std::array Names{"video", "interstitial", "app-open"};
+  return ad ? Json(Names[int(*ad)]) : Json();
+}
+
 void State(Call call) {
   const WaterSurface* water = WaterSurface::Newest();
   call.Answer["scene"] = Scene::Name();
   call.Answer["buttons"] = Buttons();
   call.Answer["texts"] = call.Game.Texts();
   call.Answer["result"] = nullptr;
-  call.Answer["ad"] = nullptr;
+  call.Answer["ad"] = AdName(call.Game.Ad());
   call.Answer["errors"] = call.Game.ErrorCount();
   call.Answer["car"] = nullptr;
   call.Answer["water"] = water ? Json(water->Owner().Position().y) : Json();

@@ -1,5 +1,6 @@
 #include "playtest/playtest.h"
 
+#include "content/adverts/adverts.h"
 #include "engine/core/log.h"
 #include "engine/host/key_codes.h"
 #include "engine/input/input_system.h"
@@ -29,7 +30,11 @@ void RequireDown(int finger, bool isWanted) {
 }  // namespace
 
 Playtest::Playtest(const PlaytestOptions& options)
-    : _errorsBefore(Log::ErrorCount()), _engine(WithDataFolder(options.Host, _scratchFolder)) {
+    : _errorsBefore(Log::ErrorCount()),
+      _engine(WithDataFolder(options.Host, _scratchFolder)),
+      _providers(LocalProviders::Install(HouseAdverts())) {
+  if (options.Ads == AdStock::None) _providers.SetAdSupply(AdSupply::NoAd);
+  if (options.Ads == AdStock::NoVideo) _providers.Mediation->SetSupply(AdFormat::Rewarded, AdSupply::NoAd);
   RegisterContent();
   OpenScene(options.Scene);
 }

@@ -9,12 +9,16 @@
 #include "engine/host/engine.h"
 #include "engine/host/screen.h"
 #include "engine/io/temporary_folder.h"
+#include "providers/local/local_providers.h"
 
 namespace wd {
+
+enum class AdStock { Ready, NoVideo, None };
 
 struct PlaytestOptions {
   EngineOptions Host;  // without a data folder, a fresh temporary one is used
   std::string Scene = FirstScene;
+  AdStock Ads = AdStock::Ready;
 };
 
 struct FrameReport {
@@ -51,6 +55,7 @@ class Playtest {
   Vec2 PointOn(std::string_view button) const;
   std::vector<std::string> Buttons() const;
   std::vector<std::string> Texts() const;
+  std::optional<FullScreenAd> Ad() const { return _providers.Screen->Showing(); }
   int ErrorCount() const;
 
   Texture Shot();
@@ -64,6 +69,7 @@ class Playtest {
   TemporaryFolder _scratchFolder;
   std::unique_ptr<Screen> _screen;
   Engine _engine;
+  LocalProviders _providers;
 };
 
 /// Turns pixels from the top left into the engine's, from the bottom left, and back.

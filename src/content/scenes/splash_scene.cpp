@@ -1,12 +1,16 @@
 #include "content/scenes/splash_scene.h"
 
+#include "content/scenes/services.h"
 #include "content/ui/widgets.h"
 #include "content/world/seascape.h"
 #include "engine/render/camera.h"
+#include "save/yarrel_save.h"
 
 namespace wd {
 
 void BuildSplashScene() {
+  YarrelSave::Init();
+  AddServices();
   AddSeascape(Palettes::Menu, {.OpenWater = 700});
   Object& camera = Object::Create("Camera");
   camera.SetWorldPose({{0, 14, 0}, Euler(-5, 0, 0)});

@@ -1,0 +1,15 @@
+#include <benchmark/benchmark.h>
+
+#include "content/adverts/adverts.h"
+
+namespace wd {
+namespace {
+
+/// Part of every start.
+void PaintHouseAdverts(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(HouseAdverts());
+}
+BENCHMARK(PaintHouseAdverts)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace wd

@@ -1,0 +1,35 @@
+#include "content/scenes/services.h"
+
+#include "engine/io/stored_settings.h"
+#include "providers/local/local_providers.h"
+#include "save/yarrel_save.h"
+#include "services/ads/ads_manager.h"
+#include "support/fingers.h"
+
+namespace wd {
+namespace {
+
+using KeptServicesTest = UiTest;
+
+TEST_F(KeptServicesTest, ALaunchCountsOnceAndTheCapHoldsAcrossScenes) {
+  const LocalProviders providers = LocalProviders::Install();
+  Scene::Register("Start", [] {
+    AddServices();
+    YarrelSave::Init();
+  });
+  const auto showsAdAfterReload = [&](float seconds) {
+    Scene::Load("Start");
+    RunSeconds(seconds);
+    AdsManager::Instance().ShowInter();
+    if (!providers.Screen->Showing()) return false;
+    Tap("AdClose");
+    return true;
+  };
+  EXPECT_TRUE(showsAdAfterReload(0.2f));
+  EXPECT_FALSE(showsAdAfterReload(59));
+  EXPECT_TRUE(showsAdAfterReload(1.1f));
+  EXPECT_EQ(StoredSettings::GetInt("open_session"), 1);
+}
+
+}  // namespace
+}  // namespace wd
