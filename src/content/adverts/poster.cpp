@@ -21,19 +21,19 @@ std::vector<float> Crossings(const std::vector<Vec2>& polygon, float y) {
   return crossings;
 }
 
-/// The share of each pixel of a row that the polygon covers.
-std::array<float, PixelSize.x> Coverage(const std::vector<Vec2>& polygon, int row) {
-  std::array<float, PixelSize.x> coverage{};
+/// For each pixel of a row, by how much more the polygon covers it than the pixel to its left.
+std::array<float, PixelSize.x + 2> CoverageSteps(const std::vector<Vec2>& polygon, int row) {
+  std::array<float, PixelSize.x + 2> steps{};
   for (int line = 0; line < LinesPerRow; ++line) {
-    const std::vector<float> crossings = Crossings(polygon, float(row) + (float(line) + 0.5f) / LinesPerRow);
-    for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
-      const float left = crossings[i], right = crossings[i + 1];
-      for (int x = int(left); float(x) < right; ++x) {
-        coverage[x] += (std::min(right, float(x + 1)) - std::max(left, float(x))) / LinesPerRow;
-      }
+    float step = 1.0f / LinesPerRow;
+    for (const float crossing : Crossings(polygon, float(row) + (float(line) + 0.5f) / LinesPerRow)) {
+      const float x = std::round(crossing * 64) / 64;  // so that the sums are exact
+      steps[int(x)] += step * (1 - glm::fract(x));
+      steps[int(x) + 1] += step * glm::fract(x);
+      step = -step;
     }
   }
-  return coverage;
+  return steps;
 }
 
 void Blend(glm::u8vec4& pixel, const Color& color, float alpha) {
@@ -65,10 +65,18 @@ void Poster::Polygon(std::vector<Vec2> points, const Ink& ink) const {
   const IVec2 first = glm::max(IVec2{extent.Min}, 0), last = glm::min(IVec2{extent.Max}, PixelSize - 1);
   for (int y = first.y; y <= last.y; ++y) {
     const Color color = glm::min(Lerp(ink.Bottom, ink.Top, InverseLerp(extent.Min.y, extent.Max.y, float(y))), 1.0f);
-    const auto coverage = Coverage(points, y);
+    const glm::u8vec4 solid = color * 255.0f + 0.5f;
+    glm::u8vec4* row = &_picture->Pixels[y * PixelSize.x];
+    const auto steps = CoverageSteps(points, y);
+    float coverage = 0;
     for (int x = first.x; x <= last.x; ++x) {
-      if (const float alpha = coverage[x] * color.a; alpha > 0)
-        Blend(_picture->Pixels[y * PixelSize.x + x], color, alpha);
+      coverage += steps[x];
+      const float alpha = coverage * color.a;
+      if (alpha == 1) {
+        row[x] = solid;
+      } else if (alpha > 0) {
+        Blend(row[x], color, alpha);
+      }
     }
   }
 }
