@@ -9,7 +9,7 @@ namespace {
 void PaintHouseAdverts(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(HouseAdverts());
 }
-BENCHMARK(PaintHouseAdverts)->Unit(benchmark::kMillisecond);
+BENCHMARK(PaintHouseAdverts)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace wd

@@ -1,6 +1,7 @@
 #include "content/adverts/adverts.h"
 
 #include "content/adverts/motifs.h"
+#include "engine/core/jobs.h"
 
 namespace wd {
 namespace {
@@ -74,6 +75,11 @@ Advert GarageAdvert() {
 
 }  // namespace
 
-std::vector<Advert> HouseAdverts() { return {CrashAdvert(), DummyAdvert(), DemolitionAdvert(), GarageAdvert()}; }
+std::vector<Advert> HouseAdverts() {
+  constexpr std::array Painters{CrashAdvert, DummyAdvert, DemolitionAdvert, GarageAdvert};
+  std::vector<Advert> adverts(Painters.size());
+  ParallelFor(int(adverts.size()), [&](int i) { adverts[i] = Painters[i](); });
+  return adverts;
+}
 
 }  // namespace wd

@@ -52,7 +52,8 @@ Object& AddViewFrame(Object& parent, std::string name, Vec2 size, const AdViewSt
 }  // namespace
 
 FullScreenPanel AddFullScreenPanel(Object& parent, const Advert& advert, bool isVideo) {
-  Object& root = Ui::AddBlocker(parent, "FullScreenAd", Place::Fill(), {Navy, Ink}).Owner();
+  // Its soft edge lies off the screen, or the game would show through there.
+  Object& root = Ui::AddBlocker(parent, "FullScreenAd", Place::Fill(-2), {Navy, Ink}).Owner();
   FullScreenPanel panel{root, AddPoster(root, advert)};
   AddPill(root, "Mark", Place::At(Anchor::TopLeft, {24, -20}, {210, 38}), Mark, Glass, Mist);
 
