@@ -9,6 +9,7 @@
 namespace wd {
 
 class RigidBody;
+struct Piece;
 
 /// A shape that belongs to the nearest rigid body on or above its object, or stands still when there is none.
 /// Its fields, and its object's layer, are read at the next step or query after its activation or a Refresh.
@@ -21,6 +22,16 @@ class Collider : public Component {
   RigidBody* Body() const;
   Bounds WorldBounds() const;
   void Refresh();
+
+  void OnActivated() override { Refresh(); }
+  void OnDeactivated() override;
+  void OnMoved(const Object& origin) override;
+  void OnReparented() override { Refresh(); }
+
+ private:
+  friend class Simulation;
+
+  Transient<std::shared_ptr<Piece>> _piece;
 };
 
 class BoxCollider : public Collider {
@@ -48,7 +59,7 @@ class MeshCollider : public Collider {
  public:
   MeshPtr SharedMesh;
   bool Convex = false;
-  bool FastCooking = false;  // skips smoothing the seams between triangles, for meshes that change often
+  bool FastCooking = false;  // never looks for sharp edges, for meshes that change often
 };
 
 class TerrainCollider : public Collider {

@@ -19,6 +19,7 @@ struct QueryFilter {
   LayerMask Layers = LayerMask::All();
   bool HitZones = false;
   const RigidBody* Ignore = nullptr;
+  float LightestBody = 0;  // kg; lighter bodies are passed through, unless they are kinematic
 };
 
 /// Queries see bodies at their true poses. A cast does not hit a convex collider in which it starts.
@@ -35,6 +36,7 @@ std::vector<Collider*> OverlapSphere(Vec3 center, float radius, const QueryFilte
 
 /// All layers meet until told otherwise. It holds for contacts, zones and wheels, across scene loads.
 void SetLayersCollide(int a, int b, bool collide);
+LayerMask LayersMeeting(int layer);
 
 }  // namespace Physics
 }  // namespace wd

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "engine/scene/object.h"
 
 namespace wd {
+
+class Solid;
 
 enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 
@@ -40,14 +43,32 @@ class RigidBody : public Component {
 
   Vec3 WorldCenterOfMass() const;
   Vec3 PointVelocity(Vec3 point) const;
+  /// In world axes; zero for a kinematic body.
+  glm::mat3 InverseInertia() const;
+  bool IsSleeping() const;
 
   /// Forces act during the next step; impulses and velocity changes at once. All are in world space.
   void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
   void AddTorque(Vec3 torque, ForceMode mode = ForceMode::Force);
   void AddForceAtPosition(Vec3 force, Vec3 position, ForceMode mode = ForceMode::Force);
+  Vec3 PendingForce() const { return _force; }
+  Vec3 PendingTorque() const { return _torque; }
 
   void OnActivated() override;
   void OnDeactivated() override;
+  void OnMoved(const Object& origin) override;
+
+ private:
+  friend class Simulation;
+  friend class Solid;
+
+  /// With every pending change taken in; null while it is inactive.
+  Solid* SettledSolid() const;
+  void RefreshColliders();
+
+  Transient<std::shared_ptr<Solid>> _solid;
+  Vec3 _force;
+  Vec3 _torque;
 };
 
 }  // namespace wd

@@ -15,6 +15,7 @@ struct FrictionCurve {
   float Stiffness = 1;  // scales the whole curve
 
   float Evaluate(float slip) const;
+  float Peak() const { return ExtremumValue * Stiffness; }
 };
 
 struct WheelHit {
@@ -45,13 +46,28 @@ class WheelCollider : public Component {
   float BrakeTorque = 0;  // N m
   float SteerAngle = 0;   // degrees, positive to the right
 
-  float Rpm() const;
+  float Rpm() const { return _spin * 60 / (2 * Pi); }
   bool IsGrounded() const { return GroundHit().has_value(); }
-  const std::optional<WheelHit>& GroundHit() const;
+  const std::optional<WheelHit>& GroundHit() const { return _hit; }
   /// The hub, steered and spun.
   Pose WorldPose() const;
   /// How often in a step the spin is integrated, below and above a speed in m/s.
   void ConfigureSubSteps(float speedThreshold, int stepsBelow, int stepsAbove);
+
+  void OnActivated() override;
+  void OnDeactivated() override;
+
+ private:
+  friend class WheelSolver;
+
+  Ref<RigidBody> _body;
+  std::optional<WheelHit> _hit;
+  float _compression = 0;  // m
+  float _spin = 0;         // rad/s
+  float _angle = 0;        // degrees
+  float _subStepSpeed = 10;
+  int _stepsBelow = 8;
+  int _stepsAbove = 4;
 };
 
 }  // namespace wd

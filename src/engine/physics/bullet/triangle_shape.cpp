@@ -1,0 +1,86 @@
+#include "engine/physics/bullet/triangle_shape.h"
+
+#include <map>
+
+namespace wd {
+namespace {
+
+constexpr float SharpestSeam = 0.94f;  // cosine between two faces: 20 degrees
+constexpr float EdgeReach = 0.05f;     // m
+
+using GridPoint = std::array<long, 3>;
+
+GridPoint Welded(Vec3 point) {
+  return {std::lround(point.x * 1000), std::lround(point.y * 1000), std::lround(point.z * 1000)};
+}
+
+}  // namespace
+
+TriangleArrays::TriangleArrays(const Mesh& mesh, Vec3 scale) : Vertices(mesh.Vertices) {
+  for (Vec3& vertex : Vertices) vertex *= scale;
+  for (const Mesh::Triangles& indices : mesh.SubMeshes) Indices.insert(Indices.end(), indices.begin(), indices.end());
+  if (scale.x * scale.y * scale.z < 0) std::ranges::reverse(Indices);
+
+  btIndexedMesh indexed;
+  indexed.m_numTriangles = int(Indices.size() / 3);
+  indexed.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(Indices.data());
+  indexed.m_triangleIndexStride = 3 * sizeof(int);
+  indexed.m_numVertices = int(Vertices.size());
+  indexed.m_vertexBase = reinterpret_cast<const unsigned char*>(Vertices.data());
+  indexed.m_vertexStride = sizeof(Vec3);
+  View.addIndexedMesh(indexed);
+
+  Bounds bounds;
+  for (Vec3 vertex : Vertices) bounds.Encapsulate(vertex);
+  View.setPremadeAabb(ToBullet(bounds.Min), ToBullet(bounds.Max));
+}
+
+TriangleShape::TriangleShape(const Mesh& mesh, Vec3 scale, bool findsSharpEdges)
+    : TriangleArrays(mesh, scale), btBvhTriangleMeshShape(&View, true), _findsSharpEdges(findsSharpEdges) {}
+
+std::array<Vec3, 3> TriangleShape::Corners(int triangle) const {
+  const int* index = &Indices[std::size_t(triangle) * 3];
+  return {Vertices[index[0]], Vertices[index[1]], Vertices[index[2]]};
+}
+
+void TriangleShape::FindSharpEdges() const {
+  _isSharp.assign(Indices.size(), false);
+  if (!_findsSharpEdges) return;
+  std::map<std::pair<GridPoint, GridPoint>, int> edges;
+  for (int edge = 0; edge < int(Indices.size()); ++edge) {
+    const auto corners = Corners(edge / 3);
+    const GridPoint from = Welded(corners[edge % 3]), to = Welded(corners[(edge + 1) % 3]);
+    edges[{from, to}] = edge;
+    const auto twin = edges.find({to, from});
+    if (twin == edges.end()) continue;
+
+    const auto neighbour = Corners(twin->second / 3);
+    const Vec3 normal = FaceNormal(corners);
+    const bool fallsAway = glm::dot(neighbour[(twin->second + 2) % 3] - corners[edge % 3], normal) < 1e-4f;
+    _isSharp[edge] = _isSharp[twin->second] = fallsAway && glm::dot(normal, FaceNormal(neighbour)) < SharpestSeam;
+  }
+}
+
+Vec3 TriangleShape::SoundNormal(int triangle, Vec3 point, Vec3 normal, Vec3 towardOther) const {
+  const auto corners = Corners(triangle);
+  const Vec3 face = FaceNormal(corners);
+  if (glm::dot(normal, face) > 0.9999f) return face;
+  if (_isSharp.empty()) FindSharpEdges();
+
+  Vec3 alongEdge, offEdge;
+  for (int i = 0; i < 3; ++i) {
+    const Vec3 along = Normalized(corners[(i + 1) % 3] - corners[i]);
+    const Vec3 outward = glm::cross(along, face);
+    if (!_isSharp[triangle * 3 + i] || glm::dot(point - corners[i], outward) < -EdgeReach) continue;
+    if (alongEdge != Vec3{}) return normal;  // at a sharp corner every direction is fair
+    alongEdge = along;
+    offEdge = outward;
+  }
+  if (alongEdge == Vec3{}) return face * Sign(glm::dot(towardOther, face));
+
+  const Vec3 acrossEdge = ProjectOnPlane(normal, alongEdge);
+  if (glm::length(acrossEdge) > 0.3f) return Normalized(acrossEdge);
+  return glm::dot(towardOther, face) > glm::dot(towardOther, offEdge) ? face : offEdge;
+}
+
+}  // namespace wd
