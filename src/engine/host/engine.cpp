@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/input/input_system.h"
 #include "engine/io/stored_settings.h"
+#include "engine/physics/physics_system.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/application.h"
 #include "engine/scene/resources.h"
@@ -32,6 +33,7 @@ struct Engine::Systems {
   Resources Stored;
   InputSystem Input;
   AudioSystem Audio;
+  PhysicsSystem Physics;
   TweenSystem Tweens;
   PointerRouter Pointers;
   ParticleSimulator Particles;
@@ -77,11 +79,14 @@ void Engine::Systems::RunPhysicsSteps() {
   const float frameDelta = std::exchange(Time.Delta, Time::PhysicsStep);
   while (Clock::HasReached(frameTime, LastStepTime + Time::PhysicsStep)) {
     Time.Now = LastStepTime += Time::PhysicsStep;
+    Physics.ShowTruePoses();
     Objects.Tick(Handler::PhysicsStep);
+    Physics.Step();
     Objects.Routines.ResumeAll(Wait::Kind::PhysicsStep);
   }
   Time.Now = frameTime;
   Time.Delta = frameDelta;
+  Physics.Interpolate(float(frameTime - LastStepTime) / Time::PhysicsStep);
 }
 
 void Engine::Systems::RunFrameHandlers() {

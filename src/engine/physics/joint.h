@@ -19,6 +19,9 @@ class Joint : public Component {
   bool EnableCollision = false;         // between the two bodies
   float BreakForce = Infinity;          // N
   float BreakTorque = Infinity;         // N m
+
+  void OnActivated() override;
+  void OnDeactivated() override;
 };
 
 struct JointLimits {
@@ -42,10 +45,11 @@ class HingeJoint : public Joint {
   JointSpring Spring;
 };
 
-/// Holds the anchors together, and limits the turn about `Axis`, `SecondaryAxis` and the axis across both.
+/// Limits the slide along, and the turn about, `Axis`, `SecondaryAxis` and the axis across both.
 class ConfigurableJoint : public Joint {
  public:
   Vec3 SecondaryAxis{0, 1, 0};
+  std::array<std::optional<float>, 3> LinearLimits{0.0f, 0.0f, 0.0f};  // m either way; none leaves it free
   std::array<std::optional<JointLimits>, 3> AngularLimits;  // none leaves it free; the second within +-85 degrees
   float AngularFriction = 0;                                // N m
 };

@@ -23,7 +23,9 @@ void RigidBody::MoveRotation(const Quat& rotation) {
 
 Vec3 RigidBody::WorldCenterOfMass() const {
   const Solid* solid = SettledSolid();
-  return TruePose().TransformPoint(CenterOfMass ? *CenterOfMass * Owner().WorldScale() : solid ? solid->Center : Vec3{});
+  return TruePose().TransformPoint(CenterOfMass ? *CenterOfMass * Owner().WorldScale()
+                                   : solid      ? solid->Center
+                                                : Vec3{});
 }
 
 Vec3 RigidBody::PointVelocity(Vec3 point) const {
@@ -43,20 +45,36 @@ bool RigidBody::IsSleeping() const { return _solid && !_solid->Native.isActive()
 void RigidBody::AddForce(Vec3 force, ForceMode mode) {
   if (IsKinematic) return;
   switch (mode) {
-    case ForceMode::Force: _force += force; break;
-    case ForceMode::Acceleration: _force += force * Mass; break;
-    case ForceMode::Impulse: Velocity += force / Mass; break;
-    case ForceMode::VelocityChange: Velocity += force; break;
+    case ForceMode::Force:
+      _force += force;
+      break;
+    case ForceMode::Acceleration:
+      _force += force * Mass;
+      break;
+    case ForceMode::Impulse:
+      Velocity += force / Mass;
+      break;
+    case ForceMode::VelocityChange:
+      Velocity += force;
+      break;
   }
 }
 
 void RigidBody::AddTorque(Vec3 torque, ForceMode mode) {
   if (IsKinematic) return;
   switch (mode) {
-    case ForceMode::Force: _torque += torque; break;
-    case ForceMode::Acceleration: _torque += glm::inverse(InverseInertia()) * torque; break;
-    case ForceMode::Impulse: AngularVelocity += InverseInertia() * torque; break;
-    case ForceMode::VelocityChange: AngularVelocity += torque; break;
+    case ForceMode::Force:
+      _torque += torque;
+      break;
+    case ForceMode::Acceleration:
+      _torque += glm::inverse(InverseInertia()) * torque;
+      break;
+    case ForceMode::Impulse:
+      AngularVelocity += InverseInertia() * torque;
+      break;
+    case ForceMode::VelocityChange:
+      AngularVelocity += torque;
+      break;
   }
 }
 

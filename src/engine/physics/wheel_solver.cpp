@@ -7,12 +7,12 @@ namespace wd {
 namespace {
 
 constexpr float Dt = Time::PhysicsStep;
-constexpr float SlowestSlipSpeed = 3;      // m/s; slip is a ratio, which would be all noise below this
-constexpr float StandstillSpeed = 0.5f;    // m/s; below it a tyre holds with all its grip
-constexpr float SteepestGround = 0.3f;     // cosine between the wheel's axis and the ground's normal
-constexpr float LightestGround = 0.1f;     // share of the vehicle's mass; lighter things are run over
-constexpr float HardestBumpStop = 16;      // m/s; in a harder landing the body hits the ground
-constexpr float BumpStopRecovery = 0.5f;   // m/s
+constexpr float SlowestSlipSpeed = 3;     // m/s; slip is a ratio, which would be all noise below this
+constexpr float StandstillSpeed = 0.5f;   // m/s; below it a tyre holds with all its grip
+constexpr float SteepestGround = 0.3f;    // cosine between the wheel's axis and the ground's normal
+constexpr float LightestGround = 0.1f;    // share of the vehicle's mass; lighter things are run over
+constexpr float HardestBumpStop = 16;     // m/s; in a harder landing the body hits the ground
+constexpr float BumpStopRecovery = 0.5f;  // m/s
 constexpr float RollingResistance = 0.01f;
 constexpr int Iterations = 8;
 
@@ -51,7 +51,8 @@ struct WheelSolver::Patch {
     void Relax(Chassis& chassis) {
       if (Least == Most) return;
       const float miss = Goal - glm::dot(chassis.EndVelocityAt(Point), Direction);
-      const float before = std::exchange(Impulse, Clamp(Impulse + miss * chassis.MassAlong(Direction, Point), Least, Most));
+      const float before =
+          std::exchange(Impulse, Clamp(Impulse + miss * chassis.MassAlong(Direction, Point), Least, Most));
       chassis.Push(Direction * (Impulse - before), Point);
     }
   };
@@ -103,7 +104,8 @@ void WheelSolver::StepVehicle(RigidBody& body) {
     body.AddForceAtPosition(spring, patch.Ground.Point);
     body.AddForceAtPosition(grip, patch.Side.Point);
     body.AddForceAtPosition(patch.Ground.Normal * patch.BumpStop.Impulse, patch.Ground.Point, ForceMode::Impulse);
-    if (RigidBody* carrier = patch.Ground.Other->Body()) carrier->AddForceAtPosition(-spring - grip, patch.Ground.Point);
+    if (RigidBody* carrier = patch.Ground.Other->Body())
+      carrier->AddForceAtPosition(-spring - grip, patch.Ground.Point);
   }
 }
 
@@ -128,8 +130,12 @@ std::optional<WheelSolver::Patch> WheelSolver::FindGround(WheelCollider& wheel, 
   if (travel <= wheel.SuspensionDistance) wheel._hit = WheelHit{ground->Point, ground->Normal, ground->Other};
   const RigidBody* carrier = ground->Other->Body();
   const Vec3 groundVelocity = carrier ? carrier->PointVelocity(ground->Point) : Vec3{};
-  return Patch{wheel, *ground, groundVelocity, chassis.StartVelocityAt(ground->Point) - groundVelocity,
-               glm::dot(ground->Normal, up), travel};
+  return Patch{wheel,
+               *ground,
+               groundVelocity,
+               chassis.StartVelocityAt(ground->Point) - groundVelocity,
+               glm::dot(ground->Normal, up),
+               travel};
 }
 
 /// The spring pushes along the ground's normal, so that a body that leans on it is not pushed along.

@@ -19,7 +19,8 @@ Quat AxesOf(const Joint& joint) {
 
 }  // namespace
 
-Constraint::Constraint(btDynamicsWorld& world, Joint& joint, std::shared_ptr<Solid> own, std::shared_ptr<Solid> connected)
+Constraint::Constraint(btDynamicsWorld& world, Joint& joint, std::shared_ptr<Solid> own,
+                       std::shared_ptr<Solid> connected)
     : Source(joint),
       _world(world),
       _own(std::move(own)),

@@ -65,7 +65,8 @@ void ContactReports::Gather(const btPersistentManifold& manifold) {
     pair.Bodies = {first.Body, second.Body};
     pair.IsAsleep = !a.Native.isActive() && !b.Native.isActive();
     pair.Impulse += ImpulseOnFirst(point) * towardFirst;
-    if (LengthSquared(relativeVelocity) > LengthSquared(pair.RelativeVelocity)) pair.RelativeVelocity = relativeVelocity;
+    if (LengthSquared(relativeVelocity) > LengthSquared(pair.RelativeVelocity))
+      pair.RelativeVelocity = relativeVelocity;
     pair.Add({{position, FromBullet(point.m_normalWorldOnB) * towardFirst,
                first.PieceAt(isSwapped ? point.m_index1 : point.m_index0).Source,
                second.PieceAt(isSwapped ? point.m_index0 : point.m_index1).Source},

@@ -20,9 +20,9 @@ Bounds BoundsSeenFrom(const PlacedShape& viewer, const PlacedShape& shape) {
 
 bool ConvexOverlap(const PlacedShape& a, const PlacedShape& b) {
   btGjkEpaSolver2::sResults result;
-  const bool areCoresApart = btGjkEpaSolver2::Distance(
-      static_cast<const btConvexShape*>(&a.Form), a.Transform, static_cast<const btConvexShape*>(&b.Form), b.Transform,
-      b.Transform.getOrigin() - a.Transform.getOrigin(), result);
+  const bool areCoresApart = btGjkEpaSolver2::Distance(static_cast<const btConvexShape*>(&a.Form), a.Transform,
+                                                       static_cast<const btConvexShape*>(&b.Form), b.Transform,
+                                                       b.Transform.getOrigin() - a.Transform.getOrigin(), result);
   return !areCoresApart || result.distance <= a.Form.getMargin() + b.Form.getMargin();
 }
 

@@ -44,7 +44,8 @@ std::optional<LibraryHit> CastInLibrary(Vec3 from, Vec3 to, float radius, const 
   if (radius > 0) {
     const btSphereShape sphere(radius);
     btCollisionWorld::ClosestConvexResultCallback result(ToBullet(from), ToBullet(to));
-    btCollisionWorld::objectQuerySingle(&sphere, Translation(from), Translation(to), &holder, &shape, identity, result, 0);
+    btCollisionWorld::objectQuerySingle(&sphere, Translation(from), Translation(to), &holder, &shape, identity, result,
+                                        0);
     if (result.hasHit()) return LibraryHit{result.m_closestHitFraction, FromBullet(result.m_hitNormalWorld)};
   } else {
     btCollisionWorld::ClosestRayResultCallback result(ToBullet(from), ToBullet(to));

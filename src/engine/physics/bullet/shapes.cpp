@@ -79,7 +79,8 @@ Shape MakeShape(const Collider& collider, bool mustBeConvex) {
 }
 
 Bounds LocalBoundsOf(const Collider& collider) {
-  if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) return Bounds::Around(box->Center, glm::abs(box->Size));
+  if (const auto* box = dynamic_cast<const BoxCollider*>(&collider))
+    return Bounds::Around(box->Center, glm::abs(box->Size));
   if (const auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) {
     return Bounds::Around(sphere->Center, Vec3{2 * sphere->Radius});
   }

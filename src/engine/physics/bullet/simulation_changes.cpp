@@ -7,7 +7,8 @@ namespace {
 btTransform PoseWithin(const Object& object, const Object& body) {
   if (&object == &body) return btTransform::getIdentity();
   const Object& parent = *object.Parent();
-  return PoseWithin(parent, body) * ToBullet(Pose{object.LocalPosition() * parent.WorldScale(), object.LocalRotation()});
+  return PoseWithin(parent, body) *
+         ToBullet(Pose{object.LocalPosition() * parent.WorldScale(), object.LocalRotation()});
 }
 
 }  // namespace
@@ -95,7 +96,8 @@ void Simulation::Attach(const std::shared_ptr<Piece>& piece) {
 
   const bool joinsBody = body && !piece->IsZone;
   piece->Local = PoseWithin(owner, joinsBody ? body->Owner() : owner) * Translation(piece->Form.Center);
-  piece->Holder = joinsBody ? std::shared_ptr<Solid>(body->_solid) : std::make_shared<Solid>(_world, piece->Serial, nullptr);
+  piece->Holder =
+      joinsBody ? std::shared_ptr<Solid>(body->_solid) : std::make_shared<Solid>(_world, piece->Serial, nullptr);
   Solid& holder = *piece->Holder;
   holder.Pieces.push_back(piece);
   holder.IsShapeStale = true;

@@ -11,9 +11,9 @@
 namespace wd {
 namespace {
 
-constexpr float FastestSpin = 30;       // rad/s
-constexpr float LongestCarry = 2.5f;    // m in a step; a kinematic body that is put farther away has jumped there
-constexpr float SafeTravel = 0.2f;      // m in a step
+constexpr float FastestSpin = 30;     // rad/s
+constexpr float LongestCarry = 2.5f;  // m in a step; a kinematic body that is put farther away has jumped there
+constexpr float SafeTravel = 0.2f;    // m in a step
 
 btCollisionShape& NoShape() {
   static btEmptyShape empty;
@@ -96,20 +96,23 @@ void Solid::Rebuild() {
   if (IsBody) _scale = Body->Owner().WorldScale();
   const bool isCentred = Pieces.size() == 1 && Pieces[0]->Local.getBasis() == btMatrix3x3::getIdentity() &&
                          !(IsBody && Body->CenterOfMass);
-  Center = isCentred                       ? FromBullet(Pieces[0]->Local.getOrigin())
+  Center = isCentred                      ? FromBullet(Pieces[0]->Local.getOrigin())
            : IsBody && Body->CenterOfMass ? *Body->CenterOfMass * _scale
-                                           : Extent.Center();
+                                          : Extent.Center();
 
   _compound = isCentred || Pieces.empty() ? nullptr : std::make_unique<btCompoundShape>(false);
   if (_compound) {
-    for (const auto& piece : Pieces) _compound->addChildShape(Translation(-Center) * piece->Local, piece->Form.Native.get());
+    for (const auto& piece : Pieces)
+      _compound->addChildShape(Translation(-Center) * piece->Local, piece->Form.Native.get());
   }
   Native.setCollisionShape(_compound ? _compound.get() : isCentred ? Pieces[0]->Form.Native.get() : &NoShape());
 
   const bool isDynamic = IsBody && !Body->IsKinematic;
   if (isDynamic && _isCarried) Teleport(Body->Owner().WorldPose());
   Native.setMassProps(isDynamic ? 1 : 0, ToBullet(Vec3{isDynamic ? 1.0f : 0.0f}));
-  const int kind = isDynamic ? 0 : IsBody ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+  const int kind = isDynamic ? 0
+                   : IsBody  ? btCollisionObject::CF_KINEMATIC_OBJECT
+                             : btCollisionObject::CF_STATIC_OBJECT;
   Native.setCollisionFlags(kind | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
   Native.forceActivationState(IsBody ? ACTIVE_TAG : ISLAND_SLEEPING);
   Native.setDeactivationTime(0);
@@ -133,7 +136,8 @@ void Solid::BeginStep() {
 
 void Solid::TakeFields() {
   const RigidBody& body = *Body;
-  const bool isPushed = _force != Vec3{} || _torque != Vec3{} || body.Velocity != FromBullet(Native.getLinearVelocity()) ||
+  const bool isPushed = _force != Vec3{} || _torque != Vec3{} ||
+                        body.Velocity != FromBullet(Native.getLinearVelocity()) ||
                         body.AngularVelocity != FromBullet(Native.getAngularVelocity());
   if (isPushed) Native.activate(true);
   if (!Native.isActive()) return;
@@ -168,7 +172,8 @@ void Solid::BeginSubStep() {
 }
 
 void Solid::EndSubStep(float shareOfStep) {
-  if (_destination && !IsDynamic()) Place(shareOfStep < 1 ? PoseBetween(Before, *_destination, shareOfStep) : *_destination);
+  if (_destination && !IsDynamic())
+    Place(shareOfStep < 1 ? PoseBetween(Before, *_destination, shareOfStep) : *_destination);
 }
 
 void Solid::EndStep() {

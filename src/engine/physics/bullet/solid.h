@@ -25,7 +25,7 @@ struct Piece {
 
   Ref<RigidBody> Body;
   Shape Form;
-  btTransform Local;  // from its solid's object
+  btTransform Local = btTransform::getIdentity();  // from its solid's object
   Vec3 Scale;
   int Layer = 0;
   bool IsZone = false;

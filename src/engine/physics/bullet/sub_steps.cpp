@@ -6,8 +6,8 @@
 namespace wd {
 namespace {
 
-constexpr float DeepestStride = 0.1f;      // m
-constexpr float LightestObstacle = 0.1f;   // share of the solid's mass; lighter things just get out of its way
+constexpr float DeepestStride = 0.1f;     // m
+constexpr float LightestObstacle = 0.1f;  // share of the solid's mass; lighter things just get out of its way
 constexpr int MostSubSteps = 40;
 
 /// The corners of a solid's box, now and at the end of the time, as another solid sees them.

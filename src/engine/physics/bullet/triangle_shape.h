@@ -6,8 +6,8 @@
 #include <array>
 #include <vector>
 
-#include "engine/physics/bullet/convert.h"
 #include "engine/geometry/mesh.h"
+#include "engine/physics/bullet/convert.h"
 
 namespace wd {
 

@@ -30,7 +30,8 @@ struct Passage {
 
 /// Looks at moments so close together that neither could slip through the other between two.
 bool HaveMet(const Passage& zone, const Passage& other) {
-  const float travel = glm::distance(zone.Now.Position - zone.Before.Position, other.Now.Position - other.Before.Position);
+  const float travel =
+      glm::distance(zone.Now.Position - zone.Before.Position, other.Now.Position - other.Before.Position);
   const float stride = std::max(0.05f, (zone.Thickness() + other.Thickness()) / 2);
   const int moments = int(std::min(travel / stride, 100.0f)) + 1;
   for (int moment = moments; moment > 0; --moment) {
@@ -65,7 +66,8 @@ void ZoneReports::Test(const Solid& zoneHolder, const Solid& other) {
   for (const auto& piece : other.Pieces) {
     const bool isOthersTurn = piece->IsZone && piece->Serial < zone.Serial;
     // Equal bodies are one and the same, or none: scenery does not enter scenery.
-    if (piece->Body == zone.Body || isOthersTurn || !Simulation::Get().Meeting[zone.Layer].Contains(piece->Layer)) continue;
+    if (piece->Body == zone.Body || isOthersTurn || !Simulation::Get().Meeting[zone.Layer].Contains(piece->Layer))
+      continue;
     if ((Listens(zone) || Listens(*piece)) && HaveMet({zoneHolder, zone}, {other, *piece})) {
       _inside[{zone.Serial, piece->Serial}] = {zone.Source, piece->Source};
     }

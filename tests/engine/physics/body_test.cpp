@@ -1,0 +1,174 @@
+#include "engine/core/random.h"
+#include "support/physics_test.h"
+
+namespace wd {
+namespace {
+
+using testing::ElementsAre;
+
+struct Witness : Component {
+  std::vector<std::string> Seen;
+  Collision First;
+
+  void OnContactBegan(const Collision& collision) override {
+    if (Seen.empty()) First = collision;
+    Seen.push_back("began");
+  }
+  void OnContactEnded(const Collision&) override { Seen.push_back("ended"); }
+  void OnZoneEntered(Collider& other) override { Seen.push_back("entered " + other.Owner().Name); }
+  void OnZoneExited(Collider& other) override { Seen.push_back("exited " + other.Owner().Name); }
+};
+
+using BodyTest = PhysicsTest;
+
+TEST_F(BodyTest, ATumblingChassisNeverPassesThroughASheet) {
+  AddSheet();
+  RandomStream random(3);
+  for (int drop = 0; drop < 200; ++drop) {
+    RigidBody& body = AddChassis({0, random.Range(4.0f, 6.0f), 0});
+    body.SetRotation(AngleAxis(random.Range(0.0f, 360.0f), random.OnUnitSphere()));
+    body.Velocity = {0, -random.Range(20.0f, 80.0f), 0};
+    body.AngularVelocity = random.OnUnitSphere() * 6.0f;
+    RunSteps(30);
+    ASSERT_GT(body.WorldCenterOfMass().y, 0.2f) << "drop " << drop;
+    body.Owner().Destroy();
+    RunSteps(1);
+  }
+}
+
+TEST_F(BodyTest, FastDebrisStaysAboveASheet) {
+  AddSheet();
+  RigidBody& chip = AddCrate({0.3f, 5.3f, 0.2f}, Vec3{0.2f}, 1);
+  chip.Velocity = {0, -60, 0};
+  RunSteps(100);
+  EXPECT_GT(chip.Position().y, 0.05f);
+}
+
+TEST_F(BodyTest, ABellySlideIsNotKickedBySeamsWithinOrBetweenMeshes) {
+  for (float z : {0, 40, 80}) AddSheet({{0, 0, z}}, 40, 20).Friction = 0;
+  RigidBody& body = AddChassis({0.3f, 0, -15});
+  RunSteps(20);
+  body.Velocity = {0, 0, 40};
+  for (int step = 0; step < 120; ++step) {
+    RunSteps(1);
+    ASSERT_LT(body.Velocity.y, 0.2f) << "at z " << body.Position().z;
+  }
+  EXPECT_GT(body.Position().z, 65);
+}
+
+TEST_F(BodyTest, ACrateTipsOffTheSharpEdgeOfAMesh) {
+  Object::Create("Ledge").Add<MeshCollider>().SharedMesh = MeshBuilder().Box({-5, -1, 0}, {10, 2, 10}).Build();
+  const RigidBody& plank = AddCrate({0.4f, 0.15f, 0}, {3, 0.3f, 1});
+  RunSteps(150);
+  EXPECT_LT(plank.Position().y, -3);
+}
+
+TEST_F(BodyTest, AHeadOnHitIsReportedOnceWithEverythingPointingIntoTheReceiver) {
+  auto& wall = AddBlock({0, 0, 10}, {20, 20, 1}).Owner().Add<Witness>();
+  RigidBody& body = AddChassis({});
+  auto& car = body.Owner().Add<Witness>();
+  body.UseGravity = false;
+  body.Velocity = {0, 0, 30};
+  RunSteps(20);
+  body.Velocity = {0, 0, -5};
+  RunSteps(5);
+
+  EXPECT_THAT(car.Seen, ElementsAre("began", "ended"));
+  EXPECT_THAT(car.First.RelativeVelocity, IsNear(Vec3(0, 0, -30), 6.0f));
+  EXPECT_THAT(car.First.Contacts.at(0).Normal, IsNear(-Axis::Forward, 0.01f));
+  EXPECT_NEAR(car.First.Contacts.at(0).Point.z, 9.5f, 0.1f);
+  EXPECT_NEAR(car.First.Impulse.z, -30 * 1200, 4000);
+  EXPECT_EQ(wall.First.OtherBody.Get(), &body);
+  EXPECT_EQ(wall.First.RelativeVelocity, -car.First.RelativeVelocity);
+}
+
+TEST_F(BodyTest, AZoneKnowsItsShapeAndIsNotMissedAtSpeedNorCrossedByATeleport) {
+  BoxCollider& gate = AddBlock({0, 0, 10.7f}, {3000, 3000, 0.02f});
+  auto& bubble = Object::Create("Bubble").Add<SphereCollider>();
+  bubble.Owner().SetPosition({1.9f, 1.9f, 0});  // only its bounding box is in the way
+  bubble.Radius = 2;
+  gate.IsTrigger = bubble.IsTrigger = true;
+  RigidBody& body = AddCrate({}, Vec3{0.3f});
+  auto& witness = body.Owner().Add<Witness>();
+  body.UseGravity = false;
+  body.Velocity = {0, 0, 80};
+  RunSteps(20);
+  body.Velocity = {};
+  body.SetPosition({});
+  RunSteps(2);
+  EXPECT_THAT(witness.Seen, ElementsAre("entered Block", "exited Block"));
+}
+
+TEST_F(BodyTest, AZoneOnABodyEntersScenery) {
+  AddSheet();
+  RigidBody& body = AddCrate({0, 3, 0});
+  auto& aura = body.Owner().AddChild("Aura").Add<SphereCollider>();
+  aura.Radius = 1;
+  aura.IsTrigger = true;
+  auto& witness = aura.Owner().Add<Witness>();
+  RunSteps(100);
+  EXPECT_THAT(witness.Seen, ElementsAre("entered Sheet"));
+}
+
+TEST_F(BodyTest, ObjectsMoveEvenlyBetweenStepsAlsoBelowAnotherBody) {
+  RigidBody &outer = AddCrate({}), &inner = AddCrate({5, 0, 0});
+  outer.Owner().SetParent(&inner.Owner());
+  outer.UseGravity = inner.UseGravity = false;
+  outer.Velocity = {0, 0, 14.4f};
+  inner.Velocity = {0, 3, 0};
+  RunSteps(2);
+  for (int frame = 0; frame < 20; ++frame) {
+    const Vec3 before = outer.Owner().Position();
+    RunFrames(1, 1.0f / 144);
+    EXPECT_THAT(outer.Owner().Position() - before, IsNear(Vec3(0, 0, 0.1f), 1e-3f));
+  }
+}
+
+TEST_F(BodyTest, APlatformCarriesItsLoadWhichFallsWhenItVanishes) {
+  RigidBody& platform = AddCrate({0, -0.5f, 0}, {10, 1, 10});
+  platform.IsKinematic = true;
+  const RigidBody& load = AddCrate({0, 0.5f, 0});
+  for (int step = 0; step < 100; ++step) {
+    platform.MovePosition(platform.Position() + Vec3{0.02f, 0, 0});
+    RunSteps(1);
+  }
+  EXPECT_NEAR(load.Position().x, 2, 0.15f);
+  RunSteps(200);
+  ASSERT_TRUE(load.IsSleeping());
+  platform.Owner().SetActive(false);
+  RunSteps(50);
+  EXPECT_LT(load.Position().y, -3);
+}
+
+TEST_F(BodyTest, QueriesAndContactsRespectLayersAndZones) {
+  AddSheet();
+  BoxCollider& zone = AddBlock({0, 6, 0}, Vec3{1});
+  zone.IsTrigger = true;
+  RigidBody& crate = AddCrate({0, 3, 0});
+  crate.Owner().Layer = 4;
+  const auto distances = [](const QueryFilter& filter) {
+    std::vector<long> all;
+    for (const RaycastHit& hit : Physics::RaycastAll({0.1f, 10, 0.2f}, -Axis::Up, Infinity, filter)) {
+      all.push_back(std::lround(hit.Distance * 10));
+    }
+    return all;
+  };
+  EXPECT_THAT(distances({}), ElementsAre(65, 100));
+  EXPECT_THAT(distances({.Layers = LayerMask::Of({0}), .HitZones = true}), ElementsAre(35, 100));
+  EXPECT_NEAR(Physics::SphereCast({0.7f, 10, 0}, 0.5f, -Axis::Up, 20)->Distance, 6.05f, 0.05f);
+  EXPECT_EQ(Physics::OverlapSphere({0, 1.5f, 0}, 1.6f).size(), 2u);
+  EXPECT_EQ(Physics::OverlapSphere({1.2f, 4.2f, 1.2f}, 1).size(), 0u);
+
+  Physics::SetLayersCollide(4, 0, false);
+  RunSteps(60);
+  EXPECT_LT(crate.Position().y, -1);
+}
+
+TEST_F(BodyTest, TerrainHasTheHeightOfItsSamples) {
+  auto& terrain = Object::Create("Terrain").Add<TerrainCollider>();
+  terrain.Data = std::make_shared<TerrainData>(TerrainData{{10, 4, 10}, 2, {0, 1, 0, 1}});
+  EXPECT_NEAR(Physics::Raycast({2.5f, 10, 5}, -Axis::Up, 20)->Point.y, 1, 1e-3);
+}
+
+}  // namespace
+}  // namespace wd
