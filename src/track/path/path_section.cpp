@@ -1,0 +1,59 @@
+#include "track/path/path_section.h"
+
+#include "track/path/racetrack_util.h"
+
+namespace wd {
+namespace {
+
+using RacetrackUtil::RoundedFloat;
+
+/// A section that starts or ends inside a segment is shifted against its copy, and reaches into one more segment.
+void HashPartSegments(const RacetrackPathSection& section, IHasher& hasher) {
+  const float startOffset = section.Path->GetSegmentAndOffset(section.StartZ).Offset;
+  const auto [last, endOffset] = section.Path->GetSegmentAndOffset(section.EndZ);
+  if (RoundedFloat(startOffset) == 0 && RoundedFloat(endOffset) == 0) return;
+  last.CalcHash(hasher.RoundedFloat(startOffset));
+}
+
+/// Only on arcs do the segments' positions follow from their angles.
+void HashReach(const RacetrackPathSection& section, IHasher& hasher) {
+  const RacetrackSegment first = section.Path->GetSegmentAtZ(section.StartZ);
+  const Vec3 reach = section.Path->GetSegmentAtZ(section.EndZ).Position - first.Position;
+  hasher.Vector3(Euler(0, -first.Direction.y, 0) * reach);
+}
+
+/// Copies stand upright in the world, so on a tilted or scaled track their heading is part of their shape.
+void HashTrackTilt(const RacetrackPathSection& section, IHasher& hasher) {
+  const Mat4& toWorld = section.Path->Params().Transform;
+  if (RacetrackUtil::AreSame(Vec3{toWorld[1]}, Axis::Up, 1e-5f) &&
+      RacetrackUtil::AreSame(RacetrackUtil::ScaleOf(toWorld), Vec3{1}, 1e-5f)) {
+    return;
+  }
+  const Quat heading = Euler(0, section.Path->GetSegmentAtZ(section.StartZ).Direction.y, 0);
+  hasher.RoundedMatrix4x4(Mat4{glm::mat3{toWorld} * glm::mat3_cast(heading)});
+}
+
+}  // namespace
+
+std::vector<RacetrackSegment> RacetrackPathSection::GetSegments() const {
+  const auto [start, end] = GetSegmentRange();
+  std::vector<RacetrackSegment> segments;
+  segments.reserve(std::max(end - start, 0));
+  for (int i = start; i < end; ++i) segments.push_back(Path->GetSegment(i));
+  return segments;
+}
+
+void RacetrackPathSection::CalcHash(IHasher& hasher) const {
+  const auto [start, end] = GetSegmentRange();
+  hasher.RoundedFloat(EndZ - StartZ).Int(end - start);
+  bool isAllArcs = EndZ < Path->TotalLength();
+  for (const RacetrackSegment& segment : GetSegments()) {
+    segment.CalcHash(hasher);
+    isAllArcs = isAllArcs && segment.IsOnArc();
+  }
+  HashPartSegments(*this, hasher);
+  if (!isAllArcs) HashReach(*this, hasher);
+  HashTrackTilt(*this, hasher);
+}
+
+}  // namespace wd
