@@ -1,0 +1,155 @@
+#include "track/tracking/progress_tracker.h"
+
+#include "engine/core/log.h"
+#include "track/build/markers.h"
+#include "track/tracking/coroutine_util.h"
+
+namespace wd {
+namespace {
+
+constexpr int MaxVisits = 1000;
+
+const Object* FirstRoad(const std::vector<Object*>& objects) {
+  for (const Object* object : objects) {
+    if (object->Get<RacetrackSurface>() || object->Get<RacetrackJunction>()) return object;
+  }
+  return nullptr;
+}
+
+/// The last segment in [low, high] whose start the point has passed. It looks further back when there is none.
+int FindSegment(const RacetrackPath& path, Vec3 point, int low, int high) {
+  constexpr int MaxRetreats = 10, RetreatSegments = 50;
+  const auto hasPassed = [&](int index) {
+    const RacetrackSegment segment = path.GetSegment(index);
+    return glm::dot(point - segment.Position, segment.PositionDelta) >= 0;
+  };
+  for (int i = 0; i < MaxRetreats && !hasPassed(low); ++i) high = std::exchange(low, std::max(low - RetreatSegments, 0));
+  while (low < high) {
+    const int middle = (low + high + 1) / 2;
+    if (hasPassed(middle)) {
+      low = middle;
+    } else {
+      high = middle - 1;
+    }
+  }
+  return low;
+}
+
+}  // namespace
+
+void RacetrackProgressTracker::OnStarted() {
+  Log::Warning("RacetrackProgressTracker has been deprecated in favor of RacetrackCarTracker.");
+  carBody = Owner().Get<RigidBody>();
+  if (!FinishLineRacetrack) FinishLineRacetrack = GetRacetrack();
+}
+
+Racetrack* RacetrackProgressTracker::GetRacetrack() {
+  if (racetrack) return racetrack.Get();
+  if (!_racetrackInstance && !Racetrack::AllRacetracks().empty()) _racetrackInstance = Racetrack::AllRacetracks()[0];
+  return _racetrackInstance.Get();
+}
+
+Routine RacetrackProgressTracker::PutCarOnRoadCoroutine() {
+  return RacetrackCoroutineUtil::Do([this] { PutCarOnRoad(); });
+}
+
+void RacetrackProgressTracker::OnPhysicsStep() {
+  isAboveRoad = false;
+  _iterationCounter = _overallLapDelta = 0;
+  if (Racetrack* track = GetRacetrack()) {
+    // Both walks count laps from where the car was, so both start there, whatever the first one finds.
+    const int start = currentCurve;
+    try {
+      if (CanGoBackwards) SearchRacetrack(*track, start, false, CurveSearchAhead, 0, 0);
+      SearchRacetrack(*track, start, true, CurveSearchAhead, 0, 0);
+    } catch (const SearchTerminatedException& terminated) {
+      Log::Info("{}", terminated.what());
+    }
+  }
+  KeepTime(_overallLapDelta);
+}
+
+void RacetrackProgressTracker::SearchRacetrack(Racetrack& track, int curveIndex, bool forward, int remainingSteps,
+                                               int delta, int lapDelta) {
+  const CurveList& curves = track.Curves();
+  if (curves.empty()) throw SearchTerminatedException("Encountered racetrack with no curves!");
+  const int step = forward ? 1 : -1, last = int(curves.size()) - 1;
+  for (; curveIndex >= 0 && curveIndex <= last; curveIndex += step, delta += step) {
+    CountVisit();
+    RacetrackCurve& curve = *curves[curveIndex];
+    const bool isFinishLine = IsFinishLineCurve(&curve);
+    if (isFinishLine && delta >= 0) lapDelta = delta > 0 ? 1 : 0;
+    if (!curve.IsJump) {
+      TryCurve(curve, lapDelta);
+      if (--remainingSteps < 0) return;
+    }
+    if (isFinishLine && delta + step < 0) lapDelta = -1;
+  }
+
+  if (const RacetrackJunction* junction = JunctionAtEnd(track, forward)) {
+    SearchJunction(*junction, &track, remainingSteps, delta, lapDelta);
+  }
+  if (track.MeshOverrun == RacetrackMeshOverrunOption::Loop) {
+    SearchRacetrack(track, forward ? 0 : last, forward, remainingSteps, delta, lapDelta);
+  }
+}
+
+void RacetrackProgressTracker::SearchJunction(const RacetrackJunction& junction, const Racetrack* ignoreRacetrack,
+                                              int remainingSteps, int delta, int lapDelta) {
+  CountVisit();
+  if (FirstRoad(ObjectsBelow(junction)) == &junction.Owner()) isAboveRoad = true;
+  for (const bool forward : {false, true}) {
+    if (!forward && !CanGoBackwards) continue;
+    for (const RacetrackConnector* connector : junction.GetConnectors()) {
+      Racetrack* track = connector->GetConnectedRacetrack();
+      if (!track || track == ignoreRacetrack || (track->StartConnector.Get() == connector) != forward) continue;
+      SearchRacetrack(*track, forward ? 0 : int(track->Curves().size()) - 1, forward, remainingSteps, delta, lapDelta);
+    }
+  }
+}
+
+void RacetrackProgressTracker::CountVisit() {
+  if (++_iterationCounter > MaxVisits) {
+    throw SearchTerminatedException("Infinite loop detected in RacetrackProgressTracker.");
+  }
+}
+
+void RacetrackProgressTracker::TryCurve(RacetrackCurve& curve, int lapDelta) {
+  const Object* road = FirstRoad(ObjectsBelow(curve));
+  if (!road || !IsSurfaceOf(*road, curve)) return;
+  racetrack = curve.Track();
+  currentCurve = curve.Index;
+  isAboveRoad = true;
+  _overallLapDelta = lapDelta;
+}
+
+RacetrackProgressTracker::CarState RacetrackProgressTracker::GetCarState() {
+  const Racetrack* track = GetRacetrack();
+  if (!track || !track->CurveInfos || track->CurveInfos->empty() || !carBody || !isAboveRoad) return {};
+  const int lastCurve = int(track->Curves().size()) - 1;
+  if (currentCurve < 0 || currentCurve > lastCurve) {
+    Log::Error("Curve index {} out of range. Must be 0 - {}", currentCurve, lastCurve);
+    return {};
+  }
+
+  const RacetrackPath& path = track->Path();
+  const Mat4 trackFromWorld = track->Owner().WorldToLocal();
+  const Vec3 position = MultiplyPoint(trackFromWorld, Owner().Position());
+  const float start = track->CurveInfos->at(currentCurve).zOffset;
+  const float end = start + track->Curves()[currentCurve]->Extent();
+
+  CarState state{.IsValid = true};
+  state.SegmentIndex = FindSegment(path, position, path.SegmentIndexAt(start), path.SegmentIndexAt(end));
+  state.Segment = path.GetSegment(state.SegmentIndex);
+  state.TrackFromSeg = state.Segment.GetSegmentToTrack();
+  state.SegFromTrack = glm::inverse(state.TrackFromSeg);
+  const Mat4 segFromWorld = state.SegFromTrack * trackFromWorld;
+  state.Position = MultiplyPoint(state.SegFromTrack, position);
+  state.Direction = MultiplyVector(segFromWorld * Owner().LocalToWorld(), Axis::Forward);
+  state.Velocity = MultiplyVector(segFromWorld, carBody->Velocity);
+  state.Angle = std::atan2(state.Direction.x, state.Direction.z) * RadToDeg;
+  state.TrackDistance = state.Segment.Length * float(state.SegmentIndex) + state.Position.z;
+  return state;
+}
+
+}  // namespace wd
