@@ -24,8 +24,12 @@ Pose BranchPose(float width, float side) {
 Outline OutlineOf(float width) {
   const Vec3 half{width / 2, 0, 0};
   const Pose left = BranchPose(width, -1), right = BranchPose(width, 1);
-  return {-half, left.TransformPoint(-half), left.TransformPoint(half), right.TransformPoint(-half),
-          right.TransformPoint(half), half};
+  return {-half,
+          left.TransformPoint(-half),
+          left.TransformPoint(half),
+          right.TransformPoint(-half),
+          right.TransformPoint(half),
+          half};
 }
 
 void AddSide(MeshBuilder& mesh, Vec3 from, Vec3 to) {
@@ -72,8 +76,9 @@ MeshPtr MakeJunctionMesh(const Outline& outline, const RoadPalette& palette) {
   mesh.Quad(nearRight, tip, outline[3], farRight).Triangle(farRight, outline[3], outline[4]);
 
   MeshPtr built = mesh.Build("Junction");
-  std::ranges::transform(built->Vertices, built->Uvs[0].begin(),
-                         [](Vec3 vertex) { return Vec2{vertex.x, vertex.z} / RoadPieceLength; });
+  std::ranges::transform(built->Vertices, built->Uvs[0].begin(), [](Vec3 vertex) {
+    return Vec2{vertex.x, vertex.z} / RoadPieceLength;
+  });
   return built;
 }
 

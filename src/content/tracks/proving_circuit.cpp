@@ -28,7 +28,7 @@ TrackSet AddProvingCircuit(Object& parent, const RoadLook& look) {
 
 RacetrackCarTracker& AddLapTracker(Object& car, const TrackSet& circuit) {
   auto& tracker = car.Add<RacetrackCarTracker>();
-  tracker.racetrack = circuit.Tracks.at(0);
+  tracker.racetrack = circuit.FindTrack("lap");
   tracker.CurveSearchAhead = 2;
   tracker.CanGoBackwards = true;
   tracker.OffRoadTimeout = 3;  // longer than the jump takes

@@ -6,7 +6,7 @@
 
 namespace wd {
 
-/// Builds the proving ground's circuit, which lies at x < -60. The first track is the lap.
+/// Builds the proving ground's circuit, which lies at x < -60. Its track "ramp" leads up to its track "lap".
 TrackSet AddProvingCircuit(Object& parent, const RoadLook& look = {});
 
 /// Counts the car's laps of the circuit, and puts it back when it falls off. A car that has not yet been on the

@@ -75,7 +75,7 @@ MeshPtr MakeRoadCollisionMesh(const RoadProfile& profile) {
   auto mesh = std::make_shared<Mesh>();
   mesh->Name = "Road collision";
   for (int row = 0; row <= Rows; ++row) {
-    for (const Vec2 point : ring) mesh->Vertices.emplace_back(point, float(row) * RowLength);
+    for (const Vec2& point : ring) mesh->Vertices.emplace_back(point, float(row) * RowLength);
   }
   Mesh::Triangles& triangles = mesh->SubMeshes.emplace_back();
   const auto count = std::uint32_t(ring.size());

@@ -11,9 +11,10 @@ constexpr Vec2 MidLane{0.7f, 0};
 
 /// From the centre line to the outer side of the edge line.
 std::vector<RoadProfile::Strip> Lane(const RoadPalette& palette) {
-  return {{.To = {WidenBandInner, 0}, .Paint = palette.Marking, .Alternate = palette.Deck, .Period = 2, .IsGrained = true},
-          {.To = {WidenBandOuter + 0.05f, 0}, .Paint = palette.Deck, .IsGrained = true},
-          {{1.4f, 0}, palette.Marking}};
+  return {
+      {.To = {WidenBandInner, 0}, .Paint = palette.Marking, .Alternate = palette.Deck, .Period = 2, .IsGrained = true},
+      {.To = {WidenBandOuter + 0.05f, 0}, .Paint = palette.Deck, .IsGrained = true},
+      {{1.4f, 0}, palette.Marking}};
 }
 
 RoadProfile Open(const RoadPalette& palette) {
@@ -62,12 +63,13 @@ RoadProfile HalfPipe(const RoadPalette& palette) {
 RoadProfile Plank(const RoadPalette& palette) {
   constexpr Vec2 Corner{Edge, 0}, Base{Edge, -0.35f};
   const Color hazard = Rgb(0x2b2f38);
-  return {{{.To = {Edge - 0.3f, 0}, .Paint = palette.Plank, .Alternate = Shaded(palette.Plank, 0.88f), .IsGrained = true},
-           {Corner, palette.Trim, hazard},
-           {Base, palette.Trim, hazard},
-           {Keel, Shaded(palette.Plank, 0.8f)}},
-          {Corner, Base, Keel},
-          {Edge + 0.12f, -0.3f}};
+  return {
+      {{.To = {Edge - 0.3f, 0}, .Paint = palette.Plank, .Alternate = Shaded(palette.Plank, 0.88f), .IsGrained = true},
+       {Corner, palette.Trim, hazard},
+       {Base, palette.Trim, hazard},
+       {Keel, Shaded(palette.Plank, 0.8f)}},
+      {Corner, Base, Keel},
+      {Edge + 0.12f, -0.3f}};
 }
 
 }  // namespace

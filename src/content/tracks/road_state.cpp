@@ -8,7 +8,8 @@ void RoadState::Read(const DataNode& node) {
   if (const auto width = node.Find("width")) Width = width->Within(MinRoadWidth, 200);
   if (const auto style = node.Find("style")) {
     using enum RoadStyle;
-    Design.Style = style->OneOf<RoadStyle>({{"open", Open}, {"barriers", Barriers}, {"pipe", HalfPipe}, {"plank", Plank}});
+    Design.Style =
+        style->OneOf<RoadStyle>({{"open", Open}, {"barriers", Barriers}, {"pipe", HalfPipe}, {"plank", Plank}});
   }
   if (const auto decor = node.Find("decor")) {
     Design = {.Style = Design.Style, .Pillars = false};

@@ -12,7 +12,8 @@ namespace {
 class SpareCopies {
  public:
   explicit SpareCopies(const CurveList& curves) {
-    for (auto* copy : FindTemplateCopies(curves)) _byShape[{copy->Template.Identity(), copy->ParamHash}].push_back(copy);
+    for (auto* copy : FindTemplateCopies(curves))
+      _byShape[{copy->Template.Identity(), copy->ParamHash}].push_back(copy);
   }
 
   /// One of this shape, if possible with its spaced items in place too; or null.

@@ -43,10 +43,11 @@ void TemplateInfo::MeasureMainMesh(const RacetrackMeshTemplate& meshTemplate) {
   if (!holder) {
     Log::Warning("RacetrackMeshTemplate '{}' has no continuous meshes. Cannot measure length.", name);
   } else if (!holder->SharedMesh) {
-    Log::Warning("The continuous mesh holder in RacetrackMeshTemplate '{}' has no mesh assigned. Cannot measure length.",
-                 name);
+    Log::Warning(
+        "The continuous mesh holder in RacetrackMeshTemplate '{}' has no mesh assigned. Cannot measure length.", name);
   } else if (holder->SharedMesh->Vertices.empty()) {
-    Log::Warning("The main continuous mesh in RacetrackMeshTemplate '{}' has no vertices. Cannot measure length.", name);
+    Log::Warning("The main continuous mesh in RacetrackMeshTemplate '{}' has no vertices. Cannot measure length.",
+                 name);
   } else {
     Measure(*holder->SharedMesh, meshTemplate.GetTemplateFromSubtreeMatrix(holder->Owner()));
   }
@@ -54,7 +55,7 @@ void TemplateInfo::MeasureMainMesh(const RacetrackMeshTemplate& meshTemplate) {
 
 void TemplateInfo::Measure(const Mesh& mesh, const Mat4& templateFromMesh) {
   Bounds bounds;
-  for (const Vec3 vertex : mesh.Vertices) bounds.Encapsulate(MultiplyPoint(templateFromMesh, vertex));
+  for (const Vec3& vertex : mesh.Vertices) bounds.Encapsulate(MultiplyPoint(templateFromMesh, vertex));
   MeasuredMinZ = bounds.Min.z;
   MeasuredMaxZ = bounds.Max.z;
   MeasuredLength = MeasuredMaxZ - MeasuredMinZ;

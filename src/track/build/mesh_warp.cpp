@@ -90,7 +90,8 @@ void WarpMeshToCurves(Mesh& mesh, const TemplateInfo& templateInfo, const Vertex
     const float x = warp.HorizontalExtRanges.Apply(position.x, slice.Widening);
     const Vec3 warped = MultiplyPoint(slice.ToTrack, {x, position.y, slice.Offset});
     mesh.Vertices[i] = MultiplyPoint(meshFromTrack, warped);
-    if (generatesUvs && generators[i]) mesh.Uvs[0][i] = generators[i]->Generate({x, position.y, slice.Distance}, warped);
+    if (generatesUvs && generators[i])
+      mesh.Uvs[0][i] = generators[i]->Generate({x, position.y, slice.Distance}, warped);
     if (warpsNormals) {
       const Vec3 normal = MultiplyVector(slice.ToTrack, MultiplyVector(warp.TemplateFromMesh, vertexInfo.Normals[i]));
       mesh.Normals[i] = Normalized(MultiplyVector(meshFromTrack, normal));

@@ -68,7 +68,8 @@ CurveRange GetCurveRange(const RacetrackPathSection& section) {
 
 void CalculateRuntimeInfo(Racetrack& track) {
   const EditorSettings settings = track.GetEditorSettings();
-  track.CurveInfos = CalculateRuntimeInfo(track.Curves(), track.Path(), settings.RespawnZOffset, settings.RespawnHeight);
+  track.CurveInfos =
+      CalculateRuntimeInfo(track.Curves(), track.Path(), settings.RespawnZOffset, settings.RespawnHeight);
 }
 
 std::vector<Racetrack::CurveRuntimeInfo> CalculateRuntimeInfo(const CurveList& curves, const RacetrackPath& path,

@@ -7,7 +7,17 @@
 
 namespace wd {
 
-enum class RacetrackUVGenerationSide { Top, Bottom, TopAndBottom, Left, Right, LeftAndRight, Front, Back, FrontAndBack };
+enum class RacetrackUVGenerationSide {
+  Top,
+  Bottom,
+  TopAndBottom,
+  Left,
+  Right,
+  LeftAndRight,
+  Front,
+  Back,
+  FrontAndBack
+};
 enum class RacetrackTexCoordSource { TrackX, TrackZ, WorldX, WorldZ, TrackY, WorldY };
 
 /// Gives new UVs to chosen faces of its object's mesh as it is warped, so that textures do not stretch with it.

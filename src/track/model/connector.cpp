@@ -17,8 +17,8 @@ void RacetrackJunction::AlignConnectorToRacetrack(const RacetrackConnector& conn
                                                   bool start) {
   const RacetrackSegment &first = track.Segments().front(), &last = track.Segments().back();
   // The end frame has the final segment's last heading, and its origin where the last curve ends.
-  const Mat4 frame = start ? first.GetSegmentToTrack() * RacetrackConnector::AboutTurn()
-                           : last.GetSegmentToTrack(last.Length);
+  const Mat4 frame =
+      start ? first.GetSegmentToTrack() * RacetrackConnector::AboutTurn() : last.GetSegmentToTrack(last.Length);
   AlignConnector(connector, track.Owner().LocalToWorld() * frame);
 }
 

@@ -73,7 +73,7 @@ void ApplyTerrainConstraints(const TerrainConstraints& constraints, const Terrai
 void ApplyTerrainMask(const ITerrainMask& mask, const TerrainConstraints& constraints, const TerrainCollider& terrain,
                       float granularity, float elevation, HeightLimits& limits) {
   const Mat4 heightmapFromMask = GetHeightmapFromObjectTransform(mask.MaskObject(), terrain, elevation);
-  for (const Vec3 point : mask.GetPoints(granularity)) {
+  for (const Vec3& point : mask.GetPoints(granularity)) {
     limits.Constrain(MultiplyPoint(heightmapFromMask, point), constraints.RaiseTerrain, constraints.LowerTerrain);
   }
 }
@@ -103,7 +103,8 @@ Modifications GetTerrainModifications(const Object* rootObject, const TerrainCol
   const HeightGrid& heights = terrain.Data->Heights;
   HeightGrid adjustments(heights.size());
   for (std::size_t i = 0; i < heights.size(); ++i) adjustments[i] = limits.Limit(i, heights[i]) - heights[i];
-  for (int pass = 0; pass < smoothingPasses; ++pass) adjustments = SmoothHeightAdjustments(adjustments, heights, limits);
+  for (int pass = 0; pass < smoothingPasses; ++pass)
+    adjustments = SmoothHeightAdjustments(adjustments, heights, limits);
 
   Modifications modifications{heights, heights};
   for (std::size_t i = 0; i < heights.size(); ++i) modifications.After[i] = Clamp01(heights[i] + adjustments[i]);

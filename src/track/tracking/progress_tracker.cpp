@@ -23,7 +23,8 @@ int FindSegment(const RacetrackPath& path, Vec3 point, int low, int high) {
     const RacetrackSegment segment = path.GetSegment(index);
     return glm::dot(point - segment.Position, segment.PositionDelta) >= 0;
   };
-  for (int i = 0; i < MaxRetreats && !hasPassed(low); ++i) high = std::exchange(low, std::max(low - RetreatSegments, 0));
+  for (int i = 0; i < MaxRetreats && !hasPassed(low); ++i)
+    high = std::exchange(low, std::max(low - RetreatSegments, 0));
   while (low < high) {
     const int middle = (low + high + 1) / 2;
     if (hasPassed(middle)) {

@@ -1,0 +1,218 @@
+#include "engine/core/random.h"
+#include "track/build/copy_planner.h"
+#include "track/build/mesh_manager.h"
+#include "track/model/host_services.h"
+#include "track/track_test.h"
+
+namespace wd {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Pair;
+
+class BuilderTest : public TrackTest {
+ protected:
+  template <class Detail>
+  static auto Planned(const Racetrack& track, Detail detail) {
+    RacetrackMeshInfoCache cache;
+    std::vector<std::invoke_result_t<Detail, RacetrackTemplateCopyParams>> details;
+    for (const auto& copy : Trackloom::GetTemplateCopyParams(track.Curves(), track.Path(), cache, true)) {
+      details.push_back(detail(copy));
+    }
+    return details;
+  }
+  static float Start(const RacetrackTemplateCopyParams& copy) { return copy.PathSection.StartZ; }
+
+  Racetrack& MakeRandomTrack(int seed) {
+    RandomStream random(seed);
+    Racetrack& track = MakeTrack({});
+    for (int i = 0; i < 8; ++i) {
+      const Pose end = track.PoseAt(Infinity);
+      RacetrackCurve& curve = track.AddCurve();
+      const bool isPlain = random.Chance(0.6f);
+      curve.Type = RacetrackCurveType::Arc;
+      curve.Length = random.Range(5.0f, 40.0f);
+      curve.Angles = isPlain ? Vec3{} : random.InsideUnitSphere() * Vec3{20, 90, 40};
+      curve.Widening = RacetrackWidening{random.Value(), random.Value()} * (isPlain ? 0.0f : 3.0f);
+      curve.BankPivotX = isPlain ? 0 : random.Range(-2.0f, 2.0f);
+      curve.AlignMeshesToEnd = random.Chance(0.3f);
+      if (random.Chance(0.25f)) EndAt(curve, end.TransformPoint({isPlain ? 0 : 6, 0, curve.Length}));
+      track.InvalidatePath();
+    }
+    CurveOf(track, 0).Template = Road;
+    if (seed % 3 == 0) track.Owner().SetWorldPose({{5, 6, 7}, Euler(10, 50, -15)});
+    return track;
+  }
+
+  RacetrackMeshTemplate& Road = MakeTemplate();
+};
+
+TEST_F(BuilderTest, CopiesFollowOneAnotherAndAreSqueezedToFitWhenAligned) {
+  const Racetrack& track = MakeTrack({{10, {}, &Road}, {10}, {10}});
+  EXPECT_THAT(Planned(track, Start), ElementsAre(0, 4, 8, 12, 16, 20, 24, 28));
+  EXPECT_THAT(Planned(track, [](auto copy) { return copy.Curve->Index; }), ElementsAre(0, 0, 0, 1, 1, 2, 2, 2));
+
+  CurveOf(track, 2).AlignMeshesToEnd = true;
+  EXPECT_THAT(Planned(track, [](auto copy) { return std::pair(copy.ZScale, copy.PathSection.EndZ); }).back(),
+              Pair(0.9375f, 30));
+}
+
+TEST_F(BuilderTest, JumpsAndCurvesBeforeTheFirstTemplateStayBareAndShowTheCapsBesideThem) {
+  const Racetrack& track = MakeTrack({{5}, {8, {}, &Road}, {8}, {7}, {8}});
+  CurveOf(track, 3).IsJump = true;
+  EXPECT_THAT(Planned(track, Start), ElementsAre(5, 9, 13, 17, 28, 32));
+  const auto caps = [](auto copy) {
+    return std::string(copy.RemoveStartFaces ? "-" : "[") + (copy.RemoveEndFaces ? "-" : "]");
+  };
+  EXPECT_THAT(Planned(track, caps), ElementsAre("[-", "--", "--", "-]", "[-", "-]"));
+
+  CurveOf(track, 1).RemoveStartInternalFaces = RemoveInternalFacesOption::Yes;
+  CurveOf(track, 2).RemoveEndInternalFaces = RemoveInternalFacesOption::No;
+  EXPECT_THAT(Planned(track, caps), ElementsAre("--", "--", "-]", "-]", "[-", "-]"));
+}
+
+TEST_F(BuilderTest, ABuildNamesAndMarksItsCopiesAndReplacesTheOldOnes) {
+  Racetrack& track = MakeTrack({{6, {}, &Road}, {2}, {4}});
+  Trackloom::Rebuild(track);
+  Trackloom::Rebuild(track);
+  RunFrames(1);
+  std::vector<std::pair<int, int>> ranges;
+  for (const auto* surface : track.Owner().GetAllInChildren<RacetrackSurface>()) {
+    EXPECT_EQ(surface->Owner().Name, "Slab Continuous");
+    EXPECT_EQ(surface->Owner().Parent()->Name, "Curve > Road");
+    EXPECT_EQ(surface->Owner().Require<MeshRenderer>().SharedMesh->Name, "Slab clone");
+    ranges.emplace_back(surface->StartCurveIndex, surface->EndCurveIndex);
+  }
+  EXPECT_THAT(ranges, ElementsAre(Pair(0, 0), Pair(0, 1), Pair(2, 2)));
+  EXPECT_EQ(CurveOf(track, 2).Owner().Position(), Vec3(0, 0, 8));
+}
+
+TEST_F(BuilderTest, RespawnPointsLieALittleIntoEachCurveButNeverPastItsMiddle) {
+  Racetrack& track = MakeTrack({{20}, {2}, {20, {0, 0, 60}}});
+  Trackloom::CalculateRuntimeInfo(track);
+  const auto& infos = *track.CurveInfos;
+  EXPECT_EQ(infos[0].RespawnPosition, Vec3(0, 0.75f, 2));
+  EXPECT_EQ(infos[1].RespawnPosition, Vec3(0, 0.75f, 21));
+  EXPECT_EQ(infos[2].zOffset, 22);
+  EXPECT_THAT(infos[2].Normal, IsNear(Vec3(-0.5f, 0.866f, 0), 1e-3f));
+}
+
+TEST_F(BuilderTest, AFaultyTemplateIsReported) {
+  Racetrack& track = MakeTrack({{2, {}, &Road}});
+  SlabOf(Road).Require<MeshRenderer>().SharedMesh = nullptr;
+  Trackloom::Rebuild(track);
+  const auto skipped = HasSubstr("'Slab' in RacetrackMeshTemplate 'Road' has no mesh assigned");
+  EXPECT_THAT(Logged.Warnings, ElementsAre(HasSubstr("Cannot measure length"), skipped, skipped));
+
+  RuntimeRacetrackHostServices tool;
+  const RacetrackHostServices::Scope installed(tool);
+  Road.AutoMinMaxZ = false;
+  Road.MaxZ = -2;
+  EXPECT_THAT([&] { Trackloom::Rebuild(track); }, testing::ThrowsMessage<std::invalid_argument>(HasSubstr("'Road'")));
+  EXPECT_EQ(RacetrackHostServices::Instance, &tool);
+}
+
+TEST_F(BuilderTest, OnRandomTracksNeighboursMeetAndSharingChangesNothing) {
+  const std::vector<Vec3>& base = SlabOf(Road).Require<MeshRenderer>().SharedMesh->Vertices;
+  Object& registry = Object::Create("Registry");
+  const auto& manager = registry.Add<RacetrackMeshManager>();
+  for (int seed = 1; seed <= 24; ++seed) {
+    SCOPED_TRACE(seed);
+    Racetrack& track = MakeRandomTrack(seed);
+    registry.SetActive(false);
+    Trackloom::Rebuild(track);
+    const auto own = WorldVertices(track);
+    registry.SetActive(true);
+    Trackloom::Rebuild(track);
+    const auto shared = WorldVertices(track);
+
+    for (std::size_t copy = 0; copy < own.size(); ++copy) {
+      for (std::size_t i = 0; i < base.size(); ++i) {
+        ASSERT_THAT(shared.at(copy)[i], IsNear(own[copy][i], 1e-3f)) << "copy " << copy;
+        if (copy == 0 || base[i].z != 0) continue;
+        const auto opposite = std::ranges::find(base, base[i] + Vec3{0, 0, 4}) - base.begin();
+        ASSERT_THAT(own[copy][i], IsNear(own[copy - 1].at(opposite), 1e-3f)) << "copy " << copy;
+      }
+    }
+  }
+  EXPECT_GT(manager.SceneMeshes().front().RefCount, 10);
+}
+
+TEST_F(BuilderTest, TheRegistryCountsSortsAndDropsItsMeshes) {
+  auto& registry = Object::Create("Registry").Add<RacetrackMeshManager>();
+  Racetrack& track = MakeTrack({{40, {}, &Road}, {30}});
+  CurveOf(track, 0).AlignMeshesToEnd = CurveOf(track, 1).AlignMeshesToEnd = true;
+  Trackloom::Rebuild(track);
+  using Reference = RacetrackMeshReference;
+  const auto used = [](int count, bool isWorthSaving) {
+    return AllOf(testing::Field(&Reference::RefCount, count), testing::Field(&Reference::SelectForSave, isWorthSaving));
+  };
+  EXPECT_THAT(registry.SceneMeshes(), ElementsAre(used(10, true), used(8, false)));
+  EXPECT_EQ(registry.SceneMeshes()[0].BaseMeshName, "Slab");
+  EXPECT_THAT(registry.SceneMeshes()[0].MeshTemplates, ElementsAre(Ref(Road)));
+
+  Instantiate(SlabOf(Road), Pose{{0, 3, 0}}, &Road.Owner());
+  Trackloom::Rebuild(track);
+  EXPECT_EQ(registry.SceneMeshes().size(), 4u);
+
+  track.Owner().Destroy();
+  RunFrames(1);
+  registry.GarbageCollect();
+  EXPECT_THAT(registry.SceneMeshes(), testing::IsEmpty());
+}
+
+TEST_F(BuilderTest, SavedMeshesComeBeforeTheScenesUnlessTheyAreMissing) {
+  auto& registry = Object::Create("Registry").Add<RacetrackMeshManager>();
+  registry.SavedMeshes = std::make_shared<RacetrackSavedMeshes>();
+  EXPECT_EQ(RacetrackMeshManager::GetHashMethod(), HashMethod::Simple);
+  Racetrack& track = MakeTrack({{4, {}, &Road}});
+  Trackloom::Rebuild(track);
+
+  RacetrackMeshReferenceSaved saved{registry.SceneMeshes().at(0)};
+  const MeshPtr stored = Clone(*std::exchange(saved.Mesh, nullptr));
+  registry.SavedMeshes->Meshes.Add(saved);
+  saved.Mesh = stored;
+  registry.SavedMeshes->Meshes.Add(saved);
+  Trackloom::Rebuild(track);
+  RunFrames(1);
+  EXPECT_EQ(track.Owner().GetInChildren<MeshRenderer>()->SharedMesh, stored);
+}
+
+TEST(SavedMeshes, FileNamesCountUpInsideTheFolder) {
+  RacetrackSavedMeshes saved{.IndexGenerator = 7};
+  EXPECT_EQ(saved.GetNewAssetFilename(), "Assets/Meshes/Trackloom/00000007.asset");
+  saved.SaveFolder = " meshes/ ";
+  EXPECT_EQ(saved.GetNewAssetFilename(), "meshes/00000008.asset");
+  saved.SaveFolder = " ";
+  EXPECT_EQ(saved.GetNewAssetFilename(), "00000009.asset");
+}
+
+TEST_F(BuilderTest, AnUpdateReusesWhatItCanAndEndsUpLikeAFullBuild) {
+  Object& post = Road.Owner().AddChild("Post");
+  auto& group = post.Add<RacetrackSpacingGroup>();
+  group.SpacingBefore = group.SpacingAfter = 2;
+  post.Add<RacetrackSpaced>();
+  Racetrack& track = MakeTrack({{16, {}, &Road}, {16}});
+  Trackloom::Update(track);
+  EXPECT_EQ(track.LastUpdateMsg, "8 template copies created, 0 unmodified, 0 spaced items only");
+
+  CurveOf(track, 0).Angles.y = 32;
+  track.InvalidatePath();
+  Trackloom::Update(track);
+  EXPECT_EQ(track.LastUpdateMsg, "4 template copies created, 4 unmodified, 0 spaced items only");
+
+  group.SpacingAfter = 6;
+  Trackloom::Update(track);
+  RunFrames(1);
+  EXPECT_EQ(track.LastUpdateMsg, "0 template copies created, 0 unmodified, 8 spaced items only");
+  EXPECT_EQ(track.Owner().GetAllInChildren<RacetrackSpacedCopy>().size(), 4u);
+
+  const auto updated = WorldVertices(track);
+  Trackloom::Rebuild(track);
+  ASSERT_EQ(updated.size(), 8u);
+  EXPECT_THAT(updated.back()[0], IsNear(WorldVertices(track).back()[0], 1e-3f));
+}
+
+}  // namespace
+}  // namespace wd

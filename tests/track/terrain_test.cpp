@@ -1,0 +1,92 @@
+#include "track/terrain/terrain_modifier.h"
+#include "track/track_test.h"
+
+namespace wd {
+namespace {
+
+/// A level terrain, 10 m high, with a sample every metre, and a road 4 m wide along x = 10.
+class TerrainShapingTest : public TrackTest {
+ protected:
+  TerrainShapingTest() {
+    Modifier.Owner().Add<TerrainCollider>().Data = Data;
+    Modifier.racetrackWidth = 4;
+    Modifier.elevation = 1;
+    Modifier.smoothingPasses = 0;
+  }
+
+  void ShapeToRoadAt(float height) {
+    Road.Owner().SetPosition({10, height, 0});
+    Modifier.ModifyTerrain();
+  }
+  float HeightAt(int x, int z = 5) const { return std::round(Data->HeightAt(x, z) * 20'000) / 1000; }
+
+  std::shared_ptr<TerrainData> Data =
+      std::make_shared<TerrainData>(TerrainData{{32, 20, 32}, 33, std::vector(33 * 33, 0.5f)});
+  RacetrackTerrainModifier& Modifier = Object::Create("Terrain").Add<RacetrackTerrainModifier>();
+  Racetrack& Road = MakeTrack({{40}});
+};
+
+TEST_F(TerrainShapingTest, EachCurveSaysWhetherTheGroundMayRiseOrSink) {
+  struct Case {
+    bool Raise, Lower;
+    float Road, Ground;
+  };
+  for (const Case& test :
+       {Case{false, false, 5, 10}, {false, true, 15, 10}, {false, true, 5, 4}, {true, true, 15, 14}}) {
+    CurveOf(Road, 0).RaiseTerrain = test.Raise;
+    CurveOf(Road, 0).LowerTerrain = test.Lower;
+    ShapeToRoadAt(test.Road);
+    EXPECT_EQ(HeightAt(8), test.Ground);
+    EXPECT_EQ(HeightAt(7), 10);
+  }
+}
+
+TEST_F(TerrainShapingTest, EachSmoothingPassReachesOneCellFurther) {
+  Modifier.smoothingPasses = 2;
+  ShapeToRoadAt(5);
+  EXPECT_EQ(HeightAt(12), 4);
+  EXPECT_LT(HeightAt(13), HeightAt(14));
+  EXPECT_LT(HeightAt(14), 10);
+  EXPECT_EQ(HeightAt(15), 10);
+}
+
+TEST_F(TerrainShapingTest, AMaskRaisesTheGroundButNotThroughARoad) {
+  Object& mound = Object::Create("Mound");
+  mound.SetPosition({12.5f, 16, 0});
+  mound.Add<TerrainConstraints>().RaiseTerrain = true;
+  mound.AddChild("Mask").Add<TerrainMaskRect>();
+  Modifier.granularity = 0;
+  ShapeToRoadAt(5);
+  EXPECT_EQ(HeightAt(12), 10);
+
+  Modifier.granularity = 0.1f;
+  ShapeToRoadAt(5);
+  EXPECT_EQ(HeightAt(12), 4);
+  EXPECT_EQ(HeightAt(14), 15);
+  EXPECT_EQ(HeightAt(14, 11), 10);
+}
+
+TEST(HeightLimits, ASampleBetweenTwoColumnsGoesToTheEvenOne) {
+  TerrainRoutines::HeightLimits limits(5);
+  for (const float x : {0.375f, 0.625f, 1.2f, -0.2f}) limits.Constrain({x, 0.5f, 0}, true, false);
+  EXPECT_THAT(std::vector(limits.Min.begin(), limits.Min.begin() + 6), testing::ElementsAre(0, 0, 0.5f, 0, 0, 0));
+}
+
+TEST_F(TerrainShapingTest, TheLastTenChangesCanBeUndoneAndRedone) {
+  Modifier.granularity = 1;
+  for (int i = 1; i <= 11; ++i) ShapeToRoadAt(11 - 0.5f * float(i));
+  const auto roll = [&](int steps) {
+    Modifier.undoCounter += steps;
+    Modifier.FollowUndoCounter();
+    return HeightAt(10);
+  };
+  EXPECT_EQ(roll(-1), 5);
+  EXPECT_EQ(roll(1), 4.5f);
+  for (int i = 0; i < 10; ++i) roll(-1);
+  EXPECT_THAT(Logged.Infos, testing::IsEmpty());
+  EXPECT_EQ(roll(-1), 9.5f);
+  EXPECT_THAT(Logged.Infos, testing::ElementsAre(testing::StartsWith("Cannot undo/redo")));
+}
+
+}  // namespace
+}  // namespace wd

@@ -1,0 +1,151 @@
+#include "content/tracks/track_loader.h"
+#include "track/track_test.h"
+#include "track/tracking/car_tracker.h"
+#include "track/tracking/coroutine_util.h"
+#include "track/tracking/progress_tracker.h"
+
+namespace wd {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr const char* Ring = R"([{"curves": [
+  {"length": 40}, {"radius": 20, "turn": 180}, {"gap": 10}, {"length": 30, "respawn": false}, {"radius": 20, "turn": 90},
+  {"to": "start"}]}])";
+constexpr const char* Fork = R"([{"curves": [{"length": 40}], "junction": "fork.stem"},
+                                 {"start": "fork.right", "curves": [{"length": 40}]}])";
+
+/// A weightless body is carried along the road, with either tracker.
+template <class Tracker>
+class TrackerTest : public TrackTest {
+ protected:
+  void Load(const char* json) {
+    Tracks = LoadTracks(DataNode::Parse(json, "test.json"), Object::Create("Tracks")).Tracks;
+    for (const auto& track : Tracks) Trackloom::Rebuild(*track);
+    Car.racetrack = Tracks[0];
+    Body.UseGravity = false;
+  }
+  void Visit(const Pose& pose) {
+    Body.Owner().SetWorldPose(pose);
+    RunFrames(1, Time::PhysicsStep * 1.001f);
+  }
+  /// Distances wrap round the first track.
+  void Carry(float from, float to) {
+    for (float z = from; z != to; z = MoveTowards(z, to, 2)) {
+      Visit(Tracks[0]->PoseAt(Repeat(z, Tracks[0]->RoadLength()), {0, 1}));
+    }
+  }
+
+  std::vector<Ref<Racetrack>> Tracks;
+  RigidBody& Body = Object::Create("Car").Add<RigidBody>();
+  Tracker& Car = Body.Owner().template Add<Tracker>();
+};
+
+using Trackers = testing::Types<RacetrackCarTracker, RacetrackProgressTracker>;
+TYPED_TEST_SUITE(TrackerTest, Trackers, );
+
+TYPED_TEST(TrackerTest, CountsAndTimesLapsOverAJumpButNotOneThatWasDrivenBackwards) {
+  this->Load(Ring);
+  auto& car = this->Car;
+  const float lap = this->Tracks[0]->RoadLength();
+  car.CanGoBackwards = true;
+  this->Carry(1, lap + 10);
+  EXPECT_EQ(car.lapCount, 1);
+  EXPECT_NEAR(car.LastLapTime, lap / 2 * Time::PhysicsStep, 0.06f);
+
+  this->Carry(10, -20);
+  EXPECT_EQ(car.currentCurve, 5);
+  this->Carry(-20, 10);
+  EXPECT_EQ(car.lapCount, 1);
+  this->Carry(10, lap + 10);
+  EXPECT_EQ(car.lapCount, 2);
+  EXPECT_LT(car.BestLapTime, car.LastLapTime);
+}
+
+TYPED_TEST(TrackerTest, PutsALostCarBackAtRestOnTheLastCurveThatAllowsIt) {
+  this->Load(Ring);
+  auto& car = this->Car;
+  car.OffRoadTimeout = 1;
+  this->Carry(1, 130);
+  ASSERT_EQ(car.currentCurve, 3);
+  this->Visit(this->Tracks[0]->PoseAt(10, {0, 1}));
+  EXPECT_FALSE(car.isAboveRoad) << "it does not look backwards unless told to";
+
+  this->Body.Velocity = {0, 1, 0};
+  this->RunSeconds(0.9f);
+  EXPECT_EQ(car.currentCurve, 3);
+  this->RunSeconds(0.2f);
+  EXPECT_EQ(car.currentCurve, 1);
+  EXPECT_TRUE(car.isAboveRoad);
+  EXPECT_EQ(this->Body.Velocity, Vec3{});
+  EXPECT_THAT(this->Body.Position(), IsNear(this->Tracks[0]->PoseAt(42, {0, 0.75f}).Position, 1e-3f));
+}
+
+TYPED_TEST(TrackerTest, FollowsTheCarThroughAJunctionWithAnUnusedConnector) {
+  this->Load(Fork);
+  this->Visit({{0, 1, 50}});
+  EXPECT_TRUE(this->Car.isAboveRoad);
+  EXPECT_EQ(this->Car.racetrack, this->Tracks[0]);
+  this->Visit(this->Tracks[1]->PoseAt(5, {0, 1}));
+  EXPECT_EQ(this->Car.racetrack, this->Tracks[1]);
+}
+
+TYPED_TEST(TrackerTest, ATrackWithoutCurvesIsNoRoad) {
+  this->Car.PutCarOnRoad();
+  this->Car.racetrack = this->MakeTrack({});
+  this->RunFrames(3);
+  EXPECT_FALSE(this->Car.isAboveRoad);
+  this->Car.PutCarOnRoad();
+  EXPECT_THAT(this->TakeErrors(), ElementsAre("Racetrack instance not found. Cannot place car on track.",
+                                              "Racetrack has no curves. Cannot place car on track."));
+}
+
+using CarTrackerTest = TrackerTest<RacetrackCarTracker>;
+using ProgressTrackerTest = TrackerTest<RacetrackProgressTracker>;
+
+TEST_F(CarTrackerTest, WillNotGuessAmongSeveralTracks) {
+  Load(Fork);
+  Car.racetrack = nullptr;
+  RunFrames(3);
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::StartsWith("Scene contains multiple racetracks.")));
+}
+
+TEST_F(ProgressTrackerTest, TellsWhereOnTheRoadTheCarIs) {
+  Load(Ring);
+  EXPECT_FALSE(Car.GetCarState().IsValid);
+  const Pose road = Tracks[0]->PoseAt(60.1f, {2, 1});
+  Visit({road.Position, road.Rotation * Euler(0, 20, 0)});
+  Body.Velocity = road.Rotation * Vec3{0, 0, 10};
+  const auto state = Car.GetCarState();
+  EXPECT_EQ(state.SegmentIndex, 240);
+  EXPECT_NEAR(state.TrackDistance, 60.1f, 0.02f);
+  EXPECT_NEAR(state.Angle, 20, 0.5f);
+  EXPECT_THAT(state.Position, IsNear(Vec3(2, 1, 0.1f), 0.02f));
+  EXPECT_THAT(state.Velocity, IsNear(Vec3(0, 0, 10), 0.1f));
+
+  Car.currentCurve = 6;
+  EXPECT_FALSE(Car.GetCarState().IsValid);
+  EXPECT_THAT(TakeErrors(), ElementsAre("Curve index 6 out of range. Must be 0 - 5"));
+}
+
+TEST_F(ProgressTrackerTest, GivesUpOnALoopOfJumps) {
+  Load(Ring);
+  for (const auto& curve : Tracks[0]->Curves()) curve->IsJump = true;
+  Visit({});
+  EXPECT_THAT(Logged.Infos, ElementsAre(testing::HasSubstr("Infinite loop detected")));
+}
+
+TEST_F(ProgressTrackerTest, ItsRoutinesRunInTurnOnRealTime) {
+  using namespace RacetrackCoroutineUtil;
+  Load(Fork);
+  Time::SetScale(0);
+  RunFrames(1, 0.04f);
+  std::vector<float> calls;
+  const auto note = [&](float value) { calls.push_back(value); };
+  Car.StartRoutine(Then(Then(EmptyCoroutine(), LerpUnscaled(0.1f, note)), [&] { note(-1); }));
+  RunFrames(5, 0.04f);
+  EXPECT_THAT(calls, ElementsAre(testing::FloatEq(0.4f), testing::FloatEq(0.8f), 1, -1));
+}
+
+}  // namespace
+}  // namespace wd
