@@ -12,7 +12,6 @@ namespace {
 constexpr float Length = 32;
 constexpr float Splay = 15;     // degrees that each branch turns away
 constexpr float NoseWidth = 2;  // between the branches
-constexpr float KerbWidth = 0.6f, Thickness = 0.55f;
 
 /// The piece's corners, clockwise from above, beginning at the stem's left.
 using Outline = std::array<Vec3, 6>;
@@ -33,12 +32,12 @@ Outline OutlineOf(float width) {
 }
 
 void AddSide(MeshBuilder& mesh, Vec3 from, Vec3 to) {
-  constexpr Vec3 Down{0, -Thickness, 0};
+  constexpr Vec3 Down{0, -RoadThickness, 0};
   mesh.Quad(from + Down, to + Down, to, from);
 }
 
 void AddUnderside(MeshBuilder& mesh, const Outline& outline) {
-  constexpr Vec3 Down{0, -Thickness, 0}, Keel{0, -1.6f, Length * 0.6f};
+  constexpr Vec3 Down{0, -RoadThickness, 0}, Keel{0, -1.6f, Length * 0.6f};
   for (std::size_t i = 0; i < outline.size(); ++i) {
     mesh.Triangle(outline[(i + 1) % outline.size()] + Down, outline[i] + Down, Keel);
   }
@@ -53,6 +52,16 @@ void AddKerb(MeshBuilder& mesh, Vec3 from, Vec3 to, Vec3 inward, const RoadPalet
   }
 }
 
+/// Dashes that lead from the stem to the middle of a branch.
+void AddLaneMarks(MeshBuilder& mesh, Vec3 branch) {
+  constexpr int Dashes = 4;
+  const Vec3 lift{0, 0.02f, 0}, half{WidenBandInner, 0, 0};
+  for (int i = 1; i < Dashes; ++i) {
+    const Vec3 from = branch * (float(i) / Dashes) + lift, to = from + branch * (0.5f / Dashes);
+    mesh.Quad(from - half, to - half, to + half, from + half);
+  }
+}
+
 MeshPtr MakeJunctionMesh(const Outline& outline, const RoadPalette& palette) {
   const Vec3 stemKerb = Axis::Right * KerbWidth;
   MeshBuilder mesh;
@@ -60,9 +69,10 @@ MeshPtr MakeJunctionMesh(const Outline& outline, const RoadPalette& palette) {
   AddKerb(mesh, outline[4], outline[5], -stemKerb, palette);
   AddUnderside(mesh.Painted(palette.Structure), outline);
   for (const int edge : {1, 2, 3, 5}) AddSide(mesh, outline[edge], outline[(edge + 1) % outline.size()]);
+  for (const int edge : {1, 3}) AddLaneMarks(mesh.Painted(palette.Marking), (outline[edge] + outline[edge + 1]) / 2.0f);
   mesh.At({0, -1, Length * 0.6f}).Painted(Colors::White).Append(*MakePillarMesh(palette));
   for (const float side : {-1.0f, 1.0f}) {
-    mesh.At(outline[2] * Axis::Forward + Vec3{side * 0.7f, -0.3f, 0.1f}).Append(*MakeChevronMesh(palette, side));
+    mesh.At(outline[2] * Axis::Forward + Vec3{side * 0.9f, -0.3f, 0.1f}).Append(*MakeChevronMesh(palette, side));
   }
 
   // The deck lies between the kerbs, on both sides of a painted wedge that leads up to the nose.

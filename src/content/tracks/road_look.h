@@ -8,7 +8,7 @@
 namespace wd {
 
 struct RoadPalette {
-  Color Deck = Rgb(0x566072);
+  Color Deck = Rgb(0x687183);
   Color Marking = Rgb(0xf7f9fc);    // lines, and every other stripe
   Color Accent = Rgb(0xf2413a);     // stripes, flags and chevrons
   Color Trim = Rgb(0xffc21f);       // arrows and the edges of planks
@@ -16,17 +16,21 @@ struct RoadPalette {
   Color Pipe = Rgb(0x2f9df0);       // the walls of half-pipes
   Color Plank = Rgb(0xdc9d58);
   Color Lamp = Rgb(0xfff3c4);
+  Color SignArrow = Colors::White;
 };
 
 namespace RoadPalettes {
-inline constexpr RoadPalette Noon;
-inline constexpr RoadPalette Morning{
-    .Deck = Rgb(0x4c6488), .Accent = Rgb(0xffc21f), .Trim = Rgb(0x2be0b0), .Pipe = Rgb(0x22c3a6)};
-inline constexpr RoadPalette Sunset{.Deck = Rgb(0x5e5470),
-                                    .Marking = Rgb(0xfff1e0),
-                                    .Accent = Rgb(0xff7a1f),
-                                    .Structure = Rgb(0xf2dfd3),
-                                    .Pipe = Rgb(0xa661e8)};
+inline constexpr RoadPalette Crash;
+inline constexpr RoadPalette Dummy{.Deck = Rgb(0x64789c),
+                                   .Accent = Rgb(0xffc21f),
+                                   .Trim = Rgb(0xff6b5e),
+                                   .Pipe = Rgb(0xff6f91),
+                                   .SignArrow = Rgb(0x232a38)};
+inline constexpr RoadPalette Demolition{.Deck = Rgb(0x737b91),
+                                        .Marking = Colors::White,
+                                        .Accent = Rgb(0xff7a1f),
+                                        .Structure = Rgb(0xf2f2f5),
+                                        .Pipe = Rgb(0xa679ff)};
 }  // namespace RoadPalettes
 
 /// How the roads of one level look and feel.

@@ -20,7 +20,7 @@ void AddStrip(MeshBuilder& mesh, Vec2 from, Vec2 to, const RoadProfile::Strip& s
   }
 }
 
-/// Fills the outline in slices from the top down to the underside, since it need not be convex.
+/// Zips the top of the outline to its underside, since it need not be convex.
 void AddCaps(MeshBuilder& mesh, const RoadProfile& profile) {
   std::vector<Vec2> outline{{}};
   outline.insert(outline.end(), profile.Solid.begin(), profile.Solid.end());

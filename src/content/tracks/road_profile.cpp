@@ -4,7 +4,6 @@ namespace wd {
 namespace {
 
 constexpr float Edge = BaseRoadWidth / 2;
-constexpr float Thickness = 0.55f;
 constexpr Vec2 Keel{0, -1.3f};
 // Splits the widened lane in two, so that a road whose bank is changing stays smooth under the wheels.
 constexpr Vec2 MidLane{0.7f, 0};
@@ -18,17 +17,18 @@ std::vector<RoadProfile::Strip> Lane(const RoadPalette& palette) {
 }
 
 RoadProfile Open(const RoadPalette& palette) {
-  RoadProfile road{Lane(palette), {MidLane, {Edge, 0}, {Edge, -Thickness}, Keel}, {Edge + 0.12f, -0.3f}};
-  road.Strips.back() = {.To = {1.4f, 0}, .Paint = Shaded(palette.Deck, 0.8f)};
+  RoadProfile road{Lane(palette), {MidLane, {Edge, 0}, {Edge, -RoadThickness}, Keel}, {Edge + 0.12f, -0.3f}};
+  road.Strips.pop_back();  // the kerb takes the place of the edge line
+  road.Strips.back().To.x = Edge - KerbWidth;
   road.Strips.push_back({{Edge, 0}, palette.Accent, palette.Marking});
-  road.Strips.push_back({{Edge, -Thickness}, palette.Accent, palette.Marking});
+  road.Strips.push_back({{Edge, -RoadThickness}, palette.Accent, palette.Marking});
   road.Strips.push_back({Keel, palette.Structure});
   return road;
 }
 
 RoadProfile Barriers(const RoadPalette& palette) {
   constexpr Vec2 Foot{Edge, 0}, InnerTop{Edge + 0.1f, 0.95f}, OuterTop{Edge + 0.5f, 0.95f};
-  constexpr Vec2 Base{OuterTop.x, -Thickness};
+  constexpr Vec2 Base{OuterTop.x, -RoadThickness};
   RoadProfile road{Lane(palette), {MidLane, Foot, {Edge, InnerTop.y}, OuterTop, Base, Keel}, {Edge + 0.3f, 0.9f}};
   road.Strips.push_back({.To = Foot, .Paint = palette.Deck, .IsGrained = true});
   road.Strips.push_back({InnerTop, palette.Accent, palette.Marking, 2});

@@ -11,6 +11,8 @@ enum class RoadStyle { Open, Barriers, HalfPipe, Plank };
 /// Every style is drawn up this wide between its edges, so that one widening gives them all the same width.
 inline constexpr float BaseRoadWidth = 4;
 inline constexpr float MinRoadWidth = 2.5f;
+inline constexpr float KerbWidth = 0.6f;
+inline constexpr float RoadThickness = 0.55f;  // at its edges
 /// The band on each side that stretches: between the lane marks and the edge line.
 inline constexpr float WidenBandInner = 0.12f;
 inline constexpr float WidenBandOuter = 1.15f;

@@ -10,7 +10,13 @@ void AddPost(MeshBuilder& mesh, float height, float radius) {
   mesh.Lathe(taper, 4);
 }
 
-void AddBothSides(MeshBuilder& mesh, Vec3 a, Vec3 b, Vec3 c) { mesh.Triangle(a, b, c).Triangle(c, b, a); }
+/// Light shines through cloth, so both sides are lit as if they leant back toward the sky.
+void AddCloth(MeshBuilder& mesh, Vec3 a, Vec3 b, Vec3 c) {
+  const Vec3 normal = Axis::Up + Normalized(glm::cross(b - a, c - a)) * 0.5f;
+  const std::uint32_t first = mesh.Vertex(a, normal), second = mesh.Vertex(b, normal), third = mesh.Vertex(c, normal);
+  mesh.Indices(first, second, third);
+  mesh.Indices(third, second, first);
+}
 
 }  // namespace
 
@@ -41,20 +47,20 @@ MeshPtr MakeFlagMesh(const RoadPalette& palette, Color cloth) {
   MeshBuilder mesh;
   AddPost(mesh.Painted(palette.Structure), Height, 0.1f);
   mesh.Painted(cloth);
-  AddBothSides(mesh, Bottom, Top, FoldTop);
-  AddBothSides(mesh, Bottom, FoldTop, FoldBottom);
-  AddBothSides(mesh, FoldBottom, FoldTop, Tip);
+  AddCloth(mesh, Bottom, Top, FoldTop);
+  AddCloth(mesh, Bottom, FoldTop, FoldBottom);
+  AddCloth(mesh, FoldBottom, FoldTop, Tip);
   return mesh.Build("Flag");
 }
 
 MeshPtr MakeChevronMesh(const RoadPalette& palette, float direction) {
-  constexpr float Middle = 1.75f, Half = 0.5f, Stroke = 0.42f, Front = -0.14f;
+  constexpr float Middle = 2, Half = 0.7f, Stroke = 0.6f, Front = -0.14f;
   MeshBuilder mesh;
   AddPost(mesh.Painted(palette.Structure), Middle, 0.09f);
-  mesh.Painted(palette.Accent).Box({0, Middle, -0.05f}, {1.4f, 1.3f, 0.1f});
+  mesh.Painted(palette.Accent).Box({0, Middle, -0.05f}, {1.8f, 1.8f, 0.1f});
   // It is drawn pointing right; half a turn about z makes it point left.
-  mesh.Painted(palette.Marking).At({0, Middle, Front}, Euler(0, 0, direction > 0 ? 0 : 180));
-  constexpr float Back = -0.45f, Point = 0.05f;
+  mesh.Painted(palette.SignArrow).At({0, Middle, Front}, Euler(0, 0, direction > 0 ? 0 : 180));
+  constexpr float Back = -0.62f, Point = 0.05f;
   mesh.Quad({Point, 0, 0}, {Back, Half, 0}, {Back + Stroke, Half, 0}, {Point + Stroke, 0, 0});
   mesh.Quad({Back, -Half, 0}, {Point, 0, 0}, {Point + Stroke, 0, 0}, {Back + Stroke, -Half, 0});
   return mesh.Build("Chevron");
