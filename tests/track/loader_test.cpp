@@ -63,6 +63,29 @@ TEST_F(TrackLoaderTest, TheCircuitHasNoHolesOrStepsAndKeepsToItsSide) {
   }
 }
 
+TEST_F(TrackLoaderTest, ABodySlidesOverTheSeamsAndAlongABarrierWithoutSnagging) {
+  const TrackSet set = Load(R"([{"style": "barriers", "curves": [{"length": 150}], "junction": "fork.stem"}])");
+  Trackloom::Rebuild(*set.Tracks[0]);
+  Object& wreck = Level.AddChild("Wreck", {3.9f, 0.4f, 3});
+  auto& hull = wreck.Add<BoxCollider>();
+  hull.Size = {1.8f, 0.8f, 4};
+  hull.Friction = 0;
+  auto& body = wreck.Add<RigidBody>();
+  body.Mass = 1200;
+  body.ContinuousCollision = true;
+  body.Velocity = {1, 0, 50};
+  float kick = 0;
+  EXPECT_TRUE(RunUntil(
+      [&] {
+        kick = std::max(kick, body.Velocity.y);
+        body.AddForce({2, 0, 0}, ForceMode::Acceleration);
+        return body.Position().z > 160;
+      },
+      4));
+  EXPECT_LT(kick, 0.3f);
+  EXPECT_GT(body.Velocity.z, 35);
+}
+
 TEST_F(TrackLoaderTest, ABadFileIsRefusedWithFileAndKey) {
   const std::pair<const char*, const char*> cases[]{
       {R"([{"curves": []}])", "[0].curves"},
