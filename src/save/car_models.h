@@ -10,8 +10,8 @@ namespace wd {
 struct CarConfig {
   int Id;
   std::string_view CarName;
-  int Gold;            // its price; 0 when gold does not buy it
-  int NumberWatchAds;  // the videos that unlock it; 0 when none do
+  int Gold;                              // its price; 0 when gold does not buy it
+  int NumberWatchAds;                    // the videos that unlock it; 0 when none do
   float TopSpeed, Power, Brakes, Drift;  // as the garage shows them
 };
 

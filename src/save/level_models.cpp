@@ -17,7 +17,9 @@ constexpr std::array<Mode, 3> Modes{{
     {DemolitionDataList, &LevelData::MaxLevelDemolition},
 }};
 
-const Mode* FindMode(GameEnum::LevelType type) { return std::size_t(type) < Modes.size() ? &Modes[int(type)] : nullptr; }
+const Mode* FindMode(GameEnum::LevelType type) {
+  return std::size_t(type) < Modes.size() ? &Modes[int(type)] : nullptr;
+}
 
 LevelData& Counters() { return YarrelSave::YarrelConfig().LevelData.value(); }
 

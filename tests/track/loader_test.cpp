@@ -64,7 +64,8 @@ TEST_F(TrackLoaderTest, TheCircuitHasNoHolesOrStepsAndKeepsToItsSide) {
 }
 
 TEST_F(TrackLoaderTest, ABodySlidesOverTheSeamsAndAlongABarrierWithoutSnagging) {
-  const TrackSet set = Load(R"([{"style": "barriers", "curves": [{"length": 150}], "junction": "fork.stem"}])");
+  const TrackSet set = Load(R"([{"style": "barriers", "curves": [{"length": 150}], "junction": "fork.stem"}])",
+                            {.PrepareSurface = [](Object& surface) { surface.Require<Collider>().Friction = 0; }});
   Trackloom::Rebuild(*set.Tracks[0]);
   Object& wreck = Level.AddChild("Wreck", {3.9f, 0.4f, 3});
   auto& hull = wreck.Add<BoxCollider>();
@@ -83,7 +84,7 @@ TEST_F(TrackLoaderTest, ABodySlidesOverTheSeamsAndAlongABarrierWithoutSnagging) 
       },
       4));
   EXPECT_LT(kick, 0.3f);
-  EXPECT_GT(body.Velocity.z, 35);
+  EXPECT_GT(body.Velocity.z, 49);
 }
 
 TEST_F(TrackLoaderTest, ABadFileIsRefusedWithFileAndKey) {

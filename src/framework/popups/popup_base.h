@@ -20,8 +20,8 @@ class PopupBase : public Varnok::MonoBase {
   enum class PopupTweenType { Scale, Position, Static, Fade };
 
   Ref<Object> PanelMain;
-  Ref<Object> Fade;  // the overlay, with an Image; optional
-  float FadeValue = 0;  // the alpha of the overlay when shown, and of the image of a panel that fades
+  Ref<Object> Fade;            // the overlay, with an Image; optional
+  float FadeValue = 0;         // the alpha of the overlay when shown, and of the image of a panel that fades
   Ref<wd::Animator> Animator;  // for Close; optional
   PopupTweenType TweenType = PopupTweenType::Scale;
   float Time = 0;  // s, of each tween
