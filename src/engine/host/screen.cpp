@@ -1,5 +1,7 @@
 #include "engine/host/screen.h"
 
+#include <malloc.h>
+
 #include "engine/host/sdl_subsystem.h"
 #include "engine/ui/ui_painter.h"
 
@@ -16,6 +18,14 @@ void ChooseVideoDriver(Screen::Kind kind) {
     // Left to itself, SDL falls back on a driver that shows nothing.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
   }
+}
+
+/// A software rasteriser frees its bins after every frame. Handing them back to the system costs a tenth of the frame.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+  mallopt(M_TRIM_THRESHOLD, 128 << 20);
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+#endif
 }
 
 }  // namespace
@@ -53,6 +63,7 @@ Screen::Screen(Kind kind, IVec2 size) {
   if (isOpen && !Renderer::IsSoftware()) isOpen = _surface->Open(size, GpuSamples) || _surface->Open(size, 0);
   if (!isOpen) throw std::runtime_error(fmt::format("OpenGL ES 3 is not available ({})", SDL_GetError()));
 
+  if (Renderer::IsSoftware()) KeepFreedMemory();
   if (kind == Kind::Window) {
     SDL_ShowWindow(_surface->Window.get());
     SDL_GL_SetSwapInterval(1);

@@ -15,8 +15,6 @@
 namespace wd {
 namespace {
 
-constexpr int CaptureScale = 2;
-
 struct Target {
   GLuint Framebuffer = 0;
   IVec2 Size;
@@ -36,18 +34,11 @@ void AttachStorage(const Gl::Renderbuffer& storage, GLenum attachment, GLenum fo
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, storage);
 }
 
-Texture ReadScaledDown(IVec2 size) {
-  const IVec2 large = size * CaptureScale;
-  std::vector<glm::u8vec4> pixels(std::size_t(large.x) * large.y);
-  glReadPixels(0, 0, large.x, large.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-  return std::move(*Texture::Paint(size, [&](Vec2 uv) {
-    const IVec2 corner = IVec2{uv * Vec2{size}} * CaptureScale;
-    Color sum;
-    for (int y = 0; y < CaptureScale; ++y) {
-      for (int x = 0; x < CaptureScale; ++x) sum += Color{pixels[(corner.y + y) * large.x + corner.x + x]};
-    }
-    return WithAlpha(sum / float(255 * CaptureScale * CaptureScale), 1);
-  }));
+Texture ReadPixels(IVec2 size) {
+  Texture picture{size, std::vector<glm::u8vec4>(std::size_t(size.x) * size.y)};
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels.data());
+  for (glm::u8vec4& pixel : picture.Pixels) pixel.a = 255;
+  return picture;
 }
 
 }  // namespace
@@ -160,14 +151,14 @@ DrawCounts Renderer::Draw(const SpriteList& overlay) {
 void Renderer::Finish() { glFinish(); }
 
 Texture Renderer::Capture(const SpriteList& overlay) {
-  const IVec2 size = Application::Get().ScreenSize;
+  const IVec2 size = 2 * Application::Get().ScreenSize;
   const Gl::Framebuffer framebuffer;
   const Gl::Renderbuffer color, depth;
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  AttachStorage(color, GL_COLOR_ATTACHMENT0, GL_RGBA8, size * CaptureScale);
-  AttachStorage(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size * CaptureScale);
-  _passes->Draw({framebuffer, size * CaptureScale}, overlay);
-  return ReadScaledDown(size);
+  AttachStorage(color, GL_COLOR_ATTACHMENT0, GL_RGBA8, size);
+  AttachStorage(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size);
+  _passes->Draw({framebuffer, size}, overlay);
+  return ReadPixels(size).Halved();
 }
 
 }  // namespace wd

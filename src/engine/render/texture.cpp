@@ -42,4 +42,17 @@ std::string Texture::ToPng() const {
   return png;
 }
 
+Texture Texture::Halved() const {
+  const auto at = [&](int x, int y) {
+    return glm::ivec4{Pixels[std::min(y, Size.y - 1) * Size.x + std::min(x, Size.x - 1)]};
+  };
+  Texture half{.Size = glm::max(Size / 2, 1), .Repeats = Repeats};
+  for (int y = 0; y < 2 * half.Size.y; y += 2) {
+    for (int x = 0; x < 2 * half.Size.x; x += 2) {
+      half.Pixels.emplace_back((at(x, y) + at(x + 1, y) + at(x, y + 1) + at(x + 1, y + 1) + 2) / 4);
+    }
+  }
+  return half;
+}
+
 }  // namespace wd

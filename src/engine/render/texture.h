@@ -26,6 +26,8 @@ struct Texture {
   /// From the bytes of a PNG or JPEG file; nothing when they are no image.
   static std::optional<Texture> Decode(std::string_view bytes);
   std::string ToPng() const;
+  /// Each pixel is the mean of four.
+  Texture Halved() const;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

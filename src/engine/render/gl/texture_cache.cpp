@@ -3,15 +3,23 @@
 #include "engine/render/text/glyph_atlas.h"
 
 namespace wd {
+namespace {
+
+// glGenerateMipmap would make a software rasteriser compile shaders of its own, which takes far longer.
+void UploadWithMipmaps(const Texture& texture, int level) {
+  glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, texture.Size.x, texture.Size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               texture.Pixels.data());
+  if (texture.Size != IVec2{1}) UploadWithMipmaps(texture.Halved(), level + 1);
+}
+
+}  // namespace
 
 void TextureCache::Bind(const TexturePtr& texture) {
   Copy& copy = _copies[texture];
   glBindTexture(GL_TEXTURE_2D, copy.Name);
   if (std::exchange(copy.Revision, texture->Revision) == texture->Revision) return;
-  if (texture->Pixels.size() != std::size_t(texture->Size.x) * texture->Size.y) return;
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->Size.x, texture->Size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               texture->Pixels.data());
-  glGenerateMipmap(GL_TEXTURE_2D);
+  if (texture->Pixels.empty() || texture->Pixels.size() != std::size_t(texture->Size.x) * texture->Size.y) return;
+  UploadWithMipmaps(*texture, 0);
   Gl::SetSampling(GL_LINEAR_MIPMAP_NEAREST, texture->Repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 

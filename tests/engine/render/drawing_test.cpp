@@ -1,0 +1,167 @@
+#include "engine/geometry/mesh_builder.h"
+#include "engine/host/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/lighting.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/text/world_label.h"
+#include "engine/ui/layout.h"
+#include "support/engine_test.h"
+
+namespace wd {
+namespace {
+
+constexpr IVec2 Size{200, 200};
+constexpr Color Red = Rgb(0xff0000), Green = Rgb(0x00ff00), Blue = Rgb(0x0000ff);
+
+MATCHER_P(Shows, color, "") { return glm::distance(Vec3{arg}, Vec3{color}) < 0.06f; }
+
+/// The camera looks down from 10 m under a black sky. On the ground, x and z run right and up at 10 pixels a metre.
+class DrawingTest : public EngineTest {
+ protected:
+  DrawingTest() : EngineTest({.ScreenSize = Size}) {
+    Eye.Owner().SetWorldPose({{0, 10, 0}, Euler(90, 0, 0)});
+    Eye.FieldOfView = 90;
+  }
+
+  MeshRenderer& AddTile(Vec3 position, Material material, Vec3 size = {2, 0.01f, 2}) {
+    Object& tile = Object::Create("Tile");
+    tile.SetPosition(position);
+    tile.SetLocalScale(size);
+    return tile.Add<MeshRenderer>(CubeMesh(), MakeMaterial(std::move(material)));
+  }
+  void Shoot() { _shot = Display.Capture(); }
+  Color Pixel(int x, int y) const { return Color{_shot.Pixels[y * Size.x + x]} / 255.0f; }
+  Color Ground(int x, int z) const { return Pixel(100 + 10 * x, 100 + 10 * z); }
+
+  Screen Display{Screen::Kind::Offscreen, Size};
+  Camera& Eye = Object::Create("Camera").Add<Camera>();
+  Environment& Air = Object::Create("Air").Add<Environment>(
+      Atmosphere{.SunDirection{1, 1, 0}, .Zenith = Colors::Black, .Horizon = Colors::Black});
+
+ private:
+  Texture _shot;
+};
+
+TEST_F(DrawingTest, TheSunCastsShadowsAndALampLightsThem) {
+  AddTile({}, {.Tint = Rgb(0x808080)}, {18, 0.01f, 18});
+  MeshRenderer& roof = AddTile({2, 4, 0}, {.Tint = Red});
+  Shoot();
+  EXPECT_GT(Ground(3, 0).r, Ground(3, 0).g + 0.7f);
+  const float sunlit = Ground(-2, 5).r, shaded = Ground(-2, 0).r;
+  EXPECT_LT(shaded, 0.7f * sunlit);
+  EXPECT_NEAR(Ground(7, -7).r, sunlit, 0.01f);
+
+  auto& lamp = Object::Create("Lamp").Add<Light>();
+  lamp.Owner().SetPosition({-2, 1, 0});
+  lamp.Range = 3;
+  Shoot();
+  EXPECT_GT(Ground(-2, 0).r, shaded + 0.2f);
+  EXPECT_NEAR(Ground(-2, 5).r, sunlit, 0.01f);
+
+  lamp.SetEnabled(false);
+  roof.CastsShadow = false;
+  Shoot();
+  EXPECT_NEAR(Ground(-2, 0).r, sunlit, 0.01f);
+}
+
+TEST_F(DrawingTest, ShowsEveryChangeToAStillMeshAndItsMaterial) {
+  const TexturePtr map = Texture::Paint({1, 1}, [](Vec2) { return Red; });
+  MeshRenderer& tile = AddTile({}, {.Map = map, .IsLit = false});
+  tile.IsStatic = true;
+  Shoot();
+  EXPECT_THAT(Ground(0, 0), Shows(Red));
+
+  map->Pixels[0] = ToBytes(Colors::White);
+  ++map->Revision;
+  tile.Properties.Tint = Green;
+  tile.OwnMesh();
+  Shoot();
+  EXPECT_THAT(Ground(0, 0), Shows(Green));
+
+  for (Vec3& vertex : tile.OwnMesh()->Vertices) vertex.x += 2;
+  tile.OwnMesh()->MarkChanged();
+  Shoot();
+  EXPECT_THAT(Ground(0, 0), Shows(Colors::Black));
+  EXPECT_THAT(Ground(4, 0), Shows(Green));
+
+  Eye.CullingMask = ~LayerMask::Of({0});
+  Shoot();
+  EXPECT_THAT(Ground(4, 0), Shows(Colors::Black));
+}
+
+TEST_F(DrawingTest, DrawsFrontFacesAlsoOfMirroredObjects) {
+  const MeshPtr facingUp = MeshBuilder().Quad({-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}, {1, 0, -1}).Build();
+  AddTile({-6, 0, 0}, {.Tint = Red, .IsLit = false}, {1, 1, 1}).SharedMesh = facingUp;
+  AddTile({-2, 0, 0}, {.Tint = Red, .IsLit = false}, {-1, 1, 1}).SharedMesh = facingUp;
+  AddTile({2, 0, 0}, {.Tint = Red, .IsLit = false}, {1, -1, 1}).SharedMesh = facingUp;
+  AddTile({6, 0, 0}, {.Tint = Red, .IsLit = false, .IsTwoSided = true}, {1, -1, 1}).SharedMesh = facingUp;
+  Shoot();
+  EXPECT_THAT((std::array{Ground(-6, 0), Ground(-2, 0), Ground(2, 0), Ground(6, 0)}),
+              testing::ElementsAre(Shows(Red), Shows(Red), Shows(Colors::Black), Shows(Red)));
+}
+
+TEST_F(DrawingTest, BlendsGlassParticlesAndTextOverWhatIsSolid) {
+  AddTile({}, {.Tint = Red, .IsLit = false}, {18, 0.01f, 4});
+  AddTile({-5, 0.1f, 0}, {.Tint = WithAlpha(Blue, 0.5f), .Blending = Blend::Alpha, .IsLit = false});
+  auto& sparks = Object::Create("Sparks").Add<ParticleSystem>(
+      ParticleSettings{.Look = ParticleLook::Disc, .Blending = Blend::Additive, .Size{2}});
+  sparks.Emit(1, {.Position = Vec3{0, 0.1f, 0}, .Tint = Green});
+  sparks.Emit(1, {.Position = Vec3{5, -0.1f, 0}, .Tint = Green});
+  auto& sign = Object::Create("Sign").Add<WorldLabel>();
+  sign.Owner().SetWorldPose({{0, 0, 6}, Euler(90, 0, 0)});
+  sign.Text = "I";
+  sign.Style.Size = 6;
+  Object::Create("Sea").Add<WaterSurface>().Owner().SetPosition({0, -5, 0});
+  Shoot();
+  EXPECT_THAT(Ground(-5, 0), Shows(Rgb(0x800080)));
+  EXPECT_THAT(Ground(0, 0), Shows(Rgb(0xffff00)));
+  EXPECT_THAT(Ground(5, 0), Shows(Red));
+  EXPECT_THAT(Ground(0, 6), Shows(Colors::White));
+  EXPECT_GT(Ground(-5, -6).b, Ground(-5, -6).r + 0.3f);
+}
+
+TEST_F(DrawingTest, BatchesSmallMeshesAndSkipsThoseOutOfView) {
+  const DrawCounts empty = Display.Draw();
+  for (int i = 0; i < 200; ++i) {
+    AddTile({float(i % 10), 0, float(i / 40)}, {.Tint = Rgb(i)});
+    AddTile({0, 500, 0}, {}).IsStatic = true;
+  }
+  const DrawCounts full = Display.Draw();
+  EXPECT_EQ(full.Draws - empty.Draws, 2);
+  EXPECT_EQ(full.Triangles - empty.Triangles, 200 * 12);
+}
+
+TEST_F(DrawingTest, PaintsTheUiWithClipsFillsAndFades) {
+  Object& canvas = Ui::AddCanvas("Canvas");
+  canvas.Require<CanvasScaler>().ReferenceResolution = Size;
+  const Grid quarters{.Columns = 2, .Rows = 2, .Gap{0, 0}};
+  Object& window = Ui::AddElement(canvas, "Window", quarters[0]);
+  window.Add<RectClip>();
+  Ui::AddImage(window, "Large", Place::Fill(-50), {.Top = Red});
+  Image& dial = Ui::AddImage(canvas, "Dial", quarters[1], {.Top = Green, .CornerRadius = 50});
+  dial.FillMethod = Image::Fill::Radial;
+  dial.FillAmount = 0.625f;
+  Image& bar = Ui::AddImage(canvas, "Bar", quarters[2], {.Top = Blue});
+  bar.FillAmount = 0.3f;
+  bar.Owner().Add<CanvasGroup>().Alpha = 0.5f;
+  Ui::AddLabel(canvas, "Letter", quarters[3], "I", {.Size = 100, .OutlineWidth = 10, .Outline = Red});
+  Shoot();
+
+  const std::pair<IVec2, Color> expected[] = {
+      {{98, 102}, Red},          {{102, 102}, Colors::Black}, {{170, 170}, Green},
+      {{140, 120}, Green},       {{120, 140}, Colors::Black}, {{196, 196}, Colors::Black},
+      {{28, 50}, Rgb(0x000080)}, {{32, 90}, Colors::Black},   {{150, 50}, Colors::White},
+      {{150, 88}, Red},          {{150, 96}, Colors::Black},
+  };
+  for (const auto& [at, color] : expected) EXPECT_THAT(Pixel(at.x, at.y), Shows(color)) << at.x << ", " << at.y;
+}
+
+TEST(TextureTest, SurvivesAPngAndRefusesOtherBytes) {
+  const TexturePtr original = Texture::Paint({3, 2}, [](Vec2 uv) { return Color{uv, 0, 0.5f}; });
+  EXPECT_EQ(Texture::Decode(original->ToPng()).value().Pixels, original->Pixels);
+  EXPECT_FALSE(Texture::Decode("not an image"));
+}
+
+}  // namespace
+}  // namespace wd
