@@ -3,9 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "content/ui/widgets.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/layout.h"
 
 namespace wd {
 namespace {
@@ -16,8 +16,9 @@ class CommandsTest : public testing::Test {
  protected:
   CommandsTest() {
     Scene::Register("Desk", [this] {
-      Button& play = Widgets::AddTextButton(Ui::AddCanvas("Canvas"), "Play",
-                                            Place::At(Anchor::TopLeft, {100, -50}, {200, 100}), "PLAY");
+      Button& play =
+          Ui::AddButton(Ui::AddCanvas("Canvas"), "Play", Place::At(Anchor::TopLeft, {100, -50}, {200, 100}), {});
+      Ui::AddLabel(play.Owner(), "Caption", Place::Fill(), "PLAY");
       play.OnClick.Add(play, [this] { ++Clicks; });
     });
     Do("scene Desk");
@@ -29,7 +30,7 @@ class CommandsTest : public testing::Test {
   int Clicks = 0;
 
  private:
-  Playtest _game;
+  Playtest _game{{.Ads = AdStock::None}};
 };
 
 TEST_F(CommandsTest, TouchesAndKeysGoThroughThePlayersInput) {

@@ -1,11 +1,14 @@
 #include "content/ui/widgets.h"
 
+#include "framework/widgets/button_feedback.h"
+
 namespace wd::Widgets {
 namespace {
 
 constexpr float Pill = 1000;  // a corner radius that rounds any side off
 constexpr float Rim = 3;
 constexpr float Depth = 7;
+constexpr Vec3 PressedScale{0.93f};
 
 Color Lighter(Color color, float share) { return Lerp(color, WithAlpha(Colors::White, color.a), share); }
 Color Darker(Color color, float share) { return Lerp(color, WithAlpha(Theme::Ink, color.a), share); }
@@ -99,7 +102,11 @@ Image& AddBar(Object& parent, std::string name, const Place& place, Color color)
   return Ui::AddImage(bar, "Fill", Place::Fill(Rim + 1), FaceLook(color, Pill));
 }
 
-Button& MakePressable(Object& element) { return element.Add<Button>(); }
+Button& MakePressable(Object& element) {
+  element.Add<Quov_ButtonEvents>().Scale = PressedScale;
+  element.Add<Quov_ButtonNoEvents>().Scale = PressedScale;
+  return element.Add<Button>();
+}
 
 Button& AddButton(Object& parent, std::string name, const Place& place, Color color, float radius) {
   Object& block = AddRaised(parent, std::move(name), place, color, radius);

@@ -30,7 +30,8 @@ Object& AddCoin(Object& parent, const Place& place);
 /// Returns the fill, whose `FillAmount` is the value.
 Image& AddBar(Object& parent, std::string name, const Place& place, Color color = Theme::Gold);
 
-/// Makes an element that catches the pointer a button that dips under the finger and clicks.
+/// Makes an element that catches the pointer a button that dips under the finger and clicks. The click is played by
+/// the scene's sound manager; set `NoSound` on its Quov_ButtonNoEvents where the handler plays a sound of its own.
 Button& MakePressable(Object& element);
 /// A raised, empty button. Its child "Face" carries what is shown on it.
 Button& AddButton(Object& parent, std::string name, const Place& place, Color color, float radius = Theme::Radius);
