@@ -1,0 +1,103 @@
+#include "content/cars/car_rig.h"
+
+#include "content/layers.h"
+#include "engine/physics/physics.h"
+#include "vehicle/drive/body_helpers.h"
+#include "vehicle/drive/flight_assist.h"
+#include "vehicle/sound/vehicle_sfx.h"
+
+namespace wd {
+namespace {
+
+using namespace Vantor;
+
+constexpr float FloorClearance = 0.1f;  // m left under the hull when the suspension bottoms out
+constexpr float DownforceSpeed = 50;    // m/s
+
+/// Their undersides are raised, so that the foot of a ramp and a landing are taken by the wheels.
+void AddHulls(CarRig& rig) {
+  const float floor = BumpTravel(rig.File) + FloorClearance;
+  for (const MeshPtr& points : rig.Body.Hulls) {
+    for (Vec3& point : points->Vertices) point.y = std::max(point.y, floor);
+    points->MarkChanged();
+    AddHull(rig.Root, points);
+  }
+}
+
+void AddWheels(CarRig& rig) {
+  constexpr std::array Names{"Wheel FL", "Wheel FR", "Wheel RL", "Wheel RR"};
+  for (std::size_t i = 0; i < Names.size(); ++i) {
+    const auto [hub, view] = rig.Body.Wheels[i];
+    auto& wheel = rig.Root.AddChild(Names[i], hub).Add<Wheel>();
+    view->SetParent(&wheel.Owner());
+    FitWheel(rig.Car, wheel, {view, rig.Body.WheelRadius, rig.Body.WheelWidth, i < 2}, rig.File);
+    BreakWhenWornOut(wheel);
+  }
+  LinkAxle(*rig.Car.Wheels[0], *rig.Car.Wheels[1], rig.File);
+  LinkAxle(*rig.Car.Wheels[2], *rig.Car.Wheels[3], rig.File);
+}
+
+void AddAerodynamics(CarRig& rig) {
+  const float weight = rig.Root.Require<RigidBody>().Mass * -Physics::Gravity.y;
+  auto& wing = rig.Car.COM->Add<AerodynamicForce>();
+  wing.MaxUpForce = -weight * rig.File["chassis"]["downforce"].Within(0, 3);
+  wing.MaxSpeed = DownforceSpeed;
+  rig.Root.Add<FlightAssist>().GroundMask = LayerMask::Of({Layers::Default});
+}
+
+void AddEnginePart(CarRig& rig) {
+  auto& engine = rig.Root.AddChild("Engine", rig.Body.EngineBay).Add<DamageableObject>();
+  engine.Health = rig.File["engine"]["health"].Positive();
+  engine.MaxDamage = engine.Health * 0.3f;
+  rig.Car.EngineDamageableObject = engine;
+}
+
+void AddHitch(CarRig& rig) {
+  Object& hitch = rig.Root.AddChild("Hitch", {0, 0.45f, rig.Body.Extent.Min.z - 0.1f});
+  hitch.Layer = Layers::TrailerHitch;
+  auto& reach = hitch.Add<SphereCollider>();
+  reach.IsTrigger = true;
+  reach.Radius = 0.3f;
+  rig.Car.TrailerConnectorPosition = hitch;
+  rig.Car.TrailerConnectorMask = LayerMask::Of({Layers::TrailerHitch});
+}
+
+void AddEye(CarRig& rig) { rig.Car.FirstPersonCameraPos = rig.Root.AddChild("Eye", rig.Body.DriverEye); }
+
+void AddSound(CarRig& rig) { rig.Root.AddChild("Sound").Add<VehicleSFX>(); }
+
+CarRig RigCar(Object& root, const DataNode& file) {
+  auto& car = root.Add<CarController>();
+  AddChassis(car, file);
+  CarRig rig{root, file, car, BuildCarBody(root, file)};
+  car.BaseViews = {rig.Body.Shell};
+  PlaceCenterOfMass(car, file, rig.Body.Extent.Max.y);
+  AddHulls(rig);
+  AddWheels(rig);
+  TuneDriveModel(car, file);
+  AddAerodynamics(rig);
+
+  rig.Damage = AddDamageModel(root, file);
+  AddEnginePart(rig);
+  HingePanels(rig);
+  FitGlass(rig);
+  FitLamps(rig);
+
+  AddHitch(rig);
+  AddEye(rig);
+  AddSound(rig);
+  return rig;
+}
+
+}  // namespace
+
+DataNode LoadCarFile(std::string_view name) { return LoadVehicleFile(fmt::format("cars/{}.json", name)); }
+
+Template CarTemplate(std::string name, std::function<void(CarRig&)> extend) {
+  return {name, [name, extend = std::move(extend)](Object& root) {
+            CarRig rig = RigCar(root, LoadCarFile(name));
+            if (extend) extend(rig);
+          }};
+}
+
+}  // namespace wd
