@@ -11,7 +11,7 @@ inline constexpr int AiDetection = 2;
 inline constexpr int TrailerHitch = 3;
 inline constexpr int Debris = 4;  // chunks and fragments
 inline constexpr int Dummy = 5;
-inline constexpr int Zone = 6;  // the finish, the water and other zones of the rules
+inline constexpr int Zone = 6;     // the finish, the water and other zones of the rules
 inline constexpr int CarPart = 7;  // panels and wheels that came off; they pass through cars
 
 }  // namespace wd::Layers

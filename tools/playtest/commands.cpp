@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_snapshot.h"
 #include "playtest/arguments.h"
+#include "vehicle/damage/vehicle_damage_controller.h"
 
 namespace wd {
 namespace {
@@ -43,6 +44,21 @@ Json AdName(std::optional<FullScreenAd> ad) {
   return ad ? Json(Names[int(*ad)]) : Json();
 }
 
+Json ToJson(Vec3 v) { return {v.x, v.y, v.z}; }
+
+Json CarState(const Vantor::VehicleController* car) {
+  if (!car) return nullptr;
+  const auto* damage = car->Owner().Get<Vantor::VehicleDamageController>();
+  const RigidBody& body = car->RB();
+  return {{"position", ToJson(body.Position())},
+          {"velocity", ToJson(body.Velocity)},
+          {"up", ToJson(body.Rotation() * Axis::Up)},
+          {"speed", glm::length(body.Velocity)},
+          {"grounded", car->VehicleIsGrounded()},
+          {"dent", damage ? damage->DeepestDent() : 0},
+          {"detached", damage ? damage->DetachedCount() : 0}};
+}
+
 void State(Call call) {
   const WaterSurface* water = WaterSurface::Newest();
   call.Answer["scene"] = Scene::Name();
@@ -51,7 +67,7 @@ void State(Call call) {
   call.Answer["result"] = nullptr;
   call.Answer["ad"] = AdName(call.Game.Ad());
   call.Answer["errors"] = call.Game.ErrorCount();
-  call.Answer["car"] = nullptr;
+  call.Answer["car"] = CarState(call.Game.Car());
   call.Answer["water"] = water ? Json(water->Owner().Position().y) : Json();
 }
 
@@ -86,6 +102,7 @@ constexpr Command Commands[] = {
     {"background", "", 0, 0, [](Call call) { call.Game.SetInBackground(true); }},
     {"foreground", "", 0, 0, [](Call call) { call.Game.SetInBackground(false); }},
     {"scene", "NAME", 1, 1, [](Call call) { call.Answer["load_ms"] = call.Game.OpenScene(call.Args.Word(0)); }},
+    {"throw", "X Y Z VX VY VZ", 6, 6, [](Call call) { call.Game.Throw(call.Args.Vector(0), call.Args.Vector(3)); }},
     {"shot", "FILE", 1, Many, Shot},
     {"frames", "N", 1, 1, Frames},
 };

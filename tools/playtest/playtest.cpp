@@ -110,6 +110,23 @@ std::vector<std::string> Playtest::Buttons() const { return UiSnapshot().Reachab
 std::vector<std::string> Playtest::Texts() const { return UiSnapshot().VisibleTexts(); }
 int Playtest::ErrorCount() const { return Log::ErrorCount() - _errorsBefore; }
 
+Vantor::VehicleController* Playtest::Car() const {
+  auto vehicles = Scene::FindAll<Vantor::VehicleController>();
+  std::erase_if(vehicles, [](const auto* vehicle) { return !vehicle->IsAssembled(); });
+  const auto players = std::ranges::find_if(vehicles, &Vantor::VehicleController::IsPlayerVehicle);
+  return players != vehicles.end() ? *players : vehicles.empty() ? nullptr : vehicles.front();
+}
+
+void Playtest::Throw(Vec3 position, Vec3 velocity) {
+  Vantor::VehicleController* car = Car();
+  if (!car) throw std::runtime_error("there is no car");
+  const Quat heading = Flattened(velocity) == Vec3{} ? Vantor::Upright(car->RB().TruePose(), 0).Rotation
+                                                     : LookRotation(Flattened(velocity));
+  car->Owner().SetWorldPose({position, heading});
+  car->RB().Velocity = velocity;
+  car->RB().AngularVelocity = {};
+}
+
 Texture Playtest::Shot() { return Display().Capture(); }
 
 FrameReport Playtest::DrawFrames(int count) {

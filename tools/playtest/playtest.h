@@ -10,6 +10,7 @@
 #include "engine/host/screen.h"
 #include "engine/io/temporary_folder.h"
 #include "providers/local/local_providers.h"
+#include "vehicle/drive/vehicle_controller.h"
 
 namespace wd {
 
@@ -57,6 +58,11 @@ class Playtest {
   std::vector<std::string> Texts() const;
   std::optional<FullScreenAd> Ad() const { return _providers.Screen->Showing(); }
   int ErrorCount() const;
+
+  /// The player's, or null.
+  Vantor::VehicleController* Car() const;
+  /// Puts the car there, upright and facing the way that it is thrown.
+  void Throw(Vec3 position, Vec3 velocity);
 
   Texture Shot();
   FrameReport DrawFrames(int count);

@@ -68,8 +68,8 @@ void AddRider(MeshBuilder& mesh) {
   for (const float side : Sides) {
     Limb(mesh.Painted(Suit), {{0.19f * side, 1.38f, -0.03f}, {0.33f * side, 1.2f, 0.15f}, {0.31f * side, 1.12f, 0.37f}},
          0.052f);
-    Limb(mesh.Painted(Dark), {{0.1f * side, 0.98f, -0.28f}, {0.23f * side, 0.84f, 0.12f}, {0.21f * side, 0.48f, -0.08f}},
-         0.075f);
+    Limb(mesh.Painted(Dark),
+         {{0.1f * side, 0.98f, -0.28f}, {0.23f * side, 0.84f, 0.12f}, {0.21f * side, 0.48f, -0.08f}}, 0.075f);
     mesh.Ellipsoid({0.31f * side, 1.12f, 0.39f}, Vec3{0.06f}, 8);
     mesh.Painted(Accent).Ellipsoid({0.21f * side, 0.42f, -0.02f}, {0.06f, 0.06f, 0.15f}, 8);
   }
@@ -83,7 +83,8 @@ void AddFrontEnd(Object& bike, BikeBody& body) {
   body.FrontView = &AddWheelView(*body.FrontFork, hub);
 
   MeshBuilder bars, fork;
-  Limb(bars.Painted(Dark), {{-0.36f, 0.14f, -0.02f}, {-0.1f, 0.08f, 0}, {0.1f, 0.08f, 0}, {0.36f, 0.14f, -0.02f}}, 0.018f);
+  Limb(bars.Painted(Dark), {{-0.36f, 0.14f, -0.02f}, {-0.1f, 0.08f, 0}, {0.1f, 0.08f, 0}, {0.36f, 0.14f, -0.02f}},
+       0.018f);
   bars.Painted(Paint).Ellipsoid({0, -0.04f, 0.07f}, {0.13f, 0.15f, 0.08f});
   bars.Painted(Rgb(0xfff6d8)).Ellipsoid({0, -0.05f, 0.13f}, {0.075f, 0.075f, 0.04f});
   for (const float side : Sides) {

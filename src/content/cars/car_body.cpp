@@ -51,7 +51,8 @@ CarBody BuildCarBody(Object& car, const DataNode&) {
   panel(FrontBumper, {0.8f, 0.4f, 2}, Axis::Forward, {0, 0.4f, 2}, {1.7f, 0.25f, 0.12f}, trim);
   panel(RearBumper, {0.8f, 0.4f, -2}, Axis::Forward, {0, 0.4f, -2}, {1.7f, 0.25f, 0.12f}, trim);
   const MaterialPtr dull = MakeMaterial({.Tint = Rgb(0x808080)});
-  body.Panes = {{AddPiece(body.Shell->Owner(), "Glass", {}, {0, 1.12f, -0.3f}, {1.45f, 0.55f, 2.1f}, Rgb(0x7fb5d5)), dull}};
+  body.Panes = {
+      {AddPiece(body.Shell->Owner(), "Glass", {}, {0, 1.12f, -0.3f}, {1.45f, 0.55f, 2.1f}, Rgb(0x7fb5d5)), dull}};
   for (const float z : {1.96f, -1.96f}) {
     body.Lamps.push_back({z > 0 ? CarBody::LampKind::Head : CarBody::LampKind::Brake,
                           AddPiece(body.Shell->Owner(), "Lamp", {}, {0, 0.72f, z}, {1.4f, 0.1f, 0.04f}, Colors::White),
@@ -66,7 +67,8 @@ CarBody BuildCarBody(Object& car, const DataNode&) {
         MeshBuilder{}.Painted(trim).Cylinder({-0.12f, 0, 0}, {0.12f, 0, 0}, 0.34f, 0.34f).Build());
     body.Wheels[i] = {hub, &view};
   }
-  body.Hulls = {GridBox({0, 0.55f, 0}, {1.74f, 0.6f, 4.1f}, paint, 9), GridBox({0, 1.1f, -0.3f}, {1.45f, 0.6f, 2.1f}, paint, 9)};
+  body.Hulls = {GridBox({0, 0.55f, 0}, {1.74f, 0.6f, 4.1f}, paint, 9),
+                GridBox({0, 1.1f, -0.3f}, {1.45f, 0.6f, 2.1f}, paint, 9)};
   body.Extent = {{-0.89f, 0, -2.06f}, {0.89f, 1.4f, 2.06f}};
   body.EngineBay = {0, 0.65f, 1.35f};
   body.DriverEye = {-0.35f, 1.15f, 0};

@@ -29,11 +29,16 @@ ParticleSystem& AddShards(MeshRenderer& glass, int count, Color tint) {
 CarLightType GroupOf(CarBody::LampKind kind) {
   using enum CarBody::LampKind;
   switch (kind) {
-    case Brake: return CarLightType::Brake;
-    case Reverse: return CarLightType::Reverse;
-    case LeftIndicator: return CarLightType::TurnLeft;
-    case RightIndicator: return CarLightType::TurnRight;
-    case Head: break;
+    case Brake:
+      return CarLightType::Brake;
+    case Reverse:
+      return CarLightType::Reverse;
+    case LeftIndicator:
+      return CarLightType::TurnLeft;
+    case RightIndicator:
+      return CarLightType::TurnRight;
+    case Head:
+      break;
   }
   return CarLightType::Main;
 }

@@ -14,13 +14,18 @@ constexpr float FlingShare = 0.3f;     // of the speed of an impact
 const char* KeyOf(CarBody::PanelKind kind) {
   using enum CarBody::PanelKind;
   switch (kind) {
-    case Bonnet: return "bonnet";
-    case Boot: return "boot";
+    case Bonnet:
+      return "bonnet";
+    case Boot:
+      return "boot";
     case LeftDoor:
-    case RightDoor: return "door";
+    case RightDoor:
+      return "door";
     case FrontBumper:
-    case RearBumper: return "bumper";
-    case Spoiler: break;
+    case RearBumper:
+      return "bumper";
+    case Spoiler:
+      break;
   }
   return "spoiler";
 }
@@ -77,15 +82,19 @@ DetachableObject& Hinge(const CarBody::Panel& panel, const DataNode& tuning) {
 
 /// A panel comes loose after the impact has stopped the car. This gives it back some of the speed that it had, up
 /// and away from the car, so that it swings open or tears its hinge.
-void Fling(const DetachableObject& part, const DamageData& hit, Vec3 carCenter) {
+void Fling(DetachableObject& part, const DamageData& hit, Vec3 carCenter) {
   if (!part.Hinge()) return;
   const Vec3 middle = part.Owner().TransformPoint(part.DamageCheckPoints.front());
-  const float speed = std::abs(glm::dot(hit.DamageForce, hit.SurfaceNormal)) * hit.MassFactor * hit.DamageMultiplier;
+  const float speed = std::abs(glm::dot(hit.DamageForce, hit.SurfaceNormal)) * hit.MassFactor;
   const Vec3 outward = ProjectOnPlane(Normalized(middle - carCenter), hit.SurfaceNormal);
-  const Vec3 way = Normalized(outward + Axis::Up * 0.8f + hit.SurfaceNormal * 0.3f + Random().InsideUnitSphere() * 0.5f);
+  const Vec3 way =
+      Normalized(outward + Axis::Up * 0.8f + hit.SurfaceNormal * 0.3f + Random().InsideUnitSphere() * 0.5f);
   auto& body = part.Owner().Require<RigidBody>();
-  body.Velocity += way * (speed * FlingShare * Random().Range(0.8f, 1.6f));
-  body.AngularVelocity += Random().OnUnitSphere() * (speed * FlingShare);
+  const float kick = speed * FlingShare * Random().Range(0.7f, 1.3f);
+  const float jolt = body.Mass * kick / Time::PhysicsStep;
+  if (jolt > part.BreakForce) part.OnJointBroken(jolt);
+  body.Velocity += way * kick;
+  body.AngularVelocity += Random().OnUnitSphere() * kick;
 }
 
 }  // namespace
@@ -94,7 +103,8 @@ void HingePanels(CarRig& rig) {
   VehicleDamageController& damage = *rig.Damage;
   for (const CarBody::Panel& panel : rig.Body.Panels) {
     DetachableObject& part = Hinge(panel, rig.File["panels"][KeyOf(panel.Kind)]);
-    damage.OnDamageAction.Add(part, [&part, &damage](const DamageData& hit) { Fling(part, hit, damage.CenterPoint()); });
+    damage.OnDamageAction.Add(part,
+                              [&part, &damage](const DamageData& hit) { Fling(part, hit, damage.CenterPoint()); });
   }
 }
 

@@ -35,7 +35,8 @@ void FitTyre(WheelCollider& collider, bool isFront, const DataNode& tyres) {
 void FitBrake(Vantor::Wheel& wheel, float load, const WheelMount& mount, const DataNode& brakes) {
   brakes.AllowOnly({"strength", "frontShare", "abs", "tcs"});
   const float frontShare = brakes["frontShare"].Within(0, 1);
-  const float force = load * Gravity * brakes["strength"].Positive() * 2 * (mount.IsFront ? frontShare : 1 - frontShare);
+  const float force =
+      load * Gravity * brakes["strength"].Positive() * 2 * (mount.IsFront ? frontShare : 1 - frontShare);
   wheel.MaxBrakeTorque = force * mount.Radius;
   wheel.HandBrakeWheel = !mount.IsFront;
   wheel.BrakeSpeed = 12;

@@ -98,7 +98,8 @@ ButtonCustom& AddBoost(Vantor::UI::BaseControls& scheme, const Place& place) {
 Vantor::UI::SteerWheelUI& AddSteeringWheel(Object& parent, const Place& place) {
   static const TexturePtr picture =
       Texture::Paint({384, 384}, [](Vec2 uv) { return PaintSteeringWheel(uv * 2.0f - 1.0f); });
-  auto& wheel = Ui::AddBlocker(parent, "SteeringWheel", place, {.Picture = picture}).Owner().Add<Vantor::UI::SteerWheelUI>();
+  auto& wheel =
+      Ui::AddBlocker(parent, "SteeringWheel", place, {.Picture = picture}).Owner().Add<Vantor::UI::SteerWheelUI>();
   wheel.MaxSteerWheelAngle = 100;  // within the reach of a thumb
   wheel.SteerWheelToDefaultSpeed = 500;
   return wheel;

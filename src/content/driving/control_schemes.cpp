@@ -1,5 +1,6 @@
 #include "content/driving/control_art.h"
 #include "content/driving/player_rig.h"
+#include "content/ui/theme.h"
 
 namespace wd {
 namespace {
@@ -7,7 +8,7 @@ namespace {
 using namespace Vantor::UI;
 using namespace ControlArt;
 
-constexpr Color Go = Rgb(0x3ddc6a), Stop = Rgb(0xff5148), Turn = Rgb(0xffb627);
+constexpr Color Go = Theme::Green, Stop = Theme::Red, Turn = Theme::Orange;
 constexpr Vec2 ThrottleSize{150, 230}, BrakeSize{190, 160}, LeverSize{112}, ArrowSize{180};
 constexpr float Margin = 20;
 

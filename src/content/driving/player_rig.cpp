@@ -1,6 +1,6 @@
 #include "content/driving/player_rig.h"
 
-#include "engine/ui/layout.h"
+#include "content/ui/widgets.h"
 #include "vehicle/base/player_controller.h"
 #include "vehicle/ui/mobile_ui.h"
 
@@ -17,13 +17,11 @@ CarControllerInput& AddPlayer(Object& root) {
 }
 
 void AddCommandButtons(UI::MobileUI& screen) {
-  const Grid row{.Columns = 6, .Cell = Vec2{84}, .Gap = Vec2{12}, .Anchor = Anchor::TopRight, .Offset = Vec2{-20}};
+  const Grid row{
+      .Columns = 6, .Cell = Vec2{Theme::TouchSize}, .Anchor = Anchor::TopRight, .Offset = Vec2{-Theme::Margin}};
   int next = 0;
   const auto add = [&](const char* name, const char* icon) -> Button& {
-    const Sprite look{Rgb(0x14233c, 0.55f), Rgb(0x14233c, 0.7f), 24, 2, Rgb(0xffffff, 0.5f)};
-    Button& button = Ui::AddButton(screen.Owner(), name, row[next++], look);
-    Ui::AddIcon(button.Owner(), icon, Place::Fill(), 48);
-    return button;
+    return Widgets::AddIconButton(screen.Owner(), name, row[next++], icon);
   };
   screen.SelectNextControl = add("NextControls", "sports_esports");
   screen.SetNextCarBtn = add("NextCar", "two_wheeler");

@@ -65,7 +65,8 @@ void AddMarkings(Object& park) {
   const auto paint = [&](Vec2 center, Vec2 size, Color color) {
     const Vec2 low = center - size / 2.0f, high = center + size / 2.0f;
     constexpr float Lift = 0.02f;
-    mesh.Painted(color).Quad({low.x, Lift, low.y}, {low.x, Lift, high.y}, {high.x, Lift, high.y}, {high.x, Lift, low.y});
+    mesh.Painted(color).Quad({low.x, Lift, low.y}, {low.x, Lift, high.y}, {high.x, Lift, high.y},
+                             {high.x, Lift, low.y});
   };
   for (float z = -18; z < WallZ; z += 4) {
     const Color kerb = int(z + 18) % 8 == 0 ? Rgb(0xe8442e) : Marking;
@@ -87,7 +88,7 @@ void AddWall(Object& park) {
   const Vec3 center{0, Size.y / 2, WallZ + Size.z / 2};
   MeshBuilder mesh;
   mesh.Painted(Concrete).Box(center, Size);
-  const auto corner = [](int x, int y) {
+  const auto corner = [&](int x, int y) {
     const float slanted = -Size.x / 2 + Stripe * float(x + y - 1);
     return Vec3{Clamp(slanted, -Size.x / 2, Size.x / 2), BandHeight * float(y), WallZ - 0.02f};
   };

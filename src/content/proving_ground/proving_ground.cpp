@@ -2,19 +2,12 @@
 
 #include "content/cars/bike_rig.h"
 #include "content/cars/car_rig.h"
-#include "engine/render/lighting.h"
+#include "content/world/seascape.h"
 #include "engine/scene/scene.h"
 #include "vehicle/base/game_controller.h"
 
 namespace wd::ProvingGround {
 namespace {
-
-void AddSkyAndSea() {
-  Object::Create("Environment").Add<Environment>();
-  Object& sea = Object::Create("Sea");
-  sea.SetPosition({0, SeaLevel, 0});
-  sea.Add<WaterSurface>();
-}
 
 void AddVehicles() {
   auto& game = Object::Create("GameController").Add<Vantor::GameController>();
@@ -23,7 +16,7 @@ void AddVehicles() {
 }
 
 void Build() {
-  AddSkyAndSea();
+  AddSeascape(Palettes::Crash, {.SeaLevel = SeaLevel, .Middle = {0, WallZ / 2}, .OpenWater = 650});
   Object& park = Object::Create("Park");
   AddPlatform(park);
   AddStunts(park);

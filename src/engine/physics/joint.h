@@ -16,6 +16,7 @@ class Joint : public Component {
   Vec3 Anchor;                          // local
   std::optional<Vec3> ConnectedAnchor;  // local to the connected body; without one, where `Anchor` is now
   Vec3 Axis{1, 0, 0};                   // local
+  bool IsZeroWhenAligned = false;       // angle zero is where the bodies have the same rotation
   bool EnableCollision = false;         // between the two bodies
   float BreakForce = Infinity;          // N
   float BreakTorque = Infinity;         // N m

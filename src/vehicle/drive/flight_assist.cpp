@@ -43,7 +43,8 @@ Vec3 FlightAssist::WantedUp() const {
 }
 
 float FlightAssist::WantedYawRate() const {
-  const bool fliesForward = glm::length(Flattened(_car->RB().Velocity)) > MinFlightSpeed && _car->VehicleDirection() > 0;
+  const bool fliesForward =
+      glm::length(Flattened(_car->RB().Velocity)) > MinFlightSpeed && _car->VehicleDirection() > 0;
   const float straightening = fliesForward ? _car->VelocityAngle() * DegToRad * Levelling : 0;
   return straightening + _car->HorizontalControl() * SteerRate;
 }

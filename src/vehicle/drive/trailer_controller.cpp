@@ -49,6 +49,7 @@ void TrailerController::CreateJoint() {
     joint.ConnectedBody = _connectedToCar->RB();
     joint.ConnectedAnchor = _connectedToCar->TrailerConnectorPosition->LocalPosition();
     joint.Anchor = TrailerConnectorPosition->LocalPosition();
+    joint.IsZeroWhenAligned = true;
     joint.Axis = config.Axis;
     joint.SecondaryAxis = Axis::Right;
     joint.AngularLimits = {LimitsOf(config.AngularXMotion, config.LowAngularXLimit, config.HighAngularXLimit),
@@ -58,7 +59,7 @@ void TrailerController::CreateJoint() {
     joint.BreakTorque = config.BreakTorque;
     _joint = joint;
   });
-  _slack = HitchGap();
+  SetSlack(HitchGap());
   _afterJointCreate = true;
 }
 
@@ -98,9 +99,18 @@ bool TrailerController::PullOntoHitch() {
     _afterJointCreate = HitchGap() > SeatedGap;
   }
   if (_slack == 0) return false;
-  _slack = Lerp(_slack, 0, ConnectSpeed * Time::PhysicsStep);
-  if (_slack < MinSlack) _slack = 0;
+  const float slack = Lerp(_slack, 0, ConnectSpeed * Time::PhysicsStep);
+  SetSlack(slack < MinSlack ? 0 : slack);
   return true;
+}
+
+/// Locked axes get the slack too, or they would jerk the two vehicles together.
+void TrailerController::SetSlack(float slack) {
+  _slack = slack;
+  const std::array motions{JointConfig.XMotion, JointConfig.YMotion, JointConfig.ZMotion};
+  for (std::size_t axis = 0; axis < motions.size(); ++axis) {
+    _joint->LinearLimits[axis] = motions[axis] == JointMotion::Free ? std::nullopt : std::optional{slack};
+  }
 }
 
 void TrailerController::SetWheels(float motorTorque, float brakeShare) {

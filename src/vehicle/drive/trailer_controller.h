@@ -51,6 +51,7 @@ class TrailerController : public VehicleController {
   void WatchJoint();
   /// False once it sits on the hitch.
   bool PullOntoHitch();
+  void SetSlack(float slack);
   void SetWheels(float motorTorque, float brakeShare);
 
   Ref<CarController> _connectedToCar;

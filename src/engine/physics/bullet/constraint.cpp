@@ -29,6 +29,7 @@ Constraint::Constraint(btDynamicsWorld& world, Joint& joint, std::shared_ptr<Sol
       _connectedFrame(ToBullet(_connected ? _connected->Now : Pose{}).inverseTimes(ToBullet(_own->Now) * _ownFrame)),
       // With the own body first, the library's angles have the sign of the own body's turn.
       _native(_own->Native, _connected ? _connected->Native : _ground, _ownFrame, _connectedFrame) {
+  if (joint.IsZeroWhenAligned) _connectedFrame.setBasis(_ownFrame.getBasis());
   if (joint.ConnectedAnchor) {
     const Vec3 scale = _connected ? _connected->Body->Owner().WorldScale() : Vec3{1};
     _connectedFrame.setOrigin(ToBullet(*joint.ConnectedAnchor * scale));

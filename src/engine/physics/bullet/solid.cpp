@@ -22,6 +22,15 @@ btCollisionShape& NoShape() {
 
 Vec3 FreeAxes(glm::bvec3 frozen) { return Vec3{glm::not_(frozen)}; }
 
+/// A body whose colliders are all switched off keeps the size and the middle that those on its object gave it.
+Bounds BulkOf(const RigidBody& body) {
+  Bounds bulk;
+  for (const Collider* collider : body.Owner().GetAll<Collider>()) {
+    if (!collider->IsTrigger) bulk.Encapsulate(LocalBoundsOf(*collider));
+  }
+  return bulk.IsEmpty() ? bulk : bulk.Transformed(Trs({}, {}, body.Owner().WorldScale()));
+}
+
 }  // namespace
 
 Solid::Solid(btDynamicsWorld& world, long serial, RigidBody* body)
@@ -94,6 +103,7 @@ void Solid::Rebuild() {
     _shapesInUse.push_back(piece->Form.Native);
   }
   if (IsBody) _scale = Body->Owner().WorldScale();
+  if (IsBody && Pieces.empty()) Extent = BulkOf(*Body);
   const bool isCentred = Pieces.size() == 1 && Pieces[0]->Local.getBasis() == btMatrix3x3::getIdentity() &&
                          !(IsBody && Body->CenterOfMass);
   Center = isCentred                      ? FromBullet(Pieces[0]->Local.getOrigin())
