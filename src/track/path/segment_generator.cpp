@@ -43,12 +43,14 @@ class CrossSectionBlend {
 /// Walks along the curves with the segment that comes next, and leaves a copy of it at every step.
 class SegmentGenerator {
  public:
-  explicit SegmentGenerator(const RacetrackPathParams& params)
+  SegmentGenerator(const RacetrackPathParams& params, float expectedLength)
       : _next{.Position = params.StartCurvePosition,
               .Direction = params.StartCurveAngles,
               .BankPivotX = params.StartBankPivotX,
               .Widening = params.StartCurveWidening,
-              .Length = params.SegmentLength} {}
+              .Length = params.SegmentLength} {
+    _segments.reserve(std::size_t(expectedLength / params.SegmentLength) + 1);
+  }
 
   void Add(RacetrackCurve& curve, const CrossSectionBlend& blend) {
     _next.Curve = curve;
@@ -129,7 +131,9 @@ class SegmentGenerator {
 }  // namespace
 
 std::vector<RacetrackSegment> RacetrackPath::GenerateSegmentsEnumerable(const CurveList& curves) const {
-  SegmentGenerator generator(_params);
+  float length = 0;
+  for (const auto& curve : curves) length += curve->Extent();
+  SegmentGenerator generator(_params, length);
   for (int i = 0; i < std::ssize(curves); ++i) generator.Add(*curves[i], CrossSectionBlend(curves, i, _params));
   return generator.Finish();
 }

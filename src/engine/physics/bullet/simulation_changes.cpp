@@ -3,6 +3,8 @@
 namespace wd {
 namespace {
 
+constexpr int PiecesPerRebalance = 200;
+
 /// From local poses alone, so that it is the same wherever the body stands.
 btTransform PoseWithin(const Object& object, const Object& body) {
   if (&object == &body) return btTransform::getIdentity();
@@ -60,8 +62,11 @@ void Simulation::NoteMoved(Collider& collider, const Object& origin) {
 
 void Simulation::Settle() {
   if (std::exchange(_isSettled, true)) return;
+  int settled = 0;
   for (const auto& piece : std::exchange(_changedPieces, {})) {
     if (!piece->Source) continue;
+    // Pieces that arrive in a row, as a road's do, would grow the search tree into one long chain.
+    if (++settled % PiecesPerRebalance == 0) _broadphase.m_sets[0].optimizeTopDown(2);
     if (piece->HasMoved && !piece->IsStale) Follow(piece);
     if (piece->IsStale) Attach(piece);
     piece->IsStale = piece->HasMoved = false;
