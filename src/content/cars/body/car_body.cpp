@@ -19,15 +19,21 @@ struct Hinge {
 Hinge HingeOf(CarBody::PanelKind kind, const Bounds& panel, const CarShape& shape) {
   const Vec3 middle = panel.Center();
   switch (kind) {
-    case Bonnet: return {{0, shape.Belt.Evaluate(panel.Min.z) + 0.08f, panel.Min.z}, -Axis::Right};
+    case Bonnet:
+      return {{0, shape.Belt.Evaluate(panel.Min.z) + 0.08f, panel.Min.z}, -Axis::Right};
     case Boot:
       if (shape.BootKind == CarShape::Boot::Bed) return {{0, panel.Min.y, middle.z}, -Axis::Right};
       return {{0, panel.Max.y, panel.Max.z}, Axis::Right};
-    case LeftDoor: return {{-shape.Width / 2, middle.y, panel.Max.z}, Axis::Up};
-    case RightDoor: return {{shape.Width / 2, middle.y, panel.Max.z}, -Axis::Up};
-    case FrontBumper: return {{panel.Min.x, middle.y, middle.z}, -Axis::Forward};
-    case RearBumper: return {{panel.Max.x, middle.y, middle.z}, Axis::Forward};
-    case Spoiler: return {{panel.Min.x, middle.y, middle.z}, Axis::Forward};
+    case LeftDoor:
+      return {{-shape.Width / 2, middle.y, panel.Max.z}, Axis::Up};
+    case RightDoor:
+      return {{shape.Width / 2, middle.y, panel.Max.z}, -Axis::Up};
+    case FrontBumper:
+      return {{panel.Min.x, middle.y, middle.z}, -Axis::Forward};
+    case RearBumper:
+      return {{panel.Max.x, middle.y, middle.z}, Axis::Forward};
+    case Spoiler:
+      return {{panel.Min.x, middle.y, middle.z}, Axis::Forward};
   }
   return {};
 }
@@ -57,7 +63,8 @@ void MountParts(CarBody& body, Object& car, CarMeshes& meshes, const CarShape& s
   body.Shell->Materials = {materials.Paint, PlainMaterial()};
 
   for (auto& [place, builder] : meshes.Panes) {
-    body.Panes.push_back({&MountDetail(*mounted.at(place.first), builder.Build("Pane"), materials.Glass), materials.CrackedGlass});
+    body.Panes.push_back(
+        {&MountDetail(*mounted.at(place.first), builder.Build("Pane"), materials.Glass), materials.CrackedGlass});
   }
   for (auto& [kind, lens] : meshes.Lamps) {
     MeshRenderer& renderer = MountDetail(*body.Shell, lens.Build("Lamp"), materials.LensOf(kind).Dark);
@@ -93,7 +100,8 @@ MeshPtr LowerHull(const CarShape& shape) {
   for (float z : {shape.Tail() - 0.05f, -axle, 0.0f, axle, shape.Nose() + 0.05f}) {
     const float halfWidth = shape.HalfWidthAt(z), top = shape.ShoulderAt(z) + 0.04f;
     const float bottom = std::min(top - 0.15f, floor + 0.22f * std::max(0.0f, std::abs(z) - axle));
-    points.insert(points.end(), {{halfWidth * 0.85f, bottom, z}, {halfWidth, (bottom + top) / 2, z}, {halfWidth * 0.92f, top, z}});
+    points.insert(points.end(),
+                  {{halfWidth * 0.85f, bottom, z}, {halfWidth, (bottom + top) / 2, z}, {halfWidth * 0.92f, top, z}});
   }
   return MirroredPoints(points);
 }

@@ -20,11 +20,13 @@ struct Decal {
 
 class FacePainter {
  public:
-  FacePainter(CarMeshes& meshes, const CarSkin& skin, const CarShape& shape) : _meshes(meshes), _skin(skin), _shape(shape) {}
+  FacePainter(CarMeshes& meshes, const CarSkin& skin, const CarShape& shape)
+      : _meshes(meshes), _skin(skin), _shape(shape) {}
 
   void PaintFront() {
     const float halfWidth = EndHalfWidth(1);
-    const Vec2 lamp = _shape.LampKind == Lamps::Round ? Vec2{0.19f} : Vec2{0.36f, _shape.LampKind == Lamps::Slit ? 0.065f : 0.125f};
+    const Vec2 lamp =
+        _shape.LampKind == Lamps::Round ? Vec2{0.19f} : Vec2{0.36f, _shape.LampKind == Lamps::Slit ? 0.065f : 0.125f};
     for (float side : {-1.0f, 1.0f}) {
       Decal head = OnEnd(1, side * (halfWidth - lamp.x / 2 - 0.04f), 0.77f, lamp);
       head.Roundness = _shape.LampKind == Lamps::Round ? 1 : 0.45f;
@@ -64,7 +66,8 @@ class FacePainter {
     for (float side : {-1.0f, 1.0f}) {
       const Vec3 outward = Axis::Right * side;
       const float handleZ = _shape.DoorRear + 0.17f;
-      Add({{0, _shape.ShoulderAt(handleZ) - 0.09f, handleZ}, outward, {0.16f, 0.035f}, 0.6f, 0, 0.018f}, CarColors::Plastic);
+      Add({{0, _shape.ShoulderAt(handleZ) - 0.09f, handleZ}, outward, {0.16f, 0.035f}, 0.6f, 0, 0.018f},
+          CarColors::Plastic);
       if (!_shape.Has(CarShape::Extra::SideIntakes)) continue;
       const float intakeZ = _shape.DoorRear - 0.2f;
       Add({{0, _shape.ShoulderAt(intakeZ) * 0.68f, intakeZ}, outward, {0.26f, 0.3f}, 0.6f}, CarColors::Cavity);

@@ -35,8 +35,10 @@ struct Fitter {
     constexpr int Steps = 12;
     const bool isFlared = Shape.Has(Extra::Flares);
     const float edge = Shape.Width / 2, radius = Shape.ArchRadius(), stand = isFlared ? 0.05f : 0.014f;
-    const std::array<Vec2, 4> lip{{{edge - 0.08f, radius - 0.012f}, {edge + stand, radius - 0.012f},
-                                   {edge + stand, radius + 0.022f}, {edge - 0.05f, radius + (isFlared ? 0.09f : 0.065f)}}};
+    const std::array<Vec2, 4> lip{{{edge - 0.08f, radius - 0.012f},
+                                   {edge + stand, radius - 0.012f},
+                                   {edge + stand, radius + 0.022f},
+                                   {edge - 0.05f, radius + (isFlared ? 0.09f : 0.065f)}}};
     for (int wheel = 0; wheel < 4; ++wheel) {
       MeshBuilder& builder = Meshes.On({}, isFlared ? CarColors::Plastic : Paint.Body, isFlared);
       builder.At({0, Shape.WheelRadius, Shape.Wheelbase / 2 * Sides[wheel / 2]}, {}, {Sides[wheel % 2], 1, 1});
@@ -45,7 +47,8 @@ struct Fitter {
         return Vec3{point.x, std::sin(angle) * point.y, -std::cos(angle) * point.y};
       };
       for (int step = 0; step < Steps; ++step) {
-        for (int i = 0; i < 3; ++i) builder.Quad(at(lip[i], step), at(lip[i + 1], step), at(lip[i + 1], step + 1), at(lip[i], step + 1));
+        for (int i = 0; i < 3; ++i)
+          builder.Quad(at(lip[i], step), at(lip[i + 1], step), at(lip[i + 1], step + 1), at(lip[i], step + 1));
       }
     }
   }
@@ -63,7 +66,8 @@ struct Fitter {
 
   void Exhausts() const {
     for (float side : Sides) {
-      const Vec3 tip{side * Shape.HalfWidthAt(Shape.Tail()) * 0.58f, Shape.SillAt(Shape.Tail()) + 0.02f, Shape.Tail() - 0.1f};
+      const Vec3 tip{side * Shape.HalfWidthAt(Shape.Tail()) * 0.58f, Shape.SillAt(Shape.Tail()) + 0.02f,
+                     Shape.Tail() - 0.1f};
       Meshes.On({}, CarColors::Chrome).Cylinder(tip + Axis::Forward * 0.3f, tip, 0.05f, 0.055f, 8);
       Meshes.On({}, CarColors::Cavity, true).Cylinder(tip, tip - Axis::Forward * 0.004f, 0.042f, 0.042f, 8);
       Meshes.Exhausts.push_back(tip);
@@ -74,7 +78,8 @@ struct Fitter {
     const Vec3 top = TopAt(0, BonnetMiddle()) - Axis::Up * 0.1f;
     const float length = std::min(0.5f, (Shape.Nose() - Shape.Cabin.Cowl) * 0.35f);
     Meshes.On({}, CarColors::Steel, true).Box(top - Axis::Up * 0.1f, {0.6f, 0.16f, length});
-    for (float side : Sides) Meshes.On({}, Rgb(0xc9302c)).Box(top + Vec3{side * 0.19f, -0.01f, 0}, {0.13f, 0.05f, length * 0.9f});
+    for (float side : Sides)
+      Meshes.On({}, Rgb(0xc9302c)).Box(top + Vec3{side * 0.19f, -0.01f, 0}, {0.13f, 0.05f, length * 0.9f});
     Meshes.On({}, CarColors::Chrome).Cylinder(top - Axis::Up * 0.03f, top + Axis::Up * 0.03f, 0.1f, 0.1f, 8);
   }
 
@@ -87,9 +92,11 @@ struct Fitter {
     }
     if (wing.Height < 0.1f) return;
     for (float side : Sides) {
-      Meshes.On(Spoiler, Paint.Spoiler).Box(center + Axis::Right * side * halfSpan, {0.025f, 0.14f, wing.Chord * 1.15f});
+      Meshes.On(Spoiler, Paint.Spoiler)
+          .Box(center + Axis::Right * side * halfSpan, {0.025f, 0.14f, wing.Chord * 1.15f});
       Meshes.On(Spoiler, CarColors::Plastic)
-          .Box(center + Vec3{side * halfSpan * 0.58f, -wing.Height / 2 - 0.03f, 0}, {0.035f, wing.Height + 0.05f, wing.Chord * 0.45f});
+          .Box(center + Vec3{side * halfSpan * 0.58f, -wing.Height / 2 - 0.03f, 0},
+               {0.035f, wing.Height + 0.05f, wing.Chord * 0.45f});
     }
   }
 
@@ -100,7 +107,8 @@ struct Fitter {
         .Quad(back - across, lip - across, lip + across, back + across)
         .Triangle(back + across, lip + across, foot + across * 1.2f)
         .Triangle(back - across, foot - across * 1.2f, lip - across);
-    Meshes.On(part, CarColors::Cavity, true).Quad(foot + across * 1.2f, lip + across, lip - across, foot - across * 1.2f);
+    Meshes.On(part, CarColors::Cavity, true)
+        .Quad(foot + across * 1.2f, lip + across, lip - across, foot - across * 1.2f);
   }
 
   void SpotLamps(const CarPart& part, Vec3 middle) const {
@@ -116,19 +124,23 @@ struct Fitter {
     const float x = Shape.Width * 0.31f, y = Shape.RoofHeight + 0.2f;
     MeshBuilder& builder = Meshes.On({}, CarColors::Plastic, true);
     AddTubePair(builder, {TopAt(x, front + 0.1f), {x, y, front}, {x, y, rear}, TopAt(x, rear - 0.1f)}, 0.025f);
-    for (float share : {0.1f, 0.5f, 0.9f}) AddTubePair(builder, {{0, y, Lerp(rear, front, share)}, {x, y, Lerp(rear, front, share)}}, 0.02f);
-    Meshes.On({}, Paint.Spoiler).Ellipsoid({0.2f, y + 0.06f, (front + rear) / 2}, {0.3f, 0.045f, (front - rear) * 0.58f}, 10);
+    for (float share : {0.1f, 0.5f, 0.9f})
+      AddTubePair(builder, {{0, y, Lerp(rear, front, share)}, {x, y, Lerp(rear, front, share)}}, 0.02f);
+    Meshes.On({}, Paint.Spoiler)
+        .Ellipsoid({0.2f, y + 0.06f, (front + rear) / 2}, {0.3f, 0.045f, (front - rear) * 0.58f}, 10);
   }
 
   void BullBar() const {
-    const float z = Shape.Nose() + 0.22f, low = Shape.SillAt(Shape.Nose()) + 0.08f, high = Shape.ShoulderAt(Shape.Nose()) - 0.06f;
+    const float z = Shape.Nose() + 0.22f, low = Shape.SillAt(Shape.Nose()) + 0.08f,
+                high = Shape.ShoulderAt(Shape.Nose()) - 0.06f;
     MeshBuilder& builder = Meshes.On(FrontBumper, CarColors::Chrome);
     AddTubePair(builder, {{0.42f, low, z - 0.2f}, {0.42f, low + 0.06f, z}, {0.38f, high, z}, {0, high, z}}, 0.035f);
     AddTubePair(builder, {{0.4f, (low + high) / 2, z}, {0, (low + high) / 2, z}}, 0.028f);
   }
 
   void RollBar() const {
-    const float z = Shape.Cabin.RearFoot - 0.16f, x = Shape.Width * 0.41f, foot = Shape.ShoulderAt(z), top = Shape.RoofHeight + 0.06f;
+    const float z = Shape.Cabin.RearFoot - 0.16f, x = Shape.Width * 0.41f, foot = Shape.ShoulderAt(z),
+                top = Shape.RoofHeight + 0.06f;
     MeshBuilder& builder = Meshes.On({}, CarColors::Chrome);
     AddTubePair(builder, {{x, foot, z}, {x - 0.14f, top, z}, {0, top, z}}, 0.04f);
     AddTubePair(builder, {{x - 0.14f, top, z}, {x, foot, z - 0.85f}}, 0.035f);
@@ -137,14 +149,21 @@ struct Fitter {
 
   void Fit(Extra extra) const {
     switch (extra) {
-      case Extra::BonnetScoop: return Scoop(Bonnet, BonnetMiddle() - 0.1f, CarColors::Plastic);
-      case Extra::RoofScoop: return Scoop({}, Shape.Cabin.RoofFront - 0.35f, Paint.Spoiler);
-      case Extra::SpotLamps: return SpotLamps(FrontBumper, {0, Shape.ShoulderAt(Shape.Nose()) - 0.04f, Shape.Nose() + 0.17f});
-      case Extra::RoofRack: return RoofRack();
-      case Extra::BullBar: return BullBar();
-      case Extra::RollBar: return RollBar();
+      case Extra::BonnetScoop:
+        return Scoop(Bonnet, BonnetMiddle() - 0.1f, CarColors::Plastic);
+      case Extra::RoofScoop:
+        return Scoop({}, Shape.Cabin.RoofFront - 0.35f, Paint.Spoiler);
+      case Extra::SpotLamps:
+        return SpotLamps(FrontBumper, {0, Shape.ShoulderAt(Shape.Nose()) - 0.04f, Shape.Nose() + 0.17f});
+      case Extra::RoofRack:
+        return RoofRack();
+      case Extra::BullBar:
+        return BullBar();
+      case Extra::RollBar:
+        return RollBar();
       case Extra::SideIntakes:  // painted onto the skin
-      case Extra::Flares: return;  // a kind of arch
+      case Extra::Flares:
+        return;  // a kind of arch
     }
   }
 };

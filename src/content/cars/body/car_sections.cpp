@@ -3,17 +3,25 @@
 namespace wd {
 namespace {
 
-constexpr float WidestGap = 0.18f;     // m between sections
-constexpr float EndBulge = 0.11f;      // m by which the middle of an end stands out from its corners
-constexpr float RoofEdge = 0.075f;     // m from the top of a side window to the roof
+constexpr float WidestGap = 0.18f;  // m between sections
+constexpr float EndBulge = 0.11f;   // m by which the middle of an end stands out from its corners
+constexpr float RoofEdge = 0.075f;  // m from the top of a side window to the roof
 constexpr std::array EndSqueezes{0.84f, 0.6f, 0.3f, 0.0f};
 
 std::vector<float> SectionPlaces(const CarShape& shape) {
   const auto& cabin = shape.Cabin;
-  std::vector<float> marks{shape.Tail(),      shape.Nose(),         cabin.RearFoot,
-                           cabin.RoofRear,    cabin.RoofFront,      cabin.Cowl,
-                           shape.DoorFront(), shape.DoorRear,       shape.DoorRear - PillarWidth,
-                           shape.WindowsRear, shape.Nose() - PanelMargin, shape.Tail() + PanelMargin};
+  std::vector<float> marks{shape.Tail(),
+                           shape.Nose(),
+                           cabin.RearFoot,
+                           cabin.RoofRear,
+                           cabin.RoofFront,
+                           cabin.Cowl,
+                           shape.DoorFront(),
+                           shape.DoorRear,
+                           shape.DoorRear - PillarWidth,
+                           shape.WindowsRear,
+                           shape.Nose() - PanelMargin,
+                           shape.Tail() + PanelMargin};
   for (float axle : {-shape.Wheelbase / 2, shape.Wheelbase / 2}) {
     for (float share : {-1.002f, -0.985f, -0.87f, -0.64f, -0.34f, 0.0f, 0.34f, 0.64f, 0.87f, 0.985f, 1.002f}) {
       marks.push_back(axle + share * shape.ArchRadius());
@@ -69,7 +77,8 @@ void RoundOffEnd(CarSection& section, const CarShape& shape) {
   const float nearness = 1 - Clamp01(std::abs((outward > 0 ? shape.Nose() : shape.Tail()) - section.Z) / 0.3f);
   const float floor = section.Points[Row::Keel].y, shoulder = section.Points[Row::Shoulder].y;
   for (Vec3& point : section.Points) {
-    const float tuck = 0.2f * Square(InverseLerp(floor, shoulder, point.y) - 0.4f) + 0.12f * std::max(0.0f, point.y - shoulder);
+    const float tuck =
+        0.2f * Square(InverseLerp(floor, shoulder, point.y) - 0.4f) + 0.12f * std::max(0.0f, point.y - shoulder);
     point.x *= section.Squeeze;
     point.z += outward * (EndBulge * (1 - Square(section.Squeeze)) - tuck * nearness);
   }

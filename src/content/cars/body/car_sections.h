@@ -37,8 +37,8 @@ struct CarSection {
   std::array<Vec3, Row::Count> Points;
 };
 
-inline constexpr float PillarWidth = 0.09f;   // m
-inline constexpr float PanelMargin = 0.14f;   // m of shell between a lid and the end of the car
+inline constexpr float PillarWidth = 0.09f;  // m
+inline constexpr float PanelMargin = 0.14f;  // m of shell between a lid and the end of the car
 
 /// From the tail to the nose, with one at each edge of a panel or a window.
 std::vector<CarSection> CutSections(const CarShape& shape);

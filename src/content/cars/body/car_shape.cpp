@@ -49,7 +49,8 @@ CarShape CarShape::Read(const DataNode& node) {
   shape.Taper = glm::clamp(node["taper"].As<Vec2>(), 0.0f, 0.4f);
 
   shape.BootKind = node["boot"].OneOf<Boot>({{"lid", Boot::Lid}, {"hatch", Boot::Hatch}, {"bed", Boot::Bed}});
-  shape.LampKind = node["lamps"].OneOf<Lamps>({{"round", Lamps::Round}, {"block", Lamps::Block}, {"slit", Lamps::Slit}});
+  shape.LampKind =
+      node["lamps"].OneOf<Lamps>({{"round", Lamps::Round}, {"block", Lamps::Block}, {"slit", Lamps::Slit}});
   shape.Grille = node["grille"].As<Vec2>();
   if (const auto wing = node.Find("spoiler")) {
     shape.Spoiler = {(*wing)["z"].Within(shape.Tail(), 0), (*wing)["height"].Within(0, 1), (*wing)["chord"].Positive()};
@@ -88,7 +89,9 @@ float CarShape::CabinRiseAt(float z) const {
 CarPaint CarPaint::Read(const DataNode& node) {
   node.AllowOnly({"body", "roof", "bumpers", "rims", "spoiler", "stripes", "flash"});
   const auto body = node["body"].As<Color>();
-  const auto optional = [&](const char* key) { return node.Has(key) ? std::optional(node[key].As<Color>()) : std::nullopt; };
+  const auto optional = [&](const char* key) {
+    return node.Has(key) ? std::optional(node[key].As<Color>()) : std::nullopt;
+  };
   return {body,
           node.Get("roof", body),
           node.Get("bumpers", body),

@@ -19,7 +19,9 @@ struct Place {
   bool IsWithin(float from, float to) const { return Z > from && Z < to; }
   bool IsMiddleOfTail() const { return Z < 0 && Squeeze < 0.6f && Band >= Row::Side; }
   bool IsOverhang() const { return std::abs(Z) > Shape.Wheelbase / 2 + Shape.ArchRadius(); }
-  bool IsDoor() const { return Band >= Row::LowerSide && Band <= Row::WindowFoot && IsWithin(Shape.DoorRear, Shape.DoorFront()); }
+  bool IsDoor() const {
+    return Band >= Row::LowerSide && Band <= Row::WindowFoot && IsWithin(Shape.DoorRear, Shape.DoorFront());
+  }
   bool IsRoof() const { return Band >= Row::Pillar && Z >= Shape.Cabin.RoofRear && Z < Shape.Cabin.RoofFront; }
 };
 
@@ -67,7 +69,8 @@ int GroupAt(const Place& place) {
   return place.Z > place.Shape.Cabin.Cowl ? 2 : place.Z < place.Shape.Cabin.RearFoot ? 3 : 4;
 }
 
-Facet MakeFacet(const CarSection& rear, const CarSection& front, int band, const CarShape& shape, const CarPaint& paint) {
+Facet MakeFacet(const CarSection& rear, const CarSection& front, int band, const CarShape& shape,
+                const CarPaint& paint) {
   const Place place{shape, band, (rear.Z + front.Z) / 2, (rear.Squeeze + front.Squeeze) / 2};
   const CarPart part = PartAt(place);
   return {.Corners = {rear.Points[band], rear.Points[band + 1], front.Points[band + 1], front.Points[band]},
@@ -116,7 +119,7 @@ std::optional<CarSkin::Spot> CarSkin::Surface(Vec3 through, Vec3 outward) const 
   for (const Facet& facet : Facets) {
     const auto& [a, b, c, d] = facet.Corners;
     if (LengthSquared(ProjectOnPlane(a - through, outward)) > 0.6f) continue;
-    for (const auto point : {Crossing(a, b, c, through, outward), Crossing(a, c, d, through, outward)}) {
+    for (const auto& point : {Crossing(a, b, c, through, outward), Crossing(a, c, d, through, outward)}) {
       if (point && (!outermost || glm::dot(*point - outermost->Point, outward) > 0)) outermost = {*point, facet.Part};
     }
   }

@@ -10,11 +10,16 @@ MeshPtr MakeWheelMesh(const CarShape& shape, const CarPaint& paint, float side) 
   MeshBuilder builder;
   builder.At({}, ontoAxle);
 
-  const std::array<Vec2, 6> tyre{
-      {{0, -face}, {radius - 0.03f, -face}, {radius, 0.04f - face}, {radius, face - 0.04f}, {radius - 0.035f, face}, {rim, face}}};
+  const std::array<Vec2, 6> tyre{{{0, -face},
+                                  {radius - 0.03f, -face},
+                                  {radius, 0.04f - face},
+                                  {radius, face - 0.04f},
+                                  {radius - 0.035f, face},
+                                  {rim, face}}};
   builder.Painted(Rgb(0x1f2126)).Lathe(tyre, Sides);
   builder.Painted(paint.Rims).Lathe(std::array<Vec2, 2>{{{rim, face + 0.004f}, {rim - 0.03f, face - 0.012f}}}, Sides);
-  builder.Painted(CarColors::Cavity).Lathe(std::array<Vec2, 2>{{{rim - 0.03f, face - 0.012f}, {0, face - 0.09f}}}, Sides);
+  builder.Painted(CarColors::Cavity)
+      .Lathe(std::array<Vec2, 2>{{{rim - 0.03f, face - 0.012f}, {0, face - 0.09f}}}, Sides);
 
   builder.Painted(paint.Rims).Cylinder({0, face - 0.06f, 0}, {0, face + 0.006f, 0}, rim * 0.32f, rim * 0.24f, 8);
   const float breadth = 0.13f / float(shape.Spokes), outer = rim - 0.02f;
