@@ -39,7 +39,7 @@ void main() {
 
 #ifdef SHADOWED
   vSunlight = sunlight;
-  vShadowPoint = (uSunViewProjection * vec4(aPosition + normal * uSunDirection.w * 1.2, 1)).xyz;
+  vShadowPoint = (uSunViewProjection * vec4(aPosition + normal * uSunDirection.w * 1.5, 1)).xyz;
 #else
   vColor.rgb += sunlight;
 #endif
@@ -59,11 +59,12 @@ void main() {
 #ifdef SHADOWED
 uniform sampler2DShadow uShadowMap;
 
-// Shadows fade out toward the map's edge.
+// Two taps hide the steps of the map's texels. Shadows fade out toward its edge.
 float SunShare() {
   vec3 reach = abs(vShadowPoint);
   float beyond = Saturate(max(max(reach.x, reach.y), reach.z) * 6.0 - 5.0);
-  return max(texture(uShadowMap, vShadowPoint * 0.5 + 0.5), beyond);
+  vec3 point = vShadowPoint * 0.5 + 0.5, blur = vec3(0.0005, 0.0003, 0);
+  return max(0.5 * (texture(uShadowMap, point + blur) + texture(uShadowMap, point - blur)), beyond);
 }
 #endif
 

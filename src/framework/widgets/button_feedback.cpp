@@ -1,7 +1,6 @@
 #include "framework/widgets/button_feedback.h"
 
 #include "framework/sound/ui_sounds.h"
-#include "framework/utils/routine_utils.h"
 
 namespace wd {
 namespace {
@@ -22,7 +21,12 @@ void Quov_ButtonNoEvents::OnPointerClicked(const PointerEvent&) {
   if (!NoSound) Quov_SoundUtils::ClickButtonLow();
   Press();
   StopAllRoutines();
-  StartRoutine(RoutineUtils::Run(PressSeconds, [this] { Release(); }));
+  StartRoutine(ReleaseSoon());
+}
+
+Routine Quov_ButtonNoEvents::ReleaseSoon() {
+  co_await WaitRealSeconds(PressSeconds);  // or a button of the pause popup would stay down
+  Release();
 }
 
 }  // namespace wd

@@ -32,6 +32,9 @@ class Quov_ButtonNoEvents : public PressFeedback {
  public:
   void OnCreated() override;
   void OnPointerClicked(const PointerEvent&) override;
+
+ private:
+  Routine ReleaseSoon();
 };
 
 }  // namespace wd
