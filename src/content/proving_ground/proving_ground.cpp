@@ -2,17 +2,22 @@
 
 #include "content/cars/bike_rig.h"
 #include "content/cars/car_rig.h"
+#include "content/tracks/proving_circuit.h"
 #include "content/world/seascape.h"
 #include "engine/scene/scene.h"
 #include "vehicle/base/game_controller.h"
+#include "vehicle/ground/ground_entities.h"
 
 namespace wd::ProvingGround {
 namespace {
 
-void AddVehicles() {
+void Pave(Object& surface) { surface.Add<Vantor::ObjectGroundEntity>().GroundType = Vantor::GroundType::Asphalt; }
+
+void AddVehicles(const TrackSet& circuit) {
   auto& game = Object::Create("GameController").Add<Vantor::GameController>();
   game.AllCars = {Instantiate(CarTemplate("hatchback"), Pose{}).Require<Vantor::CarController>(),
                   Instantiate(BikeTemplate(), Pose{{26, 0, 6}}).Require<Vantor::CarController>()};
+  AddLapTracker(game.AllCars.front()->Owner(), circuit);
 }
 
 void Build() {
@@ -20,7 +25,7 @@ void Build() {
   Object& park = Object::Create("Park");
   AddPlatform(park);
   AddStunts(park);
-  AddVehicles();
+  AddVehicles(AddProvingCircuit(park, {.PrepareSurface = Pave}));
 }
 
 }  // namespace

@@ -6,14 +6,14 @@
 namespace wd {
 namespace {
 
-class ResetOnceOnCircuit : public Component {
+constexpr float CircuitEdge = -60;  // x
+
+class ResetOnCircuitOnly : public Component {
  public:
   void OnPhysicsStep() override {
     auto& tracker = Owner().Require<RacetrackCarTracker>();
-    if (!tracker.isAboveRoad) return;
-    tracker.AutoReset = true;
-    tracker.CurrentLapTime = 0;
-    SetEnabled(false);
+    tracker.AutoReset = Owner().Position().x < CircuitEdge && (tracker.AutoReset || tracker.isAboveRoad);
+    if (!tracker.AutoReset) tracker.CurrentLapTime = 0;
   }
 };
 
@@ -34,7 +34,7 @@ RacetrackCarTracker& AddLapTracker(Object& car, const TrackSet& circuit) {
   tracker.OffRoadTimeout = 3;  // longer than the jump takes
   tracker.RayOffset = {0, 0.5f, 0};
   tracker.AutoReset = false;
-  car.Add<ResetOnceOnCircuit>();
+  car.Add<ResetOnCircuitOnly>();
   return tracker;
 }
 

@@ -6,11 +6,10 @@
 
 namespace wd {
 
-/// Builds the proving ground's circuit, which lies at x < -60. Its track "ramp" leads up to its track "lap".
+/// Builds the proving ground's circuit: the track "ramp" leads from the platform's left edge up to the track "lap".
 TrackSet AddProvingCircuit(Object& parent, const RoadLook& look = {});
 
-/// Counts the car's laps of the circuit, and puts it back when it falls off. A car that has not yet been on the
-/// circuit is left alone.
+/// Counts the car's laps of the circuit, and puts it back when it falls off. Anywhere else the car is left alone.
 RacetrackCarTracker& AddLapTracker(Object& car, const TrackSet& circuit);
 
 }  // namespace wd
