@@ -1,0 +1,63 @@
+#pragma once
+
+#include "framework/base/singleton_game.h"
+#include "game/flow/object_list.h"
+#include "save/game_enum.h"
+
+namespace wd {
+
+class UI_ButtonPause : public Varnok::MonoBase {
+ public:
+  void OnClick();
+};
+
+/// Starts the level again, after asking for an interstitial.
+class UI_ButtonQuickReplay : public Component {
+ public:
+  /// Kept from scene to scene.
+  struct Record {
+    int Level = 0;  // these two are of the last start
+    GameEnum::LevelType Type = GameEnum::LevelType::Crash;
+    int Count = 0;  // presses since the last interstitial
+  };
+
+  void OnClick();
+  void OnStarted() override;
+};
+
+/// Stands the car on its wheels; every second press in a level asks for an interstitial.
+class UI_ButtonResetPosition : public Varnok::SingletonGame<UI_ButtonResetPosition> {
+ public:
+  int Count = 0;  // presses since the last interstitial
+
+  void OnClick();
+};
+
+/// Repairs the car for a video.
+class UI_ButtonRestoreCar : public Varnok::SingletonGame<UI_ButtonRestoreCar> {
+ public:
+  Ref<Object> Hand;
+
+  void ShowHand() { Hand->SetActive(true); }
+  void OnClick();
+};
+
+class UI_ButtonChangeCameraView : public Varnok::SingletonGame<UI_ButtonChangeCameraView> {
+ public:
+  void OnClick();
+};
+
+/// Keys for recording: H shrinks the HUD away, T resets the car, C changes the view, Escape pauses.
+class UI_Marketing : public Varnok::MonoBase {
+ public:
+  ObjectList HideList;
+
+  void OnFrame() override;
+
+ private:
+  void ToggleHud();
+
+  bool _isHide = false;
+};
+
+}  // namespace wd
