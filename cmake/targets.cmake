@@ -1,7 +1,10 @@
 include_directories(${PROJECT_SOURCE_DIR}/src)
 
-set(COMMON_HEADERS <algorithm> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <optional>
-    <span> <string> <unordered_map> <utility> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+# Parsing these, and the templates that they use, would otherwise be most of each file's compile time.
+set(COMMON_HEADERS <algorithm> <array> <chrono> <deque> <filesystem> <map> <ranges> <set> <unordered_map> <utility>
+    <engine/animation/tween.h> <engine/core/curve.h> <engine/core/log.h> <engine/core/random.h> <engine/core/time.h>
+    <engine/geometry/mesh_builder.h> <engine/io/data_node.h> <engine/physics/collision.h>
+    <engine/render/mesh_renderer.h> <engine/scene/event.h> <engine/scene/scene.h> <engine/scene/template.h>)
 
 # A target that only holds a precompiled header, for others to share.
 function(add_precompiled name)

@@ -16,10 +16,11 @@ class FractureBody : public Component {
   std::vector<FractureBlock> Blocks;  // in the object's space, unscaled
   int ChunkCount = 140;               // about; shared out by volume, and at least one for each block
   int ChunkLayer = 0;
-  float Density = 12;        // kg/m3; far less than stone, so that a car ploughs on through
-  float BlastSpeed = 14;     // m/s of the chunks at the point of impact
-  float CollapseSpeed = 22;  // m/s at which the breaking spreads from there
-  Ref<ParticleSystem> Dust;  // puffs where each chunk comes loose
+  float Density = 12;         // kg/m3; far less than stone, so that a car ploughs on through
+  float BlastSpeed = 14;      // m/s of the chunks at the point of impact
+  float CollapseSpeed = 22;   // m/s at which the breaking spreads from there
+  float Breakthrough = 0.6f;  // share of its speed that the body which hit it keeps
+  Ref<ParticleSystem> Dust;   // puffs where each chunk comes loose
 
   /// Breaks from where it was last hit, or from its middle. A second call does nothing.
   void Demolish();
@@ -45,7 +46,9 @@ class FractureBody : public Component {
   std::vector<Chunk> _chunks;
   std::optional<Vec3> _impactPoint;
   Vec3 _impactVelocity;
+  Ref<RigidBody> _striker;
   bool _isDemolished = false;
+  bool _hasBegunToFall = false;
 };
 
 }  // namespace wd

@@ -43,7 +43,7 @@ struct Fitter {
       MeshBuilder& builder = Meshes.On({}, isFlared ? CarColors::Plastic : Paint.Body, isFlared);
       builder.At({0, Shape.WheelRadius, Shape.Wheelbase / 2 * Sides[wheel / 2]}, {}, {Sides[wheel % 2], 1, 1});
       const auto at = [&](Vec2 point, int step) {
-        const float angle = Lerp(-0.3f, Pi + 0.3f, float(step) / Steps);
+        const float angle = Lerp(-0.08f, Pi + 0.08f, float(step) / Steps);
         return Vec3{point.x, std::sin(angle) * point.y, -std::cos(angle) * point.y};
       };
       for (int step = 0; step < Steps; ++step) {
