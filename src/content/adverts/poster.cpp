@@ -36,7 +36,7 @@ std::array<float, PixelSize.x + 2> CoverageSteps(const std::vector<Vec2>& polygo
   return steps;
 }
 
-void Blend(glm::u8vec4& pixel, const Color& color, float alpha) {
+void PaintOver(glm::u8vec4& pixel, const Color& color, float alpha) {
   const float below = float(pixel.a) / 255 * (1 - alpha);
   const Vec3 mixed = (Vec3{color} * (255 * alpha) + Vec3{pixel} * below) / (alpha + below);
   pixel = Vec4{mixed, 255 * (alpha + below)} + 0.5f;
@@ -75,7 +75,7 @@ void Poster::Polygon(std::vector<Vec2> points, const Ink& ink) const {
       if (alpha == 1) {
         row[x] = solid;
       } else if (alpha > 0) {
-        Blend(row[x], color, alpha);
+        PaintOver(row[x], color, alpha);
       }
     }
   }

@@ -100,7 +100,7 @@ void FractureBody::Loosen(const Chunk& chunk) {
   body.AngularDrag = 0.4f;
   body.Velocity =
       (Normalized(away + Axis::Up) * BlastSpeed + _impactVelocity * 0.8f) * force + Random().InsideUnitSphere() * 2.0f;
-  body.AngularVelocity = Random().InsideUnitSphere() * Lerp(1, 7, force);
+  body.AngularVelocity = Random().InsideUnitSphere() * Lerp(1.0f, 7.0f, force);
   if (Dust) Dust->Emit(1, {.Position = piece.Position(), .Velocity = body.Velocity * 0.3f});
 }
 

@@ -60,19 +60,26 @@ void Run(sqlite3* database, const char* sql) {
 }  // namespace
 
 SettingsFile::SettingsFile(const std::filesystem::path& path) : _database(nullptr, sqlite3_close) {
+  try {
+    Open(path, "PRAGMA locking_mode = NORMAL");
+  } catch (const SettingsFileError& error) {
+    if (error.IsDamaged) throw;
+    // A full disk has no room for the log's shared index. Holding the file alone needs none, so it can still be read.
+    Open(path, "PRAGMA locking_mode = EXCLUSIVE");
+  }
+}
+
+void SettingsFile::Open(const std::filesystem::path& path, const char* locking) {
+  _database.reset();
   sqlite3* database = nullptr;
   const int result = sqlite3_open(path.c_str(), &database);
   _database.reset(database);
   if (result != SQLITE_OK) Fail(database);
   sqlite3_busy_timeout(database, 200);
-
-  // A full disk or a read-only folder has no room for the log's shared index. Holding the file alone needs none.
-  if (sqlite3_exec(database, "PRAGMA journal_mode = WAL; PRAGMA schema_version", nullptr, nullptr, nullptr) !=
-      SQLITE_OK) {
-    Run(database, "PRAGMA locking_mode = EXCLUSIVE");
-  }
+  Run(database, locking);
   // With a write-ahead log, NORMAL survives a killed process without waiting for the disk at each write.
-  Run(database, "PRAGMA synchronous = NORMAL; CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)");
+  Run(database, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+  Run(database, "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)");
 }
 
 StoredSettings::Values SettingsFile::ReadAll() {

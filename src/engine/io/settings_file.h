@@ -27,6 +27,8 @@ class SettingsFile {
   void DeleteAll();
 
  private:
+  void Open(const std::filesystem::path& path, const char* locking);
+
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> _database;
 };
 
