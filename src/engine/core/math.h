@@ -41,8 +41,8 @@ template <class T>
 constexpr T LerpUnclamped(const T& from, const T& to, float t) {
   return from + (to - from) * t;
 }
-template <class T>
-constexpr T Lerp(const T& from, const T& to, float t) {
+template <glm::length_t N>
+constexpr glm::vec<N, float> Lerp(const glm::vec<N, float>& from, const glm::vec<N, float>& to, float t) {
   return LerpUnclamped(from, to, Clamp01(t));
 }
 constexpr float Lerp(float from, float to, float t) { return LerpUnclamped(from, to, Clamp01(t)); }
