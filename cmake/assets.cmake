@@ -18,3 +18,18 @@ copy_asset(${SYSTEM_FONTS}/opentype/league-spartan/LeagueSpartan-SemiBold.otf fo
 copy_asset(${SYSTEM_FONTS}/opentype/league-spartan/LeagueSpartan-ExtraBold.otf fonts/bold.otf)
 copy_asset(${SYSTEM_FONTS}/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf fonts/icons.ttf)
 copy_asset(${SYSTEM_FONTS}-material-design-icons-iconfont/scss/_variables.scss fonts/icon_names.txt)
+
+# The program that generates the sounds and models, and the step that runs it.
+function(add_bake folder library)
+  add_executable(bake ${folder}/main.cpp)
+  target_link_libraries(bake PRIVATE ${library})
+  target_precompile_headers(bake REUSE_FROM common_headers)
+
+  set(songs ${own_assets})
+  list(FILTER songs INCLUDE REGEX "^music/")
+  list(TRANSFORM songs PREPEND ${ASSET_FOLDER}/)
+  set(stamp ${PROJECT_BINARY_DIR}/baked.stamp)
+  add_custom_command(OUTPUT ${stamp} DEPENDS bake ${songs} COMMENT "Baking the generated assets"
+                     COMMAND bake COMMAND ${CMAKE_COMMAND} -E touch ${stamp})
+  target_sources(assets PRIVATE ${stamp})
+endfunction()
