@@ -70,7 +70,7 @@ Color PaintSteeringWheel(Vec2 p) {
 ButtonCustom& AddPedal(Object& parent, std::string name, const Place& place, std::string icon, Color accent) {
   constexpr float IconRoom = 62, TreadPitch = 24;
   const auto [button, face] = AddControl(parent, std::move(name), place, 28, accent);
-  Ui::AddIcon(face, std::move(icon), Place::Band(1, -6, IconRoom), 54, Lerp(accent, Colors::White, 0.25f));
+  Ui::AddIcon(face, std::move(icon), Place::Band(1, -6, IconRoom), 84, Lerp(accent, Colors::White, 0.25f));
   const float treadRoom = place.SizeDelta.y - 2 * TouchMargin - IconRoom;
   for (float y = 20; y < treadRoom - 12; y += TreadPitch) {
     Ui::AddImage(face, "Tread", Place::Band(0, y, 10, 22), {Rgb(0xffffff, 0.75f), Rgb(0xb9c6da, 0.55f), Round});

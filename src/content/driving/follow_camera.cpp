@@ -34,7 +34,7 @@ CameraPreset ViewFromBehind(Object& pivot, std::string name, float back, float u
 }
 
 std::vector<CameraPreset> Views(Object& pivot) {
-  CameraPreset far = ViewFromBehind(pivot, "Far", 9.5f, 4.6f, 16);
+  CameraPreset far = ViewFromBehind(pivot, "Far", 9.5f, 4.8f, 18);
   far.OnlyYRotation = true;
   far.SetRotationSpeed = 3.5f;
   const CameraPreset bonnet{.PresetName = "Bonnet",
@@ -46,7 +46,7 @@ std::vector<CameraPreset> Views(Object& pivot) {
                             .BoostFOV = 72,
                             .SpeedFOVOffset = 20,
                             .EnableShake = false};
-  return {ViewFromBehind(pivot, "Chase", 6, 2.3f, 11), far, ViewFromBehind(pivot, "Low", 4.6f, 1.1f, 3), bonnet};
+  return {ViewFromBehind(pivot, "Chase", 6.2f, 2.4f, 14), far, ViewFromBehind(pivot, "Low", 5, 1.2f, 7), bonnet};
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "content/driving/player_rig.h"
 
 #include "content/ui/widgets.h"
+#include "framework/widgets/button_feedback.h"
 #include "vehicle/base/player_controller.h"
 #include "vehicle/ui/mobile_ui.h"
 
@@ -21,7 +22,9 @@ void AddCommandButtons(UI::MobileUI& screen) {
       .Columns = 6, .Cell = Vec2{Theme::TouchSize}, .Anchor = Anchor::TopRight, .Offset = Vec2{-Theme::Margin}};
   int next = 0;
   const auto add = [&](const char* name, const char* icon) -> Button& {
-    return Widgets::AddIconButton(screen.Owner(), name, row[next++], icon);
+    Button& button = Widgets::AddIconButton(screen.Owner(), name, row[next++], icon);
+    button.Owner().Require<Quov_ButtonNoEvents>().NoSound = true;  // such a scene needs no sound manager
+    return button;
   };
   screen.SelectNextControl = add("NextControls", "sports_esports");
   screen.SetNextCarBtn = add("NextCar", "two_wheeler");

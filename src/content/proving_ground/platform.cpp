@@ -72,7 +72,7 @@ void AddMarkings(Object& park) {
     const Color kerb = int(z + 18) % 8 == 0 ? Rgb(0xe8442e) : Marking;
     for (const float side : {-1.0f, 1.0f}) {
       paint({side * 8, z}, {0.7f, 4}, kerb);
-      if (int(z + 18) % 12 == 0) paint({side * 2.6f, z}, {0.18f, 4}, Marking);
+      if (z > 10 && int(z + 18) % 12 == 0) paint({side * 2.6f, z}, {0.18f, 4}, Marking);
     }
   }
   for (int square = 0; square < 30; ++square) {

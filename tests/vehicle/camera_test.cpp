@@ -1,0 +1,102 @@
+#include "engine/io/stored_settings.h"
+#include "vehicle/driving_test.h"
+
+namespace wd::Vantor {
+namespace {
+
+class Following : public DrivingTest {
+ protected:
+  Object& Lens() const { return Follower->MainCamera->Owner(); }
+  /// Where the camera is, as the car sees it.
+  Vec3 LensPlace() const { return Car->Owner().InverseTransformPoint(Lens().Position()); }
+};
+
+TEST_F(Following, IsFreeOfJudderAtAnyFrameRate) {
+  for (const int rate : {30, 60, 144}) {
+    const float seconds = 1 / float(rate);
+    Spawn();
+    Press(Key::Right);
+    SpeedUpTo(Kmh(70));
+    RunFrames(3, seconds);
+    std::vector<Vec3> inWorld, carInView;
+    for (int frame = 0; frame < rate * 2; ++frame) {
+      RunFrames(1, seconds);
+      inWorld.push_back(Lens().Position());
+      carInView.push_back(Lens().InverseTransformPoint(Car->Owner().Position()));
+    }
+    // A missed or doubled step would show as some 0.4 m between one frame's movement and the next.
+    for (std::size_t i = 2; i < inWorld.size(); ++i) {
+      const auto jolt = [i](const std::vector<Vec3>& at) { return glm::length(at[i] - 2.0f * at[i - 1] + at[i - 2]); };
+      ASSERT_LT(jolt(inWorld) / seconds, 1) << rate;
+      ASSERT_LT(jolt(carInView), 0.004f) << rate;
+    }
+  }
+}
+
+TEST_F(Following, GlidesThroughItsViewsAndRemembersTheLast) {
+  Spawn();
+  ASSERT_GE(Follower->CameraPresets.size(), 3u);
+  const Vec3 first = LensPlace();
+  Type(Key::C);
+  EXPECT_THAT(LensPlace(), IsNear(first, 1));
+  RunSeconds(3);
+  const Vec3 second = LensPlace();
+  EXPECT_GT(glm::distance(first, second), 2);
+  Spawn();
+  EXPECT_THAT(LensPlace(), IsNear(second, 0.05f));
+
+  Type(Key::C);
+  Type(Key::C);
+  RunSeconds(3);
+  EXPECT_THAT(LensPlace(), IsNear(Car->FirstPersonCameraPos->LocalPosition(), 0.01f));
+  Type(Key::C);
+  EXPECT_EQ(StoredSettings::GetInt("CameraIndex0", -1), 0);
+}
+
+TEST_F(Following, CopesWithViewsThatCannotBeUsed) {
+  for (const int stored : {-1, 99}) {
+    StoredSettings::SetInt("CameraIndex0", stored);
+    Spawn();
+    EXPECT_EQ(Follower->ActivePresetIndex(), 0);
+  }
+  Car->FirstPersonCameraPos = nullptr;
+  for (int i = 0; i < 3; ++i) Type(Key::C);
+  EXPECT_EQ(Follower->ActivePresetIndex(), 0) << "the first-person view is passed over";
+
+  Follower->CameraPresets[1].MaxTargetVehicleSize = Follower->CameraPresets[1].MinTargetVehicleSize;
+  Type(Key::C);
+  EXPECT_TRUE(IsFinite(LensPlace()));
+
+  for (CameraPreset& view : Follower->CameraPresets) view.IsFirstPerson = true;
+  Type(Key::C);
+  EXPECT_TRUE(IsFinite(LensPlace()));
+}
+
+TEST_F(Following, TurnsByHandUntilTheCarHasDrivenOnAndLooksBackInReverse) {
+  Spawn();
+  Drag({600, 400}, {690, 400});
+  Lift();
+  RunSeconds(6);
+  EXPECT_THAT(Normalized(Flattened(Lens().Forward())), IsNear(Axis::Right, 0.02f));
+  Press(Key::Up);
+  RunSeconds(3.5f);
+  EXPECT_THAT(Normalized(Flattened(Lens().Forward())), IsNear(Axis::Forward, 0.02f));
+  Release(Key::Up);
+  Press(Key::Down);
+  RunSeconds(5);
+  EXPECT_THAT(Normalized(Flattened(Lens().Forward())), IsNear(-Axis::Forward, 0.02f));
+}
+
+TEST_F(Following, StaysInFrontOfWallsButNotOfLooseThings) {
+  Spawn();
+  const Vec3 free = LensPlace();
+  Object& wall = AddBlock({0, 5, -4}, {20, 10, 1}).Owner();
+  RunFrames(2);
+  EXPECT_GT(LensPlace().z, -3.5f);
+  wall.Add<RigidBody>().IsKinematic = true;
+  RunFrames(2);
+  EXPECT_THAT(LensPlace(), IsNear(free, 0.05f));
+}
+
+}  // namespace
+}  // namespace wd::Vantor

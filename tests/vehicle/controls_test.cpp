@@ -1,0 +1,175 @@
+#include "engine/io/stored_settings.h"
+#include "engine/scene/application.h"
+#include "vehicle/driving_test.h"
+#include "vehicle/ui/mobile_stick_ui.h"
+#include "vehicle/ui/mobile_ui.h"
+
+namespace wd::Vantor {
+namespace {
+
+enum Scheme { Buttons, Wheel, Tilting };
+
+class Controls : public DrivingTest {
+ protected:
+  void Show(Scheme scheme) {
+    Spawn();
+    UI::MobileUI::Instance().SelectControl(scheme);
+    RunFrames(1);
+  }
+  void ExpectDrivesAndTurns(float side) {
+    RunSeconds(1.8f);
+    EXPECT_GT(Speed(), 8);
+    EXPECT_GT(Heading() * side, 25);
+  }
+  /// Takes it at the top and turns it clockwise.
+  void TurnWheel(float degrees, int finger) {
+    const Vec2 center = PointOn("SteeringWheel");
+    Hold(center + Vec2{0, 100}, finger);
+    for (int i = 1; i <= 10; ++i) {
+      const float angle = degrees * DegToRad * float(i) / 10;
+      Slide(center + Vec2{std::sin(angle), std::cos(angle)} * 100.0f, finger);
+    }
+  }
+};
+
+TEST_F(Controls, ButtonsSteerBesideTheThrottle) {
+  for (const auto& [name, side] : {std::pair{"Left", -1.0f}, {"Right", 1.0f}}) {
+    Show(Buttons);
+    Hold("Throttle", 0);
+    Hold(name, 1);
+    ExpectDrivesAndTurns(side);
+    Lift(1);
+    EXPECT_EQ(Driver->TargetHorizontal, 0);
+    EXPECT_EQ(Driver->Acceleration(), 1);
+    EXPECT_FALSE(Follower->CameraWasRotatedManually());
+    Lift(0);
+  }
+}
+
+TEST_F(Controls, WheelSteersBesideTheThrottleAndCentresItself) {
+  Show(Wheel);
+  TurnWheel(50, 1);
+  EXPECT_NEAR(Driver->TargetHorizontal, 0.5f, 0.01f);
+  Lift(1);
+  TurnWheel(-250, 1);
+  EXPECT_EQ(Driver->TargetHorizontal, -1);
+  Hold("Throttle", 0);
+  ExpectDrivesAndTurns(-1);
+  Lift(1);
+  RunSeconds(0.6f);
+  EXPECT_NEAR(Driver->Horizontal(), 0, 0.02f);
+}
+
+TEST_F(Controls, TiltSteersBeyondItsDeadZoneWithOrWithoutAFinger) {
+  Show(Tilting);
+  for (const auto& [degrees, steering] : {std::pair{2.0f, 0.0f}, {-15.0f, -1.0f / 3}, {60.0f, 1.0f}}) {
+    InputSystem::Get().SetAcceleration({degrees / 90, 0, 0});
+    RunSeconds(0.3f);
+    EXPECT_NEAR(Driver->Horizontal(), steering, 0.001f);
+  }
+  Hold("Throttle");
+  ExpectDrivesAndTurns(1);
+}
+
+TEST_F(Controls, SteeringKeysTiltAPhoneWithoutASensor) {
+  Show(Tilting);
+  Hold("Throttle");
+  Press(Key::Left);
+  ExpectDrivesAndTurns(-1);
+}
+
+TEST_F(Controls, KeysAndGamepadDriveUnderEveryScheme) {
+  for (const Scheme scheme : {Buttons, Wheel, Tilting}) {
+    SCOPED_TRACE(scheme);
+    for (const bool usesBindings : {false, true}) {
+      Show(scheme);
+      Driver->UseBindingsFromInputManager = usesBindings;
+      Press(Key::Up);
+      Press(Key::Left);
+      ExpectDrivesAndTurns(-1);
+      InputSystem::Get().ReleaseAll();
+    }
+    Show(scheme);
+    InputSystem::Get().SetAnalog(Analog::RightTrigger, 1);
+    InputSystem::Get().SetAnalog(Analog::LeftX, 1);
+    ExpectDrivesAndTurns(1);
+    InputSystem::Get().ReleaseAll();
+  }
+}
+
+TEST_F(Controls, FingerTakesOverFromTheKeysAndAHiddenPedalLetsGo) {
+  Show(Buttons);
+  Hold("Throttle");
+  Press(Key::Right);
+  RunSeconds(0.3f);
+  EXPECT_EQ(Driver->Horizontal(), 0);
+  UI::MobileUI::Instance().SelectControl(Wheel);
+  EXPECT_EQ(Driver->Acceleration(), 0);
+
+  Lift();
+  RunFrames(3);
+  EXPECT_NEAR(Driver->Horizontal(), 0.5f, 0.001f) << "it slews at 10 a second";
+}
+
+TEST_F(Controls, HandBrakeFollowsAPressOrASlideAsTheSchemeHasIt) {
+  for (const Scheme scheme : {Buttons, Wheel}) {
+    Show(scheme);
+    Hold("Brake");
+    Slide(PointOn("HandBrake"));
+    EXPECT_EQ(Driver->HandBrake(), scheme == Wheel);
+    Lift();
+    Hold("HandBrake");
+    EXPECT_TRUE(Driver->HandBrake());
+    Lift();
+    EXPECT_FALSE(Driver->HandBrake());
+  }
+}
+
+TEST_F(Controls, ChosenSchemeIsStoredAndWraps) {
+  StoredSettings::SetInt("MobileControlsIndex", Wheel);
+  Spawn();
+  EXPECT_THAT(ReachableNames(), testing::Contains("SteeringWheel"));
+  Tap("NextControls");
+  Tap("NextControls");
+  EXPECT_EQ(StoredSettings::GetInt("MobileControlsIndex", -1), Buttons);
+  EXPECT_THAT(ReachableNames(), testing::Contains("Left"));
+}
+
+TEST_F(Controls, SchemesFitEveryScreenAndLeaveTheBannerFree) {
+  for (const IVec2& screen : {IVec2{1024, 768}, IVec2{1280, 720}, IVec2{2400, 1080}}) {
+    Application::Get().ScreenSize = screen;
+    const float unit = std::min(float(screen.x) / 1280, float(screen.y) / 720);
+    for (const Scheme scheme : {Buttons, Wheel, Tilting}) {
+      Show(scheme);
+      std::vector taken{Bounds::Around({screen.x / 2, 35 * unit, 0}, Vec3{480, 70, 1} * unit)};
+      for (const ReachableControl& control : UiSnapshot().ReachableControls()) {
+        const Bounds area = Bounds::Around({control.Point, 0}, {control.Size - 1.0f, 1});
+        EXPECT_GE(control.Size.y, 0.09f * float(screen.y)) << control.Target->Name;
+        for (const Bounds& other : taken) EXPECT_FALSE(area.Intersects(other)) << control.Target->Name;
+        taken.push_back(area);
+      }
+      EXPECT_GE(taken.size(), 11u);
+    }
+  }
+}
+
+TEST_F(Controls, CommandsWithoutACarDoNothing) {
+  auto& input = Object::Create("Input").Add<CarControllerInput>();
+  for (const Key key : {Key::R, Key::F2, Key::L, Key::Q, Key::X, Key::T, Key::C, Key::F, Key::LeftShift}) Press(key);
+  RunFrames(1);
+  EXPECT_FALSE(input.Owner().IsActive()) << "it waits for a car";
+  input.OnFrame();
+}
+
+TEST_F(Controls, ThumbStickIsClampedAndHasADeadZone) {
+  Image& pad = Ui::AddBlocker(Ui::AddCanvas("Canvas"), "Stick", Place::Centered(Vec2{200}), {});
+  auto& stick = pad.Owner().Add<UI::MobileStickUI>();
+  stick.StickIcon = Ui::AddImage(pad.Owner(), "Knob", Place::Centered(Vec2{50}), {});
+  Drag({640, 360}, {1040, 380});
+  EXPECT_THAT(stick.InputValue(), IsNear(Vec2(170.0f / 230, 0), 0.005f));
+  Lift();
+  EXPECT_EQ(stick.InputValue(), Vec2{});
+}
+
+}  // namespace
+}  // namespace wd::Vantor

@@ -1,0 +1,164 @@
+#include "content/layers.h"
+#include "engine/core/random.h"
+#include "vehicle/damage/glass_do.h"
+#include "vehicle/driving_test.h"
+
+namespace wd::Vantor {
+namespace {
+
+class Crashing : public DrivingTest {
+ protected:
+  int HangingCount() const {
+    return int(std::ranges::count_if(Car->Owner().GetAllInChildren<DetachableObject>(), &DetachableObject::IsLoose));
+  }
+  /// Every vertex of the car, in the car's space, but for the wheels, which turn.
+  std::vector<Vec3> Shape(const std::vector<MeshRenderer*>& pieces) const {
+    std::vector<Vec3> shape;
+    for (const MeshRenderer* piece : pieces) {
+      if (piece->Owner().GetInParents<Wheel>()) continue;
+      Vec3 origin;
+      for (const Object* at = &piece->Owner(); at && at != &Car->Owner(); at = at->Parent()) {
+        origin += at->LocalPosition();
+      }
+      for (const Vec3& vertex : piece->SharedMesh->Vertices) shape.push_back(origin + vertex);
+    }
+    return shape;
+  }
+  /// A report of a hit on the nose.
+  Collision NoseHit(Vec3 velocity, int points = 1) const {
+    const Vec3 nose{0, 0.55f, Car->Bounds().Max.z};
+    return {.Contacts = std::vector<ContactPoint>(points, {nose, -Axis::Forward}), .RelativeVelocity = velocity};
+  }
+};
+
+struct ZoneWatcher : Component {
+  bool HasSeenCar = false;
+  void OnZoneEntered(Collider& other) override { HasSeenCar |= other.Owner().Tag == CarTag; }
+};
+
+TEST_F(Crashing, NeverPassesThroughRoadOrWallAndMissesNoZone) {
+  constexpr float WallZ = 100;
+  AddSheet({{0, 0, WallZ}, Euler(-90, 0, 0)});
+  RandomStream random;
+  for (int attempt = 0; attempt < 48; ++attempt) {
+    const bool atWall = attempt % 2 == 0;
+    const Vec3 start = atWall ? Vec3{0, 8, WallZ - 12} : Vec3{0, 12, 0};
+    const Vec3 way = atWall ? Axis::Forward : -Axis::Up;
+    BoxCollider& gate = AddBlock(start + way * 6.0f, Vec3{30} - glm::abs(way) * 29.95f);
+    gate.IsTrigger = true;
+    gate.Owner().Layer = Layers::Zone;
+    const auto& watcher = gate.Owner().Add<ZoneWatcher>();
+
+    Spawn({start, AngleAxis(random.Range(0.0f, 360.0f), random.OnUnitSphere())});
+    Car->RB().Velocity = (way + random.InsideUnitSphere() * 0.2f) * (attempt < 32 ? 80 : random.Range(20.0f, 80.0f));
+    Car->RB().AngularVelocity = random.InsideUnitSphere() * 8.0f;
+    const auto depth = [&] {
+      const Vec3 center = Car->RB().WorldCenterOfMass();
+      return std::max(-center.y, center.z - WallZ);
+    };
+    EXPECT_LT(Most(1.5f, depth), 0) << "attempt " << attempt;
+    EXPECT_TRUE(watcher.HasSeenCar) << "attempt " << attempt;
+    gate.Owner().Destroy();
+  }
+}
+
+TEST_F(Crashing, SixtyDentsTheNoseInwardAndLeavesItDrivable) {
+  Spawn();
+  const Mesh& shell = *Car->BaseViews[0]->SharedMesh;
+  const Bounds before = shell.LocalBounds();
+  Crash(Kmh(60));
+  EXPECT_THAT(Damage->DeepestDent(), testing::AllOf(testing::Gt(0.1f), testing::Lt(0.5f)));
+  EXPECT_LT(shell.LocalBounds().Max.z, before.Max.z);
+  EXPECT_EQ(shell.LocalBounds().Min.z, before.Min.z);
+  Press(Key::Down);
+  RunSeconds(2);
+  EXPECT_GT(Speed(), 5);
+}
+
+TEST_F(Crashing, HundredAndTwentyWrecksItAndRestoreBringsEverythingBack) {
+  for (const bool isSmooth : {true, false}) {
+    Spawn({{isSmooth ? 0 : 50, 0, 0}});
+    Damage->SmoothMeshRestore = isSmooth;
+    const auto pieces = Car->Owner().GetAllInChildren<MeshRenderer>();
+    const auto parts = Car->Owner().GetAllInChildren<DamageableObject>();
+    const std::vector<Vec3> shape = Shape(pieces);
+    const float mass = Car->RB().Mass;
+    MeshRenderer& glass = Car->Owner().GetInChildren<GlassDO>()->Owner().Require<MeshRenderer>();
+    const MaterialPtr intact = glass.Materials[0];
+
+    Crash(Kmh(120));
+    EXPECT_GE(Damage->DetachedCount(), 1);
+    EXPECT_GE(HangingCount(), 1);
+    EXPECT_LT(Car->RB().Mass, mass);
+    EXPECT_LT(Car->EngineHealth(), 0.9f);
+    EXPECT_NE(glass.Materials[0], intact);
+    Car->Wheels[3]->Kill();
+    RunSeconds(0.5f);
+
+    Type(Key::F2);
+    RunSeconds(3);
+    EXPECT_TRUE(Shape(pieces) == shape);
+    EXPECT_EQ(Car->Owner().GetAllInChildren<MeshRenderer>().size(), pieces.size());
+    EXPECT_EQ(Scene::FindAll<RigidBody>().size(), 1u);
+    EXPECT_EQ(Car->RB().Mass, mass);
+    EXPECT_EQ(glass.Materials[0], intact);
+    for (const DamageableObject* part : parts) EXPECT_EQ(part->HealthPercent(), 1) << part->Owner().Name;
+    EXPECT_TRUE(std::ranges::all_of(Car->Wheels, [](const auto& wheel) { return wheel->IsGrounded(); }));
+    EXPECT_LT(Tilt(), 1);
+  }
+}
+
+TEST_F(Crashing, WeighsEachReport) {
+  Spawn();
+  std::vector<DamageData> hits;
+  Damage->OnDamageAction.Add(*Car, [&](const DamageData& hit) { hits.push_back(hit); });
+
+  Damage->OnCollision(NoseHit({0, 0, -0.9f}), false);
+  Damage->OnCollision(NoseHit({20, 0, 0}), false);
+  EXPECT_EQ(Contacts, 2) << "a touch and a graze count";
+  EXPECT_EQ(Damage->DeepestDent(), 0) << "but do no harm";
+
+  Collision withCrate = NoseHit({0, 0, -10}, 5);
+  withCrate.OtherBody = AddCrate({50, 1, 0}, Vec3{1}, Car->RB().Mass / 100);
+  Damage->OnCollision(withCrate, false);
+  ASSERT_EQ(hits.size(), 3u);
+  EXPECT_FLOAT_EQ(hits[0].DamageMultiplier, 1.0f / 3);
+  EXPECT_FLOAT_EQ(hits[0].MassFactor, 0.1f);
+
+  Collision crushing = NoseHit({});
+  crushing.Impulse = {0, 0, 90000};
+  Damage->OnCollision(crushing, true);
+  EXPECT_EQ(hits.size(), 3u) << "a lasting contact waits for the step";
+  RunSteps(1);
+  EXPECT_THAT(hits.back().DamageForce, IsNear(Vec3(0, 0, -35), 0.001f)) << "clamped, and turned inward";
+
+  for (int i = 0; i <= Damage->MaxDamageQueueCount; ++i) Damage->AddDamageToQueue({});
+  Damage->OnCollision(NoseHit({0, 0, -10}), false);
+  EXPECT_EQ(Contacts, 4) << "a full queue drops reports uncounted";
+}
+
+TEST_F(Crashing, LoosePanelHangsOpenUntilTheWindTearsItOff) {
+  Spawn({{0, 0, -1000}});
+  const auto panels = Car->Owner().GetAllInChildren<DetachableObject>();
+  const auto found = std::ranges::find_if(panels, [](auto* panel) { return panel->Joints[0].UseDetachSpeed; });
+  ASSERT_NE(found, panels.end());
+  DetachableObject& panel = **found;
+  const PartJoint& joint = panel.Joints[0];
+
+  panel.SetDamageForce(panel.LooseForce * 0.6f);
+  EXPECT_FALSE(panel.IsLoose());
+  panel.SetDamageForce(panel.LooseForce * 0.6f);
+  RunSeconds(2);
+  EXPECT_GT(glm::angle(panel.Owner().LocalRotation()) * RadToDeg, 5);
+
+  SpeedUpTo(joint.maxDetachSpeed);
+  RunSeconds(joint.DetachTime - 0.2f);
+  EXPECT_FALSE(panel.IsDetached());
+  RunSeconds(0.5f);
+  EXPECT_TRUE(panel.IsDetached());
+  RunSeconds(8);
+  EXPECT_NEAR(panel.Owner().Position().y, 0, 1.5f) << "it lies on the road";
+}
+
+}  // namespace
+}  // namespace wd::Vantor

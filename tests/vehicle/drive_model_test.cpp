@@ -1,0 +1,232 @@
+#include "content/layers.h"
+#include "vehicle/drive/trailer_controller.h"
+#include "vehicle/driving_test.h"
+#include "vehicle/ground/ground_entities.h"
+
+namespace wd::Vantor {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class DriveModel : public DrivingTest {
+ protected:
+  void SpawnWith(std::function<void(CarRig&)> change) { Spawn({}, CarTemplate("hatchback", std::move(change))); }
+  static bool Shines(const CarLighting& lighting, CarLightType type) {
+    const auto& lamps = lighting.Lights(type);
+    return !lamps.empty() && std::ranges::all_of(lamps, [](const auto& lamp) { return lamp->LightIsOn(); });
+  }
+  static LightObject& AddLamp(Object& vehicle, CarLightType type) {
+    auto& lamp = vehicle.AddChild("Lamp").Add<LightObject>();
+    lamp.Owner().Add<MeshRenderer>(CubeMesh());
+    lamp.CarLightType = type;
+    lamp.OnLightMaterial = MakeMaterial({});
+    return lamp;
+  }
+  static void BuildCart(Object& root) {
+    const DataNode file = DataNode::Parse(R"({"chassis": {"mass": 400}})", "cart").Over(DataNode::Load("cars/base.json"));
+    auto& cart = root.Add<TrailerController>();
+    wd::AddChassis(cart, file);
+    PlaceCenterOfMass(cart, file, 1.2f);
+    AddHull(root, MeshBuilder{}.Box({0, 0.7f, 0}, {1.6f, 0.5f, 2}).Build());
+    for (const Vec3& hub : {Vec3{-0.8f, 0.3f, 0.3f}, {0.8f, 0.3f, 0.3f}, {-0.8f, 0.3f, -0.3f}, {0.8f, 0.3f, -0.3f}}) {
+      Object& wheel = root.AddChild("Wheel", hub);
+      FitWheel(cart, wheel.Add<Wheel>(), {&wheel.AddChild("View"), 0.3f, 0.2f, false}, file);
+    }
+    cart.TrailerConnectorPosition = root.AddChild("Hitch", {0, 0.45f, 2.2f});
+    cart.TrailerConnectorPosition->Layer = Layers::TrailerHitch;
+    cart.TrailerConnectorPosition->Add<SphereCollider>().IsTrigger = true;
+    cart.TrailerSupportObject = root.AddChild("Leg");
+    cart.ConnectedSupportPosition = {0, 0.3f, 0};
+    AddLamp(root, CarLightType::Brake);
+    root.Add<CarLighting>();
+  }
+};
+
+TEST_F(DriveModel, VehicleThatLacksAPartSaysWhichAndDisablesItself) {
+  const std::pair<const char*, std::function<void(CarRig&)>> faults[]{
+      {"rigid body", [](CarRig& rig) { rig.Root.Require<RigidBody>().Destroy(); }},
+      {"centre-of-mass", [](CarRig& rig) { rig.Car.COM = nullptr; }},
+      {"mesh renderer",
+       [](CarRig& rig) {
+         for (MeshRenderer* renderer : rig.Root.GetAllInChildren<MeshRenderer>()) renderer->Destroy();
+       }},
+      {"drive wheel", [](CarRig& rig) {
+         for (const auto& wheel : rig.Car.Wheels) wheel->DriveWheel = false;
+       }}};
+  for (const auto& [missing, fault] : faults) {
+    Object& car = Instantiate(CarTemplate("hatchback", fault));
+    car.Require<VehicleDamageController>().SetEnabled(false);
+    RunFrames(5);
+    EXPECT_FALSE(car.Require<CarController>().IsEnabled());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(missing)));
+    car.Destroy();
+  }
+}
+
+TEST_F(DriveModel, BadTuningNamesItsKey) {
+  const DataNode file = DataNode::Parse(R"({"chassis": {"weight": 9}})", "cars/x.json").Over(LoadCarFile("hatchback"));
+  const Template recipe{"x", [&](Object& root) { wd::AddChassis(root.Add<CarController>(), file); }};
+  EXPECT_THAT([&] { Instantiate(recipe); }, testing::ThrowsMessage<DataError>(HasSubstr("weight")));
+}
+
+TEST_F(DriveModel, ManualGearboxHoldsItsGearOnTheRevLimiter) {
+  SpawnWith([](CarRig& rig) { rig.Car.Gearbox.AutomaticGearBox = false; });
+  int backfires = 0;
+  Car->BackFireAction.Add(*Car, [&] { ++backfires; });
+  Press(Key::Up);
+  RunSeconds(3);
+  EXPECT_LT(Speed(), 0.01f) << "it revs in neutral";
+  EXPECT_GT(backfires, 0);
+
+  Type(Key::LeftShift);
+  Type(Key::LeftShift);
+  EXPECT_EQ(Car->CurrentGear(), 1) << "the second came while the first shift ran";
+  EXPECT_LE(Most(8, [&] { return Car->EngineRPM(); }), Car->MaxRPM());
+  EXPECT_NEAR(Speed(), Kmh(55), 2);
+
+  for (int i = 0; i < 8; ++i) {
+    Type(Key::LeftShift);
+    RunSeconds(0.3f);
+  }
+  EXPECT_EQ(Car->CurrentGear(), int(Car->Gearbox.GearsRatio.size()));
+}
+
+TEST_F(DriveModel, ThrottleStartsTheEngineWhichDamageMakesUnwilling) {
+  SpawnWith([](CarRig& rig) { rig.Car.StartEngineInAwake = false; });
+  Press(Key::Up);
+  RunSeconds(0.4f);
+  EXPECT_FALSE(Car->EngineIsOn());
+  RunSeconds(0.3f);
+  EXPECT_TRUE(Car->EngineIsOn());
+  Release(Key::Up);
+
+  DamageableObject& engine = *Car->EngineDamageableObject;
+  engine.MaxDamage = Infinity;
+  engine.SetDamage(engine.Health * 0.7f);
+  int starts = 0;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    Car->StopEngine();
+    Car->StartEngine();
+    RunSeconds(0.6f);
+    starts += Car->EngineIsOn();
+  }
+  EXPECT_NEAR(starts, 30, 14);
+}
+
+TEST_F(DriveModel, BothPedalsSpinTheDrivenWheelsAndAbsKeepsWheelsTurning) {
+  SpawnWith([](CarRig& rig) { rig.Car.Wheels[0]->DriveWheel = rig.Car.Wheels[1]->DriveWheel = false; });
+  SpeedUpTo(2);
+  Press(Key::Down);
+  RunFrames(4);
+  EXPECT_GT(Car->Wheels[0]->CurrentBrakeTorque, 0);
+  EXPECT_EQ(Car->Wheels[2]->CurrentBrakeTorque, 0);
+
+  for (const float abs : {0.0f, 1.4f}) {
+    Release(Key::Down);
+    SpeedUpTo(Kmh(100));
+    Release(Key::Up);
+    Car->Steer.ABS = abs;
+    Car->Wheels[0]->MaxBrakeTorque = 6000;
+    Press(Key::Down);
+    RunSeconds(0.4f);
+    EXPECT_EQ(Most(0.4f, [&] { return Car->Wheels[0]->RPM(); }) > 100, abs > 0);
+  }
+}
+
+TEST_F(DriveModel, LampsFollowPedalsGearAndSwitches) {
+  using enum CarLightType;
+  Ref<LightObject> soft;
+  SpawnWith([&](CarRig& rig) {
+    for (const CarLightType type : {Reverse, TurnLeft, TurnRight}) AddLamp(rig.Root, type);
+    soft = AddLamp(rig.Root, Main);
+    soft->IsSoftSwitch = true;
+  });
+  const auto& lighting = Car->Owner().Require<CarLighting>();
+  SpeedUpTo(8);
+  Release(Key::Up);
+  Press(Key::Down);
+  RunSeconds(0.1f);
+  EXPECT_TRUE(Shines(lighting, Brake));
+  RunSeconds(2);
+  EXPECT_FALSE(Shines(lighting, Brake));
+  EXPECT_TRUE(Shines(lighting, Reverse));
+
+  Press(Key::PadRight);
+  RunSeconds(0.25f);
+  EXPECT_TRUE(Shines(lighting, TurnRight)) << "a held d-pad switches once";
+  RunSeconds(0.5f);
+  EXPECT_FALSE(Shines(lighting, TurnRight));
+  Type(Key::X);
+  EXPECT_TRUE(Shines(lighting, TurnLeft) && Shines(lighting, TurnRight));
+  Type(Key::X);
+  EXPECT_EQ(Most(1.2f, [&] { return float(Shines(lighting, TurnLeft)); }), 0);
+
+  const auto glow = [&] { return soft->Owner().Require<MeshRenderer>().Properties.Emission->x; };
+  Type(Key::L);
+  EXPECT_LT(glow(), 1);
+  RunSeconds(0.15f);
+  EXPECT_EQ(glow(), 2);
+  soft->Kill();
+  Type(Key::L);
+  Type(Key::L);
+  EXPECT_FALSE(soft->LightIsOn());
+  EXPECT_EQ(glow(), 0);
+}
+
+TEST_F(DriveModel, TrailerIsPulledOnTowedAndLeftBraked) {
+  Spawn();
+  const Vec3 hitch = Car->TrailerConnectorPosition->Position();
+  auto& cart = Instantiate({"Cart", BuildCart}, Pose{{0.1f, 0, hitch.z - 2.5f}}).Require<TrailerController>();
+  const auto gap = [&] {
+    return glm::distance(cart.TrailerConnectorPosition->Position(), Car->TrailerConnectorPosition->Position());
+  };
+  RunSeconds(0.5f);
+  ASSERT_TRUE(Car->CanConnectTrailer());
+  Type(Key::T);
+  EXPECT_GT(gap(), 0.2f);
+  RunSeconds(3);
+  EXPECT_EQ(cart.TrailerSupportObject->LocalPosition(), cart.ConnectedSupportPosition);
+
+  SpeedUpTo(Kmh(50));
+  Release(Key::Up);
+  Press(Key::Right);
+  EXPECT_LT(Most(1, gap), 0.05f);
+  Release(Key::Right);
+  Press(Key::Down);
+  RunSeconds(0.1f);
+  EXPECT_TRUE(Shines(*cart.CarLighting, CarLightType::Brake));
+  Release(Key::Down);
+
+  cart.Owner().Require<ConfigurableJoint>().BreakForce = 1;
+  Press(Key::Up);
+  RunSeconds(4);
+  EXPECT_EQ(Car->ConnectedTrailer(), nullptr);
+  EXPECT_FALSE(Shines(*cart.CarLighting, CarLightType::Brake));
+  EXPECT_LT(cart.CurrentSpeed(), 0.1f);
+}
+
+TEST_F(DriveModel, TerrainHasTheGroundOfItsStrongestLayerAndADefaultOffTheGrid) {
+  GroundDetection::GetDefaultGroundConfig();
+  const auto build = [](Object& root) {
+    root.Add<TerrainCollider>().Data = std::make_shared<TerrainData>(TerrainData{
+        .Size = {20, 1, 30},
+        .AlphamapSize = {2, 3},
+        .Alphamaps = {{1, 0.4f, 1, 1, 0, 1}, {0, 0.6f, 0, 0, 0, 0}, {0, 0, 0, 0, 1, 0}}});
+    auto& ground = root.Add<TerrainGroundEntity>();
+    ground.DefaultType = GroundType::Gravel;
+    ground.GroundConfigs = {{"", 0, GroundType::Dirt}, {"", 1, GroundType::Sand}, {"", 1, GroundType::Desert}};
+    ground.CacheDominantTextures();
+  };
+  const auto& ground = Instantiate({"Terrain", build}, Pose{{100, 0, 0}}).Require<IGroundEntity>();
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("The value [1] is already in the dictionary")));
+  const std::pair<Vec3, GroundType> expected[]{
+      {{105, 0, 5}, GroundType::Dirt},    {{115, 0, 5}, GroundType::Sand},   {{115, 0, 25}, GroundType::Dirt},
+      {{105, 0, 25}, GroundType::Gravel}, {{120, 0, 5}, GroundType::Gravel}, {{99, 0, 5}, GroundType::Gravel}};
+  for (const auto& [point, type] : expected) {
+    EXPECT_EQ(ground.GetGroundConfig(point)->GroundType, type) << point.x << " " << point.z;
+  }
+}
+
+}  // namespace
+}  // namespace wd::Vantor

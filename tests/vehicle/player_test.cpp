@@ -1,0 +1,102 @@
+#include "content/proving_ground/proving_ground.h"
+#include "engine/audio/audio_source.h"
+#include "vehicle/base/extensions.h"
+#include "vehicle/base/game_controller.h"
+#include "vehicle/driving_test.h"
+
+namespace wd::Vantor {
+namespace {
+
+using Player = DrivingTest;
+
+TEST(VehicleMath, RoundsHalvesToEvenAndWraps) {
+  for (const auto& [value, rounded] : {std::pair{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {-2.5f, -2}, {2.51f, 3}}) {
+    EXPECT_EQ(MathExtentions::ToInt(value), rounded);
+  }
+  for (const auto& [value, max, wrapped] : {std::array{5, 4, 0}, {-1, 4, 4}, {-11, 4, 4}, {3, -1, 0}}) {
+    EXPECT_EQ(MathExtentions::Repeat(value, 0, max), wrapped);
+  }
+  EXPECT_EQ(MathExtentions::Repeat(7.0f, 2.0f, 2.0f), 2);
+}
+
+TEST_F(Player, EntersAndLeavesACar) {
+  Spawn();
+  EXPECT_TRUE(Car->IsPlayerVehicle);
+  EXPECT_TRUE(Car->Owner().Get<AudioListener>());
+  PlayerController& player = *PlayerController::Instance();
+  std::vector<CarController*> left;
+  player.OnExitAction.Add(*Car, [&](CarController* car) { left.push_back(car); });
+
+  Type(Key::F);
+  EXPECT_THAT(left, testing::ElementsAre(Car.Get()));
+  EXPECT_FALSE(Car->IsPlayerVehicle || Car->EngineIsOn() || Car->CarControl || Car->Owner().Get<AudioListener>());
+  EXPECT_FALSE(player.Owner().IsActive());
+
+  player.EnterInCar(nullptr);
+  RunFrames(1);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre("Error initialize player: Car is null"));
+  EXPECT_EQ(PlayerController::Instance(), nullptr);
+}
+
+TEST_F(Player, IsGivenACarInAnEmptyScene) {
+  Object& start = Object::Create("Start");
+  start.Tag = "Respawn";
+  start.SetPosition({7, 0, 9});
+  auto& game = Object::Create("Game").Add<GameController>();
+  const Ref second = Object::Create("Second").Add<GameController>();
+  RunFrames(2);
+  EXPECT_FALSE(second);
+  EXPECT_THAT(game.PlayerCar1->Owner().Position(), IsNear(Vec3(7, 0, 9), 0.05f));
+  EXPECT_EQ(game.Player1->Owner().Name, "PlayerController_hatchback");
+
+  game.ChangeTimeScale(-5);
+  EXPECT_EQ(Time::Scale(), 0.1f);
+  game.ChangeTimeScale(5);
+  EXPECT_EQ(Time::Scale(), 2);
+}
+
+class OnTheProvingGround : public DrivingTest {
+ protected:
+  void SetUp() override {
+    ProvingGround::Register();
+    Scene::Load("ProvingGround");
+    RunFrames(3);
+    Car = GameController::Instance()->PlayerCar1;
+    Damage = Car->Owner().Get<VehicleDamageController>();
+    Damage->RepairCarCallback.Add(*Car, [this](int count) { Contacts = count; });
+  }
+};
+
+TEST_F(OnTheProvingGround, StraightIsClearUpToTheWall) {
+  EXPECT_THAT(Position(), IsNear(Vec3{}, 0.05f));
+  Press(Key::Up);
+  ASSERT_TRUE(RunUntil([&] { return Contacts > 0; }, 20));
+  EXPECT_NEAR(Position().z + Car->Bounds().Max.z, 400, 1);
+}
+
+TEST_F(OnTheProvingGround, JumpsAreFlownLevelAndLandedUntouched) {
+  for (const auto& [runUp, speed] : {std::pair{Vec3{-32, 0, 40}, Kmh(90)}, {Vec3{34, 0, 100}, Kmh(110)}}) {
+    Car->Owner().SetWorldPose({runUp});
+    Car->RB().Velocity = Axis::Forward * speed;
+    Press(Key::Up);
+    ASSERT_TRUE(RunUntil([&] { return Position().y > 1 && !Car->VehicleIsGrounded(); }, 4));
+    EXPECT_LT(Most(3, [&] { return Tilt(); }), 25);
+    EXPECT_GT(Speed(), speed);
+    EXPECT_NEAR(Position().x, runUp.x, 0.5f);
+    EXPECT_EQ(Contacts, 0);
+  }
+}
+
+TEST_F(OnTheProvingGround, NextCarTakesTheControlsAndWraps) {
+  const GameController& game = *GameController::Instance();
+  Type(Key::N);
+  Press(Key::Up);
+  RunSeconds(2);
+  EXPECT_GT(game.PlayerCar1->CurrentSpeed(), 4);
+  EXPECT_LT(Speed(), 0.01f);
+  for (std::size_t i = 1; i < game.AllCars.size(); ++i) Type(Key::N);
+  EXPECT_EQ(game.PlayerCar1, Car);
+}
+
+}  // namespace
+}  // namespace wd::Vantor
