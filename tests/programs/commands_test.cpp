@@ -45,6 +45,16 @@ TEST_F(CommandsTest, TouchesAndKeysGoThroughThePlayersInput) {
   EXPECT_EQ(Input::Acceleration().x, -0.5f);
 }
 
+TEST_F(CommandsTest, ThrowsTheCarAndTellsWhatBecameOfIt) {
+  EXPECT_THAT(Ask("state"), HasSubstr(R"("car":null)"));
+  EXPECT_THAT(Ask("throw 0 1 0 0 0 0"), HasSubstr("there is no car"));
+  Do("scene ProvingGround");
+  Do("throw 0 0.5 390 0 0 35");
+  EXPECT_THAT(Ask("state"), HasSubstr(R"("position":[0.0,0.5,390.0],"velocity":[0.0,0.0,35.0],"up":[0.0,1.0,0.0])"));
+  Do("wait 3");
+  EXPECT_THAT(Ask("state"), testing::ContainsRegex(R"("grounded":true,"dent":0.[1-9][0-9]*,"detached":[1-9])"));
+}
+
 TEST_F(CommandsTest, TimeStandsStillInTheBackground) {
   const float start = Time::Now();
   Do("wait 2");

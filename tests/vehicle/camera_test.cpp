@@ -28,7 +28,7 @@ TEST_F(Following, IsFreeOfJudderAtAnyFrameRate) {
     for (std::size_t i = 2; i < inWorld.size(); ++i) {
       const auto jolt = [i](const std::vector<Vec3>& at) { return glm::length(at[i] - 2.0f * at[i - 1] + at[i - 2]); };
       ASSERT_LT(jolt(inWorld) / seconds, 1) << rate;
-      ASSERT_LT(jolt(carInView), 0.004f) << rate;
+      ASSERT_LT(jolt(carInView) / seconds, 0.3f) << rate;
     }
   }
 }

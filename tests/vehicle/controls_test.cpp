@@ -1,5 +1,6 @@
 #include "engine/io/stored_settings.h"
 #include "engine/scene/application.h"
+#include "engine/ui/layout.h"
 #include "vehicle/driving_test.h"
 #include "vehicle/ui/mobile_stick_ui.h"
 #include "vehicle/ui/mobile_ui.h"

@@ -110,6 +110,7 @@ TEST_F(Crashing, HundredAndTwentyWrecksItAndRestoreBringsEverythingBack) {
 
 TEST_F(Crashing, WeighsEachReport) {
   Spawn();
+  Damage->MaxContactPoints = 3;
   std::vector<DamageData> hits;
   Damage->OnDamageAction.Add(*Car, [&](const DamageData& hit) { hits.push_back(hit); });
 

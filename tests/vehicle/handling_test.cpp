@@ -1,5 +1,5 @@
 #include "content/cars/bike_rig.h"
-#include "vehicle/drive/bike_controller.h"
+#include "engine/io/assets.h"
 #include "vehicle/driving_test.h"
 #include "vehicle/ground/ground_entities.h"
 
@@ -130,6 +130,32 @@ TEST_F(Handling, ResetStandsItOnItsWheels) {
   RunSeconds(2);
   EXPECT_LT(Tilt(), 1);
   EXPECT_TRUE(Car->VehicleIsGrounded());
+}
+
+TEST_F(Handling, EveryCarSprintsTurnsLandsAndWrecks) {
+  float lane = 0;
+  for (const std::string& asset : Assets::List("cars")) {
+    const std::string name = std::filesystem::path(asset).stem();
+    if (name == "base") continue;
+    SCOPED_TRACE(name);
+    Release(Key::Up);
+    Spawn({{lane -= 100, 10, 0}}, CarTemplate(name));
+    RunSeconds(2.5f);
+    const float start = Time::Now();
+    SpeedUpTo(Kmh(100));
+    EXPECT_LT(Time::Now() - start, 7);
+    Press(Key::Right);
+    EXPECT_LT(Most(2, [&] { return std::max(Tilt(), std::abs(Car->VelocityAngle())); }), 12);
+    Release(Key::Right);
+    EXPECT_GT(Heading(), 40);
+    EXPECT_EQ(Contacts, 0);
+
+    Release(Key::Up);
+    Spawn({{lane, 0, -500}}, CarTemplate(name));
+    Crash(Kmh(120));
+    EXPECT_GT(Damage->DeepestDent(), 0.3f);
+    EXPECT_GE(Damage->DetachedCount(), 1);
+  }
 }
 
 TEST_F(Handling, TwoWheelerStaysUpLeansIntoTurnsAndBacksUp) {

@@ -13,6 +13,9 @@ using namespace Vantor;
 
 constexpr float FloorClearance = 0.1f;  // m left under the hull when the suspension bottoms out
 constexpr float DownforceSpeed = 50;    // m/s
+constexpr float MinBuckSpeed = 14;  // m/s into a wall
+constexpr float FullBuckSpeed = 40;
+constexpr float BuckShare = 0.15f;
 
 /// Their undersides are raised, so that the foot of a ramp and a landing are taken by the wheels.
 void AddHulls(CarRig& rig) {
@@ -22,6 +25,18 @@ void AddHulls(CarRig& rig) {
     points->MarkChanged();
     AddHull(rig.Root, points);
   }
+}
+
+/// The hulls dent without limit. This box round the seats does not, so that a wreck still lies on the road.
+void AddSafetyCell(CarRig& rig) {
+  const Vec3 size = rig.Body.Extent.Size();
+  const float floor = BumpTravel(rig.File) + 1.5f * FloorClearance;
+  const Bounds cell{{-0.3f * size.x, floor, -0.24f * size.z}, {0.3f * size.x, 0.65f * size.y, 0.18f * size.z}};
+  Object& holder = rig.Root.AddChild("Safety cell");
+  holder.Tag = CarTag;
+  auto& box = holder.Add<BoxCollider>();
+  box.Center = cell.Center();
+  box.Size = cell.Size();
 }
 
 void AddWheels(CarRig& rig) {
@@ -45,6 +60,18 @@ void AddAerodynamics(CarRig& rig) {
   rig.Root.Add<FlightAssist>().GroundMask = LayerMask::Of({Layers::Default});
 }
 
+/// A rigid hull stops dead at a wall, where a crumpling car would kick its far end up.
+void Buck(VehicleController& car, const Collision& collision) {
+  if (collision.Contacts.empty() || collision.OtherBody) return;
+  const Vec3 away = Flattened(collision.Contacts.front().Normal);
+  const float kick = BuckShare * (std::min(glm::dot(collision.RelativeVelocity, away), FullBuckSpeed) - MinBuckSpeed);
+  if (kick <= 0 || !car.VehicleIsGrounded()) return;
+  RigidBody& body = car.RB();
+  const Vec3 pivot = Normalized(glm::cross(away, Axis::Up));
+  body.Velocity.y = std::max(body.Velocity.y, kick);
+  body.AngularVelocity = ProjectOnPlane(body.AngularVelocity, pivot) + pivot * (kick / (car.Size() / 2));
+}
+
 void AddEnginePart(CarRig& rig) {
   auto& engine = rig.Root.AddChild("Engine", rig.Body.EngineBay).Add<DamageableObject>();
   engine.Health = rig.File["engine"]["health"].Positive();
@@ -62,7 +89,13 @@ void AddHitch(CarRig& rig) {
   rig.Car.TrailerConnectorMask = LayerMask::Of({Layers::TrailerHitch});
 }
 
-void AddEye(CarRig& rig) { rig.Car.FirstPersonCameraPos = rig.Root.AddChild("Eye", rig.Body.DriverEye); }
+/// Just outside the windscreen, since the cabin has no inside to show.
+void AddEye(CarRig& rig) {
+  const auto bonnet = std::ranges::find(rig.Body.Panels, CarBody::PanelKind::Bonnet, &CarBody::Panel::Kind);
+  Vec3 eye = rig.Body.DriverEye;
+  if (bonnet != rig.Body.Panels.end()) eye.z = bonnet->Renderer->Owner().LocalPosition().z - 0.1f;
+  rig.Car.FirstPersonCameraPos = rig.Root.AddChild("Eye", eye, Euler(4, 0, 0));
+}
 
 void AddSound(CarRig& rig) { rig.Root.AddChild("Sound").Add<VehicleSFX>(); }
 
@@ -73,11 +106,13 @@ CarRig RigCar(Object& root, const DataNode& file) {
   car.BaseViews = {rig.Body.Shell};
   PlaceCenterOfMass(car, file, rig.Body.Extent.Max.y);
   AddHulls(rig);
+  AddSafetyCell(rig);
   AddWheels(rig);
   TuneDriveModel(car, file);
   AddAerodynamics(rig);
 
   rig.Damage = AddDamageModel(root, file);
+  car.CollisionAction.Add(car, Buck);
   AddEnginePart(rig);
   HingePanels(rig);
   FitGlass(rig);

@@ -10,6 +10,7 @@ using namespace Vantor;
 
 constexpr float MinThickness = 0.08f;  // m, of a panel's collider
 constexpr float FlingShare = 0.3f;     // of the speed of an impact
+constexpr float SwingShare = 0.4f;     // of a fling, when the hinge holds
 
 const char* KeyOf(CarBody::PanelKind kind) {
   using enum CarBody::PanelKind;
@@ -93,8 +94,9 @@ void Fling(DetachableObject& part, const DamageData& hit, Vec3 carCenter) {
   const float kick = speed * FlingShare * Random().Range(0.7f, 1.3f);
   const float jolt = body.Mass * kick / Time::PhysicsStep;
   if (jolt > part.BreakForce) part.OnJointBroken(jolt);
-  body.Velocity += way * kick;
-  body.AngularVelocity += Random().OnUnitSphere() * kick;
+  const float left = part.IsDetached() ? kick : kick * SwingShare;
+  body.Velocity += way * left;
+  body.AngularVelocity += Random().OnUnitSphere() * left;
 }
 
 }  // namespace

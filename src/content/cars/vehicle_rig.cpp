@@ -53,6 +53,7 @@ Vantor::VehicleDamageController& AddDamageModel(Object& vehicle, const DataNode&
   damage.MaxDeformRadiusInMaxMag = tuning["reach"].Positive();
   damage.DeformMultiplier = tuning["depth"].Within(0, 5);
   damage.DamageDistanceCurve = tuning["falloff"].As<Curve>();
+  damage.MaxContactPoints = 2;  // each point dents in full, so more would make like crashes look unlike
   damage.NoiseSize = 4;
   for (const auto& wheel : vehicle.Require<Vantor::VehicleController>().Wheels) {
     damage.IgnoreFindInChildsMeshesAndColliders.push_back(wheel->WheelView);

@@ -84,6 +84,7 @@ void FitWheel(Vantor::VehicleController& vehicle, Vantor::Wheel& wheel, const Wh
   wheel.SteerPercent = mount.IsFront ? 1 : 0;
   wheel.Health = file["tyres"]["health"].Positive();
   wheel.MaxVisualDamageAngle = 12;
+  wheel.MaxShift = BumpTravel(file) * 1.2f;  // any farther up, and the car would lie on its belly
   wheel.WheelView = mount.View;
   AddLooseCollider(mount);
   vehicle.Wheels.emplace_back(wheel);

@@ -61,6 +61,10 @@ void MoveableDO::OnCreated() {
   _initialPos = Owner().LocalPosition();
 }
 
+void MoveableDO::MoveObject(Vec3 damageVelocity) {
+  Owner().SetLocalPosition(_initialPos + ClampLength(Owner().LocalPosition() + damageVelocity - _initialPos, MaxShift));
+}
+
 void MoveableDO::RestoreObject() {
   DamageableObject::RestoreObject();
   if (IsInited()) Owner().SetLocalPosition(_initialPos);

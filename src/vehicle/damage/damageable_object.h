@@ -46,7 +46,9 @@ class DamageableObject : public Component {
 /// A part that hits also push out of its place.
 class MoveableDO : public DamageableObject {
  public:
-  virtual void MoveObject(Vec3 damageVelocity) { Owner().SetLocalPosition(Owner().LocalPosition() + damageVelocity); }
+  float MaxShift = Infinity;  // m from its place
+
+  virtual void MoveObject(Vec3 damageVelocity);
   void RestoreObject() override;
 
   void OnCreated() override;

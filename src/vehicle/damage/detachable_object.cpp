@@ -77,7 +77,7 @@ void DetachableObject::HangOn(const PartJoint& joint) {
   hinge.Spring = {joint.springForce, joint.springDamper, joint.springTargetPosition};
   hinge.BreakForce = BreakForce;
   _hinge = hinge;
-  _onStartJointPos = Owner().Parent()->InverseTransformPoint(Owner().TransformPoint(joint.hingeAnchor));
+  _onStartJointPos = _parentBody->Owner().InverseTransformPoint(Owner().TransformPoint(joint.hingeAnchor));
 }
 
 void DetachableObject::OnFrame() {
@@ -94,11 +94,12 @@ void DetachableObject::KillChildren() {
   }
 }
 
+/// By true poses: just after a crash the vehicle is still shown well short of where its loose part began.
 bool DetachableObject::IsStretched() const {
-  if (!_hinge) return true;
-  const Object* parent = Owner().Parent();
-  return parent && LengthSquared(parent->TransformPoint(_onStartJointPos) - Owner().TransformPoint(_hinge->Anchor)) >
-                       MaxSquaredStretch;
+  if (!_hinge || !_parentBody) return true;
+  const Vec3 onVehicle = _parentBody->TruePose().TransformPoint(_onStartJointPos * _parentBody->Owner().WorldScale());
+  const Vec3 onPart = Owner().Require<RigidBody>().TruePose().TransformPoint(_hinge->Anchor * Owner().WorldScale());
+  return LengthSquared(onVehicle - onPart) > MaxSquaredStretch;
 }
 
 bool DetachableObject::FlapInWind() {

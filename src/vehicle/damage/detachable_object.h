@@ -83,7 +83,7 @@ class DetachableObject : public Component {
 
   Ref<HingeJoint> _hinge;
   PartJoint _chosenJoint;
-  Vec3 _onStartJointPos;  // in the parent's space
+  Vec3 _onStartJointPos;  // in the vehicle's space
   float _looseHealth = 0;
   float _detachTimer = 0;
   bool _isLoose = false;

@@ -176,8 +176,9 @@ void Wheel::OnResetAction() {
 }
 
 void BikeWheel::MoveObject(Vec3 damageVelocity) {
+  const Vec3 before = Owner().LocalPosition();
   Wheel::MoveObject(damageVelocity);
-  WheelView->SetLocalPosition(WheelView->LocalPosition() + damageVelocity);
+  WheelView->SetLocalPosition(WheelView->LocalPosition() + Owner().LocalPosition() - before);
 }
 
 void BikeWheel::RestoreObject() {

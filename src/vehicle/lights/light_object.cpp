@@ -26,7 +26,7 @@ void LightObject::Switch(bool value, bool forceSwitch) {
   if (std::exchange(_lightIsOn, value) == value) return;
   if (IsSoftSwitch) {
     _fade.Stop();
-    if (_isSoftSwitchReady && Owner().IsActive()) _fade = StartRoutine(Fade(value, forceSwitch));
+    if (_isSoftSwitchReady && !IsDead() && Owner().IsActive()) _fade = StartRoutine(Fade(value, forceSwitch));
   } else if (_renderer && !IsDead()) {
     ShowGlass();
     ShowLight(value);

@@ -13,7 +13,7 @@ namespace {
 
 constexpr float FastestSpin = 30;     // rad/s
 constexpr float LongestCarry = 2.5f;  // m in a step; a kinematic body that is put farther away has jumped there
-constexpr float SafeTravel = 0.2f;    // m in a step
+constexpr float LeastTravel = 1e-4f;  // m in a step
 
 btCollisionShape& NoShape() {
   static btEmptyShape empty;
@@ -200,7 +200,7 @@ void Solid::EndStep() {
 /// The cheap guard for debris, whose steps are never split: its centre may not cross a still surface.
 void Solid::StopAtScenery(Vec3 from) {
   const Vec3 travel = Now.TransformPoint(Center) - from;
-  if (LengthSquared(travel) < Square(SafeTravel)) return;
+  if (LengthSquared(travel) < Square(LeastTravel)) return;
   const QueryFilter scenery{.Layers = Physics::LayersMeeting(Pieces[0]->Layer), .LightestBody = Infinity};
   const auto hit = Physics::Raycast(from, travel, glm::length(travel), scenery);
   if (!hit) return;
