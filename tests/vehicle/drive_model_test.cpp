@@ -24,7 +24,8 @@ class DriveModel : public DrivingTest {
     return lamp;
   }
   static void BuildCart(Object& root) {
-    const DataNode file = DataNode::Parse(R"({"chassis": {"mass": 400}})", "cart").Over(DataNode::Load("cars/base.json"));
+    const DataNode file =
+        DataNode::Parse(R"({"chassis": {"mass": 400}})", "cart").Over(DataNode::Load("cars/base.json"));
     auto& cart = root.Add<TrailerController>();
     wd::AddChassis(cart, file);
     PlaceCenterOfMass(cart, file, 1.2f);
@@ -209,10 +210,10 @@ TEST_F(DriveModel, TrailerIsPulledOnTowedAndLeftBraked) {
 TEST_F(DriveModel, TerrainHasTheGroundOfItsStrongestLayerAndADefaultOffTheGrid) {
   GroundDetection::GetDefaultGroundConfig();
   const auto build = [](Object& root) {
-    root.Add<TerrainCollider>().Data = std::make_shared<TerrainData>(TerrainData{
-        .Size = {20, 1, 30},
-        .AlphamapSize = {2, 3},
-        .Alphamaps = {{1, 0.4f, 1, 1, 0, 1}, {0, 0.6f, 0, 0, 0, 0}, {0, 0, 0, 0, 1, 0}}});
+    root.Add<TerrainCollider>().Data = std::make_shared<TerrainData>(
+        TerrainData{.Size = {20, 1, 30},
+                    .AlphamapSize = {2, 3},
+                    .Alphamaps = {{1, 0.4f, 1, 1, 0, 1}, {0, 0.6f, 0, 0, 0, 0}, {0, 0, 0, 0, 1, 0}}});
     auto& ground = root.Add<TerrainGroundEntity>();
     ground.DefaultType = GroundType::Gravel;
     ground.GroundConfigs = {{"", 0, GroundType::Dirt}, {"", 1, GroundType::Sand}, {"", 1, GroundType::Desert}};
@@ -220,9 +221,9 @@ TEST_F(DriveModel, TerrainHasTheGroundOfItsStrongestLayerAndADefaultOffTheGrid) 
   };
   const auto& ground = Instantiate({"Terrain", build}, Pose{{100, 0, 0}}).Require<IGroundEntity>();
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("The value [1] is already in the dictionary")));
-  const std::pair<Vec3, GroundType> expected[]{
-      {{105, 0, 5}, GroundType::Dirt},    {{115, 0, 5}, GroundType::Sand},   {{115, 0, 25}, GroundType::Dirt},
-      {{105, 0, 25}, GroundType::Gravel}, {{120, 0, 5}, GroundType::Gravel}, {{99, 0, 5}, GroundType::Gravel}};
+  const std::pair<Vec3, GroundType> expected[]{{{105, 0, 5}, GroundType::Dirt},   {{115, 0, 5}, GroundType::Sand},
+                                               {{115, 0, 25}, GroundType::Dirt},  {{105, 0, 25}, GroundType::Gravel},
+                                               {{120, 0, 5}, GroundType::Gravel}, {{99, 0, 5}, GroundType::Gravel}};
   for (const auto& [point, type] : expected) {
     EXPECT_EQ(ground.GetGroundConfig(point)->GroundType, type) << point.x << " " << point.z;
   }

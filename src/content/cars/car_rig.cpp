@@ -13,7 +13,7 @@ using namespace Vantor;
 
 constexpr float FloorClearance = 0.1f;  // m left under the hull when the suspension bottoms out
 constexpr float DownforceSpeed = 50;    // m/s
-constexpr float MinBuckSpeed = 14;  // m/s into a wall
+constexpr float MinBuckSpeed = 14;      // m/s into a wall
 constexpr float FullBuckSpeed = 40;
 constexpr float BuckShare = 0.15f;
 
