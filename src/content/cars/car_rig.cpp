@@ -126,7 +126,14 @@ CarRig RigCar(Object& root, const DataNode& file) {
 
 }  // namespace
 
-DataNode LoadCarFile(std::string_view name) { return LoadVehicleFile(fmt::format("cars/{}.json", name)); }
+DataNode LoadCarFile(std::string_view name) {
+  const DataNode file = LoadVehicleFile(fmt::format("cars/{}.json", name));
+  const DataNode base = DataNode::Load("cars/base.json");
+  for (const std::string& key : file.Keys()) {
+    if (key != "shape" && key != "paint" && !base.Has(key)) file[key].Fail("the base car has no such section");
+  }
+  return file;
+}
 
 Template CarTemplate(std::string name, std::function<void(CarRig&)> extend) {
   return {name, [name, extend = std::move(extend)](Object& root) {
