@@ -5,28 +5,20 @@
 namespace wd {
 namespace {
 
-/// In the order of their activation.
-std::vector<VirtualCamera*>& ActiveCameras() {
-  static std::vector<VirtualCamera*> cameras;
-  return cameras;
-}
-
 VirtualCamera* Foremost() {
-  VirtualCamera* foremost = nullptr;
-  for (VirtualCamera* camera : ActiveCameras()) {
-    if (!foremost || camera->Priority >= foremost->Priority) foremost = camera;
-  }
-  return foremost;
+  const auto& cameras = VirtualCamera::AllActive();
+  const auto foremost = std::ranges::max_element(cameras, {}, [](const VirtualCamera* camera) {
+    return std::pair{camera->Priority, camera->ActivationOrder()};
+  });
+  return foremost == cameras.end() ? nullptr : *foremost;
 }
 
 }  // namespace
 
 void VirtualCamera::OnActivated() {
-  ActiveCameras().push_back(this);
+  Listed::OnActivated();
   _isTracking = false;
 }
-
-void VirtualCamera::OnDeactivated() { std::erase(ActiveCameras(), this); }
 
 void VirtualCamera::Track(float seconds) {
   const bool isFirst = !std::exchange(_isTracking, true);

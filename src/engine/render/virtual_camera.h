@@ -3,11 +3,12 @@
 #include <optional>
 
 #include "engine/render/camera.h"
+#include "engine/scene/listed.h"
 
 namespace wd {
 
 /// A view that a CameraDirector may take. Without targets it is simply its object's pose, which may be animated.
-class VirtualCamera : public Component {
+class VirtualCamera : public Listed<VirtualCamera> {
  public:
   int Priority = 10;
   float FieldOfView = 55;  // degrees, vertical
@@ -22,7 +23,6 @@ class VirtualCamera : public Component {
   float AimRate = 8;  // 1/s
 
   void OnActivated() override;
-  void OnDeactivated() override;
 
  private:
   friend class CameraDirector;
