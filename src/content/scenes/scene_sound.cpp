@@ -1,0 +1,31 @@
+#include "content/scenes/scene_sound.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/scene/pool.h"
+#include "framework/sound/sound_manager.h"
+#include "framework/utils/pool_utils.h"
+
+namespace wd {
+namespace {
+
+constexpr std::array Musics{"mfx_menu", "mfx_gameplay_crash", "mfx_gameplay_dummy", "mfx_gameplay_demolition"};
+constexpr std::array Sounds{"sfx_button_low", "sfx_button_high",       "sfx_purchase",      "sfx_open",
+                            "sfx_close",      "sfx_popup_show",        "sfx_car_explosion", "sfx_car_crash",
+                            "sfx_body_fall",  "sfx_car_falling_water", "sfx_demolition",    "sfx_victory",
+                            "sfx_lose"};
+
+}  // namespace
+
+void AddSceneSound() {
+  using Varnok::SoundManager;
+  auto& players = Object::Create("Sound players").Add<Pool>();
+  players.Name = Varnok::PoolUtils::POOL_SOUND_KEY;
+  players.Items = {{std::string{SoundManager::PlayerItem}, [](Object& player) { player.Add<AudioSource>(); }}};
+
+  auto& manager = Object::Create("Sound").Add<SoundManager>();
+  manager.volumeMusic = 0.55f;
+  for (const char* name : Musics) manager.musics.push_back(AudioClip::Load(name));
+  for (const char* name : Sounds) manager.sounds.push_back(AudioClip::Load(name));
+}
+
+}  // namespace wd
