@@ -64,7 +64,7 @@ void State(Call call) {
   call.Answer["scene"] = Scene::Name();
   call.Answer["buttons"] = Buttons();
   call.Answer["texts"] = call.Game.Texts();
-  call.Answer["result"] = nullptr;
+  call.Answer["result"] = call.Game.Result().empty() ? Json() : Json(call.Game.Result());
   call.Answer["ad"] = AdName(call.Game.Ad());
   call.Answer["errors"] = call.Game.ErrorCount();
   call.Answer["car"] = CarState(call.Game.Car());

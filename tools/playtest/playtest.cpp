@@ -7,6 +7,8 @@
 #include "engine/scene/application.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_snapshot.h"
+#include "game/popups/popup_lose.h"
+#include "game/popups/popup_win.h"
 #include "playtest/stopwatch.h"
 
 namespace wd {
@@ -18,6 +20,12 @@ constexpr int TapFrames = 3;
 EngineOptions WithDataFolder(EngineOptions options, const TemporaryFolder& fallback) {
   if (options.DataFolder.empty()) options.DataFolder = fallback.Path();
   return options;
+}
+
+template <class Popup>
+bool Shows() {
+  const Popup* popup = Scene::Find<Popup>();
+  return popup && popup->PopupBase->IsShow();
 }
 
 void RequireDown(int finger, bool isWanted) {
@@ -108,6 +116,8 @@ Vec2 Playtest::PointOn(std::string_view button) const {
 
 std::vector<std::string> Playtest::Buttons() const { return UiSnapshot().ReachableNames(); }
 std::vector<std::string> Playtest::Texts() const { return UiSnapshot().VisibleTexts(); }
+std::string_view Playtest::Result() const { return Shows<PopupWin>() ? "win" : Shows<PopupLose>() ? "lose" : ""; }
+
 int Playtest::ErrorCount() const { return Log::ErrorCount() - _errorsBefore; }
 
 Vantor::VehicleController* Playtest::Car() const {

@@ -57,6 +57,8 @@ class Playtest {
   std::vector<std::string> Buttons() const;
   std::vector<std::string> Texts() const;
   std::optional<FullScreenAd> Ad() const { return _providers.Screen->Showing(); }
+  /// "win" or "lose" while that popup shows; otherwise empty.
+  std::string_view Result() const;
   int ErrorCount() const;
 
   /// The player's, or null.

@@ -10,7 +10,8 @@ using namespace Widgets;
 
 /// A heap of `count` coins, at most six, in a square of that side.
 void AddCoinHeap(Object& parent, Vec2 center, float side, int count) {
-  constexpr std::array<Vec2, 6> Heap{{{0, -0.2f}, {-0.3f, -0.14f}, {0.3f, -0.14f}, {-0.16f, 0.08f}, {0.16f, 0.08f}, {0, 0.27f}}};
+  constexpr std::array<Vec2, 6> Heap{
+      {{0, -0.2f}, {-0.3f, -0.14f}, {0.3f, -0.14f}, {-0.16f, 0.08f}, {0.16f, 0.08f}, {0, 0.27f}}};
   const float lift = count <= 3 ? 0.17f : 0;
   for (int i = count - 1; i >= 0; --i) {
     AddCoin(parent, Place::Centered(Vec2{side * 0.5f}, center + (Heap.at(i) + Vec2{0, lift}) * side));
@@ -81,7 +82,8 @@ void AddDailyPopup(Object& canvas) {
   auto& daily = popup.Base.Owner().Add<PopupDailyRewards>();
   daily.PopupBase = popup.Base;
 
-  const Grid days{.Columns = 3, .Rows = 2, .Cell = {192, 168}, .Gap = Vec2{14}, .Anchor = Anchor::TopLeft, .Offset = {32, -66}};
+  const Grid days{
+      .Columns = 3, .Rows = 2, .Cell = {192, 168}, .Gap = Vec2{14}, .Anchor = Anchor::TopLeft, .Offset = {32, -66}};
   const Place lastDay = Place::At(Anchor::TopRight, {-32, -66}, {218, days.Size().y});
   for (const DailyRewardConfig& reward : DailyRewardModels::DataList) {
     daily.Slots.push_back(AddDay(popup.Panel, reward.Day <= 6 ? days[reward.Day - 1] : lastDay, reward));

@@ -42,8 +42,8 @@ void AddButtons(Object& hud, Object& host) {
        &UI_ButtonResetPosition::OnClick);
 
   auto& restore = host.Add<UI_ButtonRestoreCar>();
-  Object& button = Bind(*add("Restore", Anchor::TopRight, 2, "build", Theme::Orange), restore,
-                        &UI_ButtonRestoreCar::OnClick);
+  Object& button =
+      Bind(*add("Restore", Anchor::TopRight, 2, "build", Theme::Orange), restore, &UI_ButtonRestoreCar::OnClick);
   AddIcon(button, "smart_display", Place::At(Anchor::TopRight, {8, 10}, Vec2{32}), 32, Theme::Gold);
   restore.Hand = Hidden(AddIcon(button, "touch_app", Place::At(Anchor::Bottom, {8, -58}, Vec2{72}), 72).Owner());
   MakePulse(*restore.Hand, 0.12f);

@@ -120,8 +120,8 @@ void AddLosePopup(Object& canvas, Object& hud) {
   const Popup popup = AddPopup(canvas, "Lose", {"WIPED OUT!", {WidthBesideAd, 530}, Theme::Red});
   auto& lose = AddLogic<PopupLose>(popup, hud);
   lose.Cup = AddEmblem(popup.Panel, Place::At(Anchor::Top, {0, -58}, Vec2{170}), "scuba_diving", Rgb(0x6fdcff));
-  AddText(lose.Cup->Owner(), "Verdict", Place::At(Anchor::Bottom, {0, -46}, {RowWidth, 40}),
-          "THAT DIVE CAME TOO SOON", 30, Theme::Muted);
+  AddText(lose.Cup->Owner(), "Verdict", Place::At(Anchor::Bottom, {0, -46}, {RowWidth, 40}), "THAT DIVE CAME TOO SOON",
+          30, Theme::Muted);
   Object& buttons = AddWaysOut(popup.Panel, lose, 0);
   Bind(AddVideoButton(buttons, "SkipLevel", InRow(1, 0, RowWidth), "SKIP LEVEL"), lose, &PopupLose::OnClickSkipLevel);
 }

@@ -8,11 +8,13 @@ namespace {
 using namespace Widgets;
 
 constexpr Vec2 CardSize{216, 236};
-constexpr float Stride = 286;   // from card to card
-constexpr float Meander = 92;   // above and below the middle
+constexpr float Stride = 286;  // from card to card
+constexpr float Meander = 92;  // above and below the middle
 constexpr float EndMargin = 70;
 
-Vec2 CardCenter(int index) { return {EndMargin + CardSize.x / 2 + Stride * float(index), index % 2 ? Meander : -Meander}; }
+Vec2 CardCenter(int index) {
+  return {EndMargin + CardSize.x / 2 + Stride * float(index), index % 2 ? Meander : -Meander};
+}
 
 Place Around(Vec2 center, Vec2 size) { return Place::At(Anchor::Left, center - Vec2{size.x / 2, 0}, size); }
 
@@ -71,7 +73,8 @@ Object& AddMap(Object& canvas) {
 
   const ModeLook& look = LookOf(map.Mode());
   const Color deep = Lerp(look.Accent, Theme::Ink, 0.75f);
-  Ui::AddBlocker(screen, "Veil", Place::Fill(-2), {.Top = WithAlpha(Theme::Panel, 0.55f), .Bottom = WithAlpha(deep, 0.9f)});
+  Ui::AddBlocker(screen, "Veil", Place::Fill(-2),
+                 {.Top = WithAlpha(Theme::Panel, 0.55f), .Bottom = WithAlpha(deep, 0.9f)});
   AddScreenHeading(screen, look.Name);
   AddText(screen, "Goal", Place::Band(0, 66, 40), look.Goal, 30, Theme::Gold);
 

@@ -62,7 +62,8 @@ void AddCarouselTitle(Object& screen, std::vector<std::string> names, std::funct
   title.Title = AddTitle(block, "Name", Place::Band(1, 0, 80), "", 72, Theme::Gold);
   const Grid dots{.Columns = int(names.size()), .Cell = Vec2{18}, .Gap = Vec2{10}, .Anchor = Anchor::Bottom};
   for (int i = 0; i < dots.Columns; ++i) {
-    title.Dots.push_back(Ui::AddImage(block, "Dot", dots[i], {.CornerRadius = 9, .BorderWidth = 2, .Border = Theme::Ink}));
+    title.Dots.push_back(
+        Ui::AddImage(block, "Dot", dots[i], {.CornerRadius = 9, .BorderWidth = 2, .Border = Theme::Ink}));
   }
   title.Names = std::move(names);
   title.Shown = std::move(shown);

@@ -88,7 +88,8 @@ Object& AddMarker(Object& showroom) {
 }
 
 ParticleSystem& AddConfetti(Object& showroom) {
-  const Gradient colors{{{0, Theme::Gold}, {0.25f, Theme::Red}, {0.5f, Colors::White}, {0.75f, Theme::Green}, {1, Theme::Blue}}};
+  const Gradient colors{
+      {{0, Theme::Gold}, {0.25f, Theme::Red}, {0.5f, Colors::White}, {0.75f, Theme::Green}, {1, Theme::Blue}}};
   return showroom.AddChild("Confetti", {0, 0.8f, 0}, Euler(-90, 0, 0))
       .Add<ParticleSystem>(ParticleSettings{.Look = ParticleLook::Square,
                                             .PlayOnActivate = false,

@@ -39,7 +39,9 @@ void EquippedCar::OnActivated() {
   for (const CarBody::WheelPlace& wheel : body.Wheels) wheel.View->Add<Spin>(Vec3{WheelSpin, 0, 0});
 }
 
-void Spin::OnFrame() { Owner().SetLocalRotation(glm::normalize(Owner().LocalRotation() * Euler(Rate * Time::Delta()))); }
+void Spin::OnFrame() {
+  Owner().SetLocalRotation(glm::normalize(Owner().LocalRotation() * Euler(Rate * Time::Delta())));
+}
 
 MeshPtr PodiumMesh(float radius, Color accent) {
   constexpr int Sides = 48, Stripes = 24;
@@ -52,7 +54,8 @@ MeshPtr PodiumMesh(float radius, Color accent) {
   for (int side = 0; side < Sides; ++side) {
     mesh.Painted(side * Stripes / Sides % 2 ? accent : Colors::White);
     mesh.Quad(at(side, radius - Rim, 0), at(side, radius, 0), at(side + 1, radius, 0), at(side + 1, radius - Rim, 0));
-    mesh.Quad(at(side, radius, 0), at(side, radius, -Thickness), at(side + 1, radius, -Thickness), at(side + 1, radius, 0));
+    mesh.Quad(at(side, radius, 0), at(side, radius, -Thickness), at(side + 1, radius, -Thickness),
+              at(side + 1, radius, 0));
   }
   return mesh.Build("Podium");
 }
