@@ -28,7 +28,9 @@ Object& AddEquippedNotice(Object& screen) {
 
 std::vector<std::string> Names() {
   std::vector<std::string> names;
-  for (const TrailConfig& trail : TrailModels::DataList) names.emplace_back(TrailName(trail.Id));
+  for (const TrailConfig& trail : TrailModels::DataList) {
+    for (char& letter : names.emplace_back(TrailEffect(trail.Id).Name)) letter = char(std::toupper(letter));
+  }
   return names;
 }
 
