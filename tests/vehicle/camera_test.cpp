@@ -89,10 +89,14 @@ TEST_F(Following, TurnsByHandUntilTheCarHasDrivenOnAndLooksBackInReverse) {
 
 TEST_F(Following, StaysInFrontOfWallsButNotOfLooseThings) {
   Spawn();
+  Follower->ClosestApproach = 0;
   const Vec3 free = LensPlace();
   Object& wall = AddBlock({0, 5, -4}, {20, 10, 1}).Owner();
   RunFrames(2);
   EXPECT_GT(LensPlace().z, -3.5f);
+  Follower->ClosestApproach = 5;
+  RunFrames(2);
+  EXPECT_NEAR(glm::distance(Lens().Position(), Follower->Owner().Position()), 5, 0.05f);
   wall.Add<RigidBody>().IsKinematic = true;
   RunFrames(2);
   EXPECT_THAT(LensPlace(), IsNear(free, 0.05f));

@@ -64,6 +64,7 @@ Vantor::CameraController& AddFollowCamera(Object& parent, Vantor::CarControllerI
   rig.DellayAfterMouseMove = 1.5f;
   rig.ObstacleMask = LayerMask::Of({Layers::Default});
   rig.DistanceToObstacle = 0.4f;
+  rig.ClosestApproach = 4.6f;
   return rig;
 }
 

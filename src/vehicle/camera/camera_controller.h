@@ -19,6 +19,7 @@ class CameraController : public InitializePlayer {
   float DellayAfterMouseMove = 5;  // s of driving for which an angle set by hand holds
   LayerMask ObstacleMask;
   float DistanceToObstacle = 0.1f;  // m
+  float ClosestApproach = 0;        // m; rather than come nearer to the car, it looks out from inside the obstacle
   int PlayerIndex = 0;
 
   int ActivePresetIndex() const { return _activePresetIndex; }

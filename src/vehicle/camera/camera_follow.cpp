@@ -119,7 +119,8 @@ bool CameraController::CheckObstacles() {
   for (const RaycastHit& hit :
        Physics::RaycastAll(root + direction * RayStart, direction, _rayDistance - RayStart, {ObstacleMask})) {
     if (!hit.Other || hit.Other->Body()) continue;
-    CameraParentTransform->SetPosition(MoveTowards(hit.Point, root, DistanceToObstacle));
+    const float distance = std::max(RayStart + hit.Distance - DistanceToObstacle, ClosestApproach);
+    CameraParentTransform->SetPosition(root + direction * std::min(distance, _rayDistance));
     return true;
   }
   return false;
