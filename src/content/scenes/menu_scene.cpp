@@ -25,7 +25,7 @@ void BuildMenuScene() {
   YarrelSave::Init();
   AddServices();
   AddSceneSound();
-  AddSeascape(Palettes::Menu, {.OpenWater = 450});
+  AddSeascape(Palettes::Menu, {.OpenWater = 800});
 
   Object& menu = Object::Create("Menu");
   menu.Add<MenuManager>();

@@ -11,7 +11,7 @@ namespace wd {
 namespace {
 
 void AddBackdrop() {
-  AddSeascape(Palettes::Menu, {.OpenWater = 450});
+  AddSeascape(Palettes::Menu, {.OpenWater = 600});
   Object& camera = Object::Create("Camera");
   camera.SetWorldPose({{0, 12, -30}, Euler(-5, 0, 0)});
   camera.Add<Camera>().FieldOfView = 50;

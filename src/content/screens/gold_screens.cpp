@@ -26,7 +26,7 @@ void AddRewardArt(Object& parent, const DailyRewardConfig& reward) {
   }
   if (isBoth) AddText(parent, "Extra", Place::Centered({160, 30}, {0, 10}), "TRAIL +", 28);
   if (reward.Gold > 0) {
-    AddCoinHeap(parent, {0, isBoth ? -70 : 0}, isBoth ? 116 : 86, reward.Day == 1 ? 1 : reward.Day == 3 ? 3 : 6);
+    AddCoinHeap(parent, {0, isBoth ? -70 : 0}, isBoth ? 116 : 86, reward.Gold < 4000 ? 3 : reward.Gold < 8000 ? 5 : 6);
   }
 }
 

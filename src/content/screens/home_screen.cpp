@@ -48,7 +48,7 @@ void AddTopRow(Object& screen) {
 }
 
 void AddCompletion(Object& screen) {
-  Object& plate = AddPlate(screen, "Completion", Cornered(Anchor::Right, {520, 46}).Moved({0, -298})).Owner();
+  Object& plate = AddPlate(screen, "Completion", Cornered(Anchor::Right, {420, 46}).Moved({0, -298})).Owner();
   AddIcon(plate, "emoji_events", Place::At(Anchor::Left, {18, 0}, Vec2{32}), 32, Theme::Gold);
   plate.Add<UI_CompletedGame>().TxtComplete = AddText(plate, "Text", Place::Inset(56, 0, 56, 0), "", 27);
 }

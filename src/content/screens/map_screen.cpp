@@ -1,4 +1,5 @@
 #include "content/screens/menu_screens.h"
+#include "engine/core/random.h"
 #include "framework/widgets/button_feedback.h"
 #include "game/menu/level_maps.h"
 
@@ -30,8 +31,27 @@ void AddRoad(Object& map, int index, bool isDriven) {
   }
 }
 
+/// Islets and waves in the gaps that the cards leave.
+void AddChart(Object& map, int levelCount) {
+  RandomStream random(levelCount);
+  for (int i = 0; i < levelCount; ++i) {
+    const Vec2 gap = CardCenter(i) * Vec2{1, -1.65f} + Vec2{random.Range(-30.0f, 30.0f), 0};
+    if (i % 3 == 2) {
+      for (const Vec2 offset : {Vec2{-34, 18}, Vec2{34, -22}}) {
+        Ui::AddIcon(map, "waves", Around(gap + offset, Vec2{56}), 56, Rgb(0xffffff, 0.45f));
+      }
+      continue;
+    }
+    const Vec2 size{random.Range(130.0f, 180.0f), 76};
+    const Sprite beach{.Top = Rgb(0xf7e3ae), .CornerRadius = 60, .BorderWidth = 7, .Border = Rgb(0x8fe9f5)};
+    Object& islet = Ui::AddImage(map, "Islet", Around(gap, size), beach).Owner();
+    Ui::AddImage(islet, "Grass", Place::Inset(22, 10, 22, 22), {.Top = Rgb(0x7fd95f), .Bottom = Theme::Green, .CornerRadius = 60});
+    AddIcon(islet, i % 3 ? "landscape" : "forest", Place::Centered(Vec2{70}, {0, 28}), 70, i % 3 ? Rgb(0xc9c2bb) : Rgb(0x2f9e48));
+  }
+}
+
 Object& AddLock(Object& card) {
-  const Sprite shade{.Top = WithAlpha(Theme::Ink, 0.62f), .CornerRadius = 1.5f * Theme::Radius};
+  const Sprite shade{.Top = WithAlpha(Theme::Ink, 0.4f), .CornerRadius = 1.5f * Theme::Radius};
   Object& cover = Ui::AddImage(card, "Lock", Place::Fill(), shade).Owner();
   AddIcon(cover, "lock", Place::Band(1, -22, 80), 68);
   return cover;
@@ -72,9 +92,7 @@ Object& AddMap(Object& canvas) {
   map.PopupBase->TweenType = PopupBase::PopupTweenType::Static;
 
   const ModeLook& look = LookOf(map.Mode());
-  const Color deep = Lerp(look.Accent, Theme::Ink, 0.75f);
-  Ui::AddBlocker(screen, "Veil", Place::Fill(-2),
-                 {.Top = WithAlpha(Theme::Panel, 0.55f), .Bottom = WithAlpha(deep, 0.9f)});
+  Ui::AddBlocker(screen, "Sea", Place::Fill(-2), {.Top = Rgb(0x35c3e8), .Bottom = Rgb(0x0c62b8)});
   AddScreenHeading(screen, look.Name);
   AddText(screen, "Goal", Place::Band(0, 66, 40), look.Goal, 30, Theme::Gold);
 
@@ -83,6 +101,7 @@ Object& AddMap(Object& canvas) {
   const float width = CardCenter(count - 1).x + CardSize.x / 2 + EndMargin;
   map.Scroll = Ui::AddHorizontalScroll(screen, "Levels", Place::Inset(0, 116, 0, 106), width);
   Object& content = map.Scroll->Content->Owner();
+  AddChart(content, count);
   for (int i = 0; i + 1 < count; ++i) AddRoad(content, i, i + 1 < LevelModels::HighestUnlocked(map.Mode()));
   for (const LevelConfig& level : levels) map.Slots.push_back(AddCard<typename Map::Slot>(content, level));
   return layer;

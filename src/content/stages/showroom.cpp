@@ -2,7 +2,6 @@
 #include "content/cars/player_car.h"
 #include "content/stages/stages.h"
 #include "content/ui/theme.h"
-#include "engine/render/camera.h"
 #include "game/menu/garage.h"
 
 namespace wd::Stages {
@@ -11,7 +10,7 @@ namespace {
 constexpr float DeckHeight = 8;  // m above the sea
 constexpr float BayWidth = 10;   // m along z
 constexpr float PodiumRadius = 3.1f, PodiumHeight = 0.3f;
-constexpr float Back = -6, Front = 12;  // the deck's edges, in x
+constexpr float Back = -6, Front = 10;  // the deck's edges, in x
 constexpr int SpareBays = 2;            // at either end, so that no screen is wide enough to see past the deck
 constexpr Color Concrete = Rgb(0xe6ebf2);
 constexpr std::array Accents{Theme::Red, Theme::Blue, Theme::Orange, Theme::Purple};
@@ -36,7 +35,7 @@ void AddRailing(MeshBuilder& mesh) {
 
 /// A column with a stack of tyres at its foot, and pennants strung to the next.
 void AddColumn(MeshBuilder& mesh) {
-  constexpr float Height = 5.4f, Sag = 0.7f, Edge = -BayWidth / 2;
+  constexpr float Height = 7, Sag = 0.7f, Edge = -BayWidth / 2;
   mesh.Painted(Concrete).Cylinder({Back, 0, Edge}, {Back, Height, Edge}, 0.26f, 0.18f);
   mesh.Painted(Theme::Gold).Ellipsoid({Back, Height + 0.2f, Edge}, Vec3{0.3f});
   for (int i = 0; i < 3; ++i) {
@@ -116,8 +115,7 @@ Object& AddShowroom(UI_Garage& garage) {
   for (int id = 0; id < std::ssize(PlayerCars); ++id) garage.Slots.push_back(AddCar(showroom, id));
   garage.Arrow = AddMarker(showroom);
   garage.Effect = AddConfetti(showroom);
-  garage.CarCamera = showroom.AddChild("Camera", {9, 2.7f, 0}, Euler(10, -90, 0));
-  garage.CarCamera->Add<Camera>().FieldOfView = 42;
+  garage.CarCamera = AddCamera(showroom, {8.6f, 2.5f, 0}, {0, 1, 0});
   return showroom;
 }
 

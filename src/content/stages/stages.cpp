@@ -7,6 +7,7 @@
 #include "content/ui/theme.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "engine/scene/application.h"
 #include "game/menu/trails.h"
 #include "save/car_models.h"
 #include "track/build/trackloom.h"
@@ -19,11 +20,25 @@ constexpr float PodiumHeight = 9;  // m above the sea
 constexpr float RingRadius = 70, RingHeight = 12;
 constexpr float CruiseSpeed = 16;  // m/s
 
-void AddCamera(Object& parent, Vec3 position, Vec3 target, float fieldOfView) {
-  parent.AddChild("Camera", position, LookRotation(target - position)).Add<Camera>().FieldOfView = fieldOfView;
-}
+/// Sees at least as wide as on a 16:9 screen, as the canvas does, so that the set stays clear of the buttons.
+class WideLens : public Component {
+ public:
+  void OnLateFrame() override {
+    constexpr float FieldOfView = 40, Aspect = 16.0f / 9;
+    const Vec2 screen = Application::Get().ScreenSize;
+    const float widening = std::max(Aspect * screen.y / screen.x, 1.0f);
+    Owner().Require<Camera>().FieldOfView = 2 * RadToDeg * std::atan(widening * std::tan(FieldOfView / 2 * DegToRad));
+  }
+};
 
 }  // namespace
+
+Object& AddCamera(Object& parent, Vec3 position, Vec3 target) {
+  Object& camera = parent.AddChild("Camera", position, LookRotation(target - position));
+  camera.Add<Camera>();
+  camera.Add<WideLens>();
+  return camera;
+}
 
 void EquippedCar::OnActivated() {
   const int id = CarModels::GetData().EquipId;
@@ -78,7 +93,7 @@ Object& AddHomeStage() {
   turntable.Add<Spin>(Vec3{0, 9, 0});
   turntable.Add<EquippedCar>();
 
-  AddCamera(podium, {2.9f, 2.5f, -11}, {2.9f, 1.2f, 0}, 42);  // the car stands left of the mode cards
+  AddCamera(podium, {2.8f, 2.1f, -10.5f}, {2.8f, 1.25f, 0});  // the car stands left of the mode cards
   return stage;
 }
 
@@ -98,7 +113,7 @@ Object& AddTrailStage(UI_Trail& trail) {
     slot.SetActive(false);
     trail.Slots.push_back(slot);
   }
-  AddCamera(car.Owner(), {9, 3.2f, 2.5f}, {0, 1, -2.2f}, 44);
+  AddCamera(car.Owner(), {9, 2.8f, 2}, {0, 1.1f, -2.2f});
   return stage;
 }
 

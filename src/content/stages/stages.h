@@ -39,6 +39,7 @@ class Spin : public Component {
   void OnFrame() override;
 };
 
+Object& AddCamera(Object& parent, Vec3 position, Vec3 target);
 /// A striped disc whose top lies at y = 0.
 MeshPtr PodiumMesh(float radius, Color accent);
 /// Builds the roads of that name in "tracks/menu.json".

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "engine/scene/scene.h"
+#include "game/flow/constants.h"
+#include "playtest/playtest.h"
+#include "save/game_models.h"
+
+namespace wd {
+
+using testing::Contains;
+using testing::IsSupersetOf;
+using testing::Not;
+using Mode = GameEnum::LevelType;
+
+/// The whole game and a player with one finger. A test fails when it leaves a logged error.
+class GameTest : public testing::Test {
+ protected:
+  void TearDown() override { EXPECT_THAT(Logged.Errors, testing::IsEmpty()); }
+
+  /// Quits if it runs, starts on the same data `day` days after the first launch, and waits for the menu.
+  void Launch(int day = 0, AdStock ads = AdStock::Ready) {
+    PlaytestOptions options{.Host = {.DataFolder = _data.Path()}, .Ads = ads};
+    options.Host.WallClock += std::chrono::days{day};
+    Game.emplace(options);
+    ASSERT_TRUE(Game->WaitUntil([this] { return CloseAd(), Scene::Name() == Constants::MenuScene; }, 10));
+    Game->Wait(0.1f);
+  }
+
+  /// Each as soon as it is there; then lets the screen settle.
+  template <class... Names>
+  void Tap(Names... buttons) {
+    (TapOne(buttons), ...);
+  }
+
+  /// False when none shows.
+  bool CloseAd() {
+    if (!Game->Ad()) return false;
+    Game->Tap("AdClose");
+    Game->RunFrames(3);
+    return true;
+  }
+
+  void WatchVideo(std::string_view button, float seconds = 5.2f) {
+    Tap(button);
+    ASSERT_EQ(Game->Ad(), FullScreenAd::Video);
+    Game->Wait(seconds);
+    CloseAd();
+    Game->Wait(0.6f);
+  }
+
+  std::vector<std::string> Texts() const { return Game->Texts(); }
+  std::vector<std::string> Buttons() const { return Game->Buttons(); }
+  bool CanReach(std::string_view button) const { return std::ranges::count(Buttons(), button) > 0; }
+  static int Gold() { return GameModels::GetData().Gold; }
+
+  Log::Capture Logged;
+
+ private:
+  void TapOne(std::string_view button) {
+    Game->WaitUntil([&] { return CanReach(button); }, 2);
+    Game->Tap(button);
+    Game->Wait(0.5f);
+  }
+
+  TemporaryFolder _data;
+
+ protected:
+  std::optional<Playtest> Game;  // after the folder, which it uses to the last
+};
+
+}  // namespace wd

@@ -1,0 +1,147 @@
+#include "engine/scene/application.h"
+#include "framework/sound/sound_manager.h"
+#include "game/game_test.h"
+#include "game/menu/daily_rewards.h"
+#include "save/car_models.h"
+#include "save/level_models.h"
+#include "save/trail_models.h"
+
+namespace wd {
+namespace {
+
+using MenuTest = GameTest;
+
+TEST_F(MenuTest, TheSplashLastsLongerWhenAnAdMayOpen) {
+  for (const float seconds : {2.1f, 6.1f}) {
+    Launch();
+    EXPECT_NEAR(Time::Now() - Time::SinceSceneLoad(), seconds, 0.06f);
+  }
+}
+
+TEST_F(MenuTest, SevenDaysOfGifts) {
+  const std::pair<int, int> goldAndTrail[]{{1000, 0}, {1000, 2},  {5000, 2}, {5000, 4},
+                                           {21000, 4}, {21000, 6}, {31000, 7}};
+  for (int day = 0; day < 7; ++day) {
+    SCOPED_TRACE(day + 1);
+    Launch(day);
+    EXPECT_THAT(Texts(), Contains("!"));
+    Tap("DailyGift");
+    EXPECT_EQ(CanReach("WatchAds"), DailyRewardModels::DataList[day].Gold > 0);
+    day == 4 ? WatchVideo("WatchAds") : Tap("Claim");
+    EXPECT_EQ(std::pair(Gold(), TrailModels::GetData().EquipId), goldAndTrail[day]);
+    EXPECT_THAT(Buttons(), testing::ElementsAre("Close"));
+    EXPECT_THAT(Texts(), Not(Contains("!")));
+  }
+  Launch(7);
+  Tap("DailyGift");
+  PopupDailyRewards::Instance().Claim(true);
+  EXPECT_EQ(Gold(), 31000);
+}
+
+TEST_F(MenuTest, MissedGiftsWaitAndADayCountsOnce) {
+  Launch(0);
+  Launch(3);
+  Launch(3);
+  Tap("DailyGift", "Claim");
+  EXPECT_EQ(std::pair(Gold(), TrailModels::IsBuy(2)), std::pair(1000, false));
+  Tap("Claim");
+  EXPECT_TRUE(TrailModels::IsBuy(2));
+  EXPECT_FALSE(CanReach("Claim"));
+}
+
+TEST_F(MenuTest, MapsOpenOnTheFurthestLevelAndKeepTheRestLocked) {
+  Launch();
+  for (int level = 1; level <= 8; ++level) LevelModels::PassLevel(level, Mode::Crash);
+  for (int level = 1; level <= 5; ++level) LevelModels::PassLevel(level, Mode::Demolition);
+  Game->OpenScene(Constants::MenuScene);
+  EXPECT_THAT(Texts(), IsSupersetOf({"LEVEL 9/15", "LEVEL 1/10", "LEVEL 5/5", "COMPLETED GAME 43%"}));
+
+  Tap("CrashMap");
+  EXPECT_NEAR(Game->PointOn("Level9").x, 640, 1);
+  Tap("Level10");
+  EXPECT_FALSE(CanReach("Play"));
+  Tap("Home", "DemolitionMap", "Level5");
+  EXPECT_TRUE(CanReach("Play"));
+  EXPECT_FALSE(CanReach("Level5"));
+}
+
+TEST_F(MenuTest, ACarIsBoughtOnceThereIsGoldForIt) {
+  Launch();
+  Tap("Garage");
+  EXPECT_THAT(Texts(), Contains("SELECTED"));
+  EXPECT_FALSE(CanReach("Play"));
+  Tap("Next", "Buy");
+  EXPECT_THAT(Buttons(), testing::UnorderedElementsAre("WatchAds", "Close"));
+  WatchVideo("WatchAds", 1);
+  EXPECT_EQ(Gold(), 0);
+  WatchVideo("WatchAds");
+  EXPECT_THAT(Texts(), Contains("2,000"));
+  Tap("Buy");
+  EXPECT_EQ(std::tuple(Gold(), CarModels::IsBuy(1), CarModels::GetData().EquipId), std::tuple(0, true, 0));
+  Tap("Equip");
+  EXPECT_EQ(CarModels::GetData().EquipId, 1);
+}
+
+TEST_F(MenuTest, OnTheWayToALevelTheLastOwnedCarShownIsEquipped) {
+  Launch();
+  Tap("CrashMap", "Level1");
+  Game->Down(0, {500, 400});
+  Game->Move(0, {650, 400});
+  Game->Move(0, {800, 400});
+  Game->Up(0);
+  EXPECT_THAT(Texts(), IsSupersetOf({"RIPTIDE", "0/1", "135"}));
+  WatchVideo("WatchAds");
+  EXPECT_TRUE(CanReach("Play"));
+  Tap("Prev");
+  EXPECT_FALSE(CanReach("Play"));
+  EXPECT_EQ(CarModels::GetData().EquipId, 7);
+}
+
+TEST_F(MenuTest, TrailsAreWatchedForBoughtOrWaitedFor) {
+  Launch();
+  Tap("Trails");
+  WatchVideo("WatchAds");
+  EXPECT_EQ(TrailModels::GetData().EquipId, 1);
+  EXPECT_THAT(Texts(), Contains("TRAIL EQUIPPED!"));
+  Tap("Remove", "Prev");
+  EXPECT_EQ(TrailModels::GetData().EquipId, 0);
+  Game->Wait(1);
+  EXPECT_THAT(Texts(), testing::AllOf(Contains("DAILY GIFT"), Not(Contains("TRAIL EQUIPPED!"))));
+
+  GameModels::SetGold(19999);
+  Tap("Prev", "Prev", "Buy", "Close");
+  EXPECT_FALSE(TrailModels::IsBuy(5));
+  WatchVideo("FreeGold");
+  Tap("Buy");
+  EXPECT_EQ(std::pair(Gold(), TrailModels::GetData().EquipId), std::pair(1999, 5));
+}
+
+TEST_F(MenuTest, SchemeAndSwitchesAreKept) {
+  using Varnok::SoundManager;
+  Launch();
+  Tap("Settings", "SchemeTilt", "SystemTab", "Music");
+  EXPECT_FALSE(SoundManager::Instance()->IsMusicPlay("mfx_menu"));
+  Tap("Music");
+  EXPECT_TRUE(SoundManager::Instance()->IsMusicPlay("mfx_menu"));
+  Tap("Music", "Vibration", "Close", "Garage");
+  Launch();
+  EXPECT_EQ(GameModels::GetData().SettingControlIndex, 2);
+  EXPECT_EQ(std::tuple(SoundManager::IsMusicOn(), SoundManager::IsSoundOn(), SoundManager::IsVibrationOn()),
+            std::tuple(false, true, true));
+}
+
+TEST_F(MenuTest, ALongStayInTheGarageEndsInAnInterstitial) {
+  Launch();
+  Tap("Garage", "Home");
+  EXPECT_FALSE(CloseAd());
+  Tap("Garage");
+  Game->Wait(46);
+  Tap("Home");
+  EXPECT_TRUE(CloseAd());
+  Tap("Exit");
+  EXPECT_TRUE(Application::Get().IsQuitRequested);
+}
+
+}  // namespace
+
+}  // namespace wd

@@ -1,0 +1,45 @@
+#include "game/props/moving_props.h"
+#include "support/engine_test.h"
+
+namespace wd {
+namespace {
+
+using PropsTest = EngineTest;
+
+TEST_F(PropsTest, AShuttleGoesToAndFroInItsParentsSpace) {
+  Object& parent = Object::Create("Level");
+  parent.SetWorldPose({{700.3f, 41.7f, 903.1f}, Euler(0, 90, 0)});
+  for (const bool carries : {false, true}) {
+    Object& shuttle = parent.AddChild("Shuttle");
+    auto& body = shuttle.Add<RigidBody>();
+    body.IsKinematic = true;
+    auto& move = shuttle.Add<MoveRB>();
+    move.EndPosition = {0, 0, 10};
+    move.UseRBMovePosition = carries;
+    for (const float x : {10.0f, 0.0f, 10.0f}) {
+      RunSeconds(1);
+      EXPECT_THAT(body.Position(), IsNear(parent.Position() + Vec3(x, 0, 0), 0.25f));
+    }
+  }
+}
+
+TEST_F(PropsTest, TimedPropsKeepTheirRates) {
+  Object& turbine = Object::Create("Turbine");
+  turbine.Add<Windturbine>();
+  turbine.Add<Movement>().movementVector = {2, 0, 0};
+  auto& timer = turbine.Add<DemolitionObstacle_Hidden>();
+  timer.Time = 2;
+  timer.Obstacle = Object::Create("Obstacle");
+  for (const bool isThere : {true, false, true}) {
+    RunSeconds(1.5f);
+    EXPECT_EQ(timer.Obstacle->IsActive(), isThere);
+  }
+  EXPECT_THAT(turbine.Position(), IsNear(Vec3(9, 0, 0), 0.01f));
+  EXPECT_THAT(turbine.Up(), IsNear(Axis::Up, 0.01f));  // one whole turn
+  RunSeconds(1);
+  EXPECT_NEAR(EulerAngles(turbine.Rotation()).z, 80, 0.1f);
+}
+
+}  // namespace
+
+}  // namespace wd

@@ -1,0 +1,298 @@
+#include "engine/input/input.h"
+#include "engine/scene/resources.h"
+#include "game/flow/end_views.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/intros.h"
+#include "game/flow/level_game.h"
+#include "game/game_test.h"
+#include "game/hud/hud_buttons.h"
+#include "game/hud/mobile_controller.h"
+#include "game/modes/car_main.h"
+#include "game/modes/death_zones.h"
+#include "game/modes/demolition_object.h"
+#include "game/modes/dummy.h"
+#include "game/modes/finish.h"
+#include "game/popups/popup_win.h"
+#include "save/game_context.h"
+#include "save/trail_models.h"
+
+namespace wd {
+namespace {
+
+// Each place of the yard lies apart from the others, so that a car is thrown into one at a time.
+constexpr Vec3 Start{3, 1, 5}, Death{100, 200, 0}, Goal{200, 200, 0}, Water{300, -50, 0}, Lawn{400, 200, 0};
+
+Object& AddBox(Object& level, std::string tag, Vec3 position, bool isZone, Vec3 size = Vec3{10}) {
+  Object& box = level.AddChild(tag, position);
+  box.Tag = std::move(tag);
+  auto& collider = box.Add<BoxCollider>();
+  collider.IsTrigger = isZone;
+  collider.Size = size;
+  return box;
+}
+
+Object& AddView(Object& level) {
+  Object& view = level.AddChild("View");
+  view.SetActive(false);
+  return view;
+}
+
+void AddPreview(Object& level) {
+  auto& preview = level.Add<CameraPreview>();
+  preview.Panel = AddView(level);
+  preview.PreviewList = {AddView(level), AddView(level), AddView(level)};
+}
+
+void AddCrashGoal(Object& level) {
+  AddPreview(level);
+  AddBox(level, "", Death, true).Add<AreaDeath_Crash>();
+  AddBox(level, "", Goal, true).Add<Finish>().CanvasFinish = level.AddChild("Sign");
+}
+
+void AddDummyGoal(Object& level) {
+  level.Add<KinoroIntroDummy>().Panel = level.AddChild("Intro");
+  level.Add<KinoroDummy>().Panel = AddView(level);
+  AddBox(level, "", Death, true).Add<AreaDeath_Dummy>();
+  AddBox(level, Tags::Ground, Lawn, false);
+  Object& figure = AddBox(level, "", Goal, true);
+  figure.Add<RigidBody>().IsKinematic = true;
+  auto& dummy = figure.Add<Dummy>();
+  dummy.Puppet = figure.Add<Ragdoll>();
+  Object& bone = level.AddChild("Bone", Goal + Vec3{0, -20, 0});
+  bone.Add<SphereCollider>().SetEnabled(false);
+  dummy.Puppet->Bones = {{bone}};
+  dummy.SplineMove = level.AddChild("Walker").Add<WaypointMover>();
+  dummy.SplineMove->Waypoints = {{}, {0, 0, 100}};
+}
+
+void AddDemolitionGoal(Object& level) {
+  AddPreview(level);
+  level.Add<KinoroDemolition>().Panel = AddView(level);
+  AddBox(level, "", Death, true).Add<AreaDeath_Demolition>();
+  auto& target = level.AddChild("Target", Goal).Add<FractureBody>();
+  target.Blocks = {{.Place = {{0, -0.6f, 0}}, .Size = {4, 2, 4}}};
+  target.ChunkCount = 4;
+  target.Owner().Add<DemolitionObject>().Rigid = target;
+}
+
+void BuildYard(Object& level) {
+  auto& rules = level.Add<LevelGame>();
+  rules.WaterPosY = Water.y;
+  rules.CarPosition = level.AddChild("Start", Start);
+  AddBox(level, Tags::Water, {}, true, {1000, 10, 1000});
+  AddBox(level, "", {0, -1, 0}, false, {60, 2, 60});
+  constexpr std::array Goals{AddCrashGoal, AddDummyGoal, AddDemolitionGoal};
+  Goals.at(int(GameContext::CurrentLevelType()))(level);
+}
+
+class RulesTest : public GameTest {
+ protected:
+  RulesTest() { Launch(); }
+
+  void Open(Mode mode, int level = 1, void (*build)(Object&) = BuildYard) {
+    Resources::Store(GameManager::LevelName(mode, level), Template{"Yard", build});
+    GameContext::SetCurrentLevel(level, mode);
+    Game->OpenScene(Constants::GameScene);
+    Game->Wait(0.1f);
+  }
+
+  void Play(Mode mode, int level = 1) {
+    Open(mode, level);
+    Tap("Skip");
+  }
+
+  void Visit(const std::vector<Vec3>& places) {
+    for (const Vec3& place : places) {
+      Game->Throw(place, {});
+      Game->Wait(0.1f);
+    }
+  }
+
+  void DropDummyOnLawn() {
+    for (const Vec3& place : {Lawn + Vec3{0, 50, 0}, Lawn}) {
+      Scene::Find<Dummy>()->Owner().SetPosition(place);
+      Game->Wait(0.1f);
+    }
+  }
+
+  /// To the first stage of the win popup.
+  void Win(int level) {
+    Play(Mode::Crash, level);
+    Visit({Goal, Water});
+    ASSERT_TRUE(Game->WaitUntil([&] { return Game->Result() == "win"; }, 2));
+  }
+};
+
+TEST_F(RulesTest, WhatTheCarTouchesDecidesTheLevel) {
+  const struct {
+    Mode Type;
+    std::vector<Vec3> Places;
+    std::string_view Result;
+  } cases[]{
+      {Mode::Crash, {Goal}, ""},
+      {Mode::Crash, {Water}, ""},
+      {Mode::Crash, {Death, Water}, "lose"},
+      {Mode::Crash, {Death, Goal, Water}, "win"},
+      {Mode::Crash, {Goal, Death, Water, Start, Water}, "win"},
+      {Mode::Dummy, {Water}, ""},
+      {Mode::Dummy, {Death, Water}, "lose"},
+      {Mode::Dummy, {Goal, Death, Water}, ""},
+      {Mode::Demolition, {Death, Water}, "lose"},
+      {Mode::Demolition, {Death, Goal, Water}, "win"},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(&each - cases);
+    const int goldBefore = Gold();
+    Play(each.Type);
+    Visit(each.Places);
+    Game->Wait(each.Type == Mode::Demolition ? 6 : 1.5f);
+    EXPECT_EQ(Game->Result(), each.Result);
+    EXPECT_EQ(Gold() - goldBefore, each.Result == "win" ? 500 : 0);
+    EXPECT_FALSE(each.Result == "win" && CanReach("SkipLevel"));
+  }
+}
+
+TEST_F(RulesTest, TheDummyWinsThreeSecondsAfterItsLastFall) {
+  Play(Mode::Dummy);
+  DropDummyOnLawn();
+  Game->Wait(3.5f);
+  EXPECT_EQ(Game->Result(), "");
+
+  Scene::Find<Dummy>()->Owner().SetPosition(Goal);
+  Visit({Goal, Start});
+  EXPECT_THAT(Buttons(), testing::IsEmpty());
+  for (int fall = 0; fall < 2; ++fall) {
+    DropDummyOnLawn();
+    Game->Wait(2.7f);
+    EXPECT_EQ(Game->Result(), "");
+  }
+  Game->Wait(0.3f);
+  EXPECT_EQ(Game->Result(), "win");
+}
+
+TEST_F(RulesTest, TheFinishBlowsTheCarApartAndTheWaterViewRises) {
+  Play(Mode::Crash);
+  EXPECT_LT(glm::distance(Game->Car()->Owner().Position(), Start), 1.2f);
+  Visit({Goal});
+  Game->Wait(0.5f);
+  for (const auto& piece : CarMain::Instance().MeshList) {
+    EXPECT_TRUE(piece->IsActive());
+    EXPECT_GT(glm::length(piece->Body()->Velocity), 0.5f);
+  }
+  const Vec3 camera = CarMain::Instance().MainCamera()->Position();
+  KinoroWin::Instance().Show();
+  EXPECT_EQ(KinoroWin::Instance().Owner().Position(), camera + Vec3(0, 10, 0));
+}
+
+TEST_F(RulesTest, IntrosHoldTheControlsBack) {
+  Open(Mode::Demolition);
+  Tap("Next", "Next");
+  EXPECT_TRUE(CameraPreview::Instance().PreviewList[2]->IsActiveSelf());
+  EXPECT_THAT(Buttons(), testing::UnorderedElementsAre("Next", "Skip"));
+  Tap("Next");
+  EXPECT_THAT(Buttons(), IsSupersetOf({"Throttle", "Left", "Pause"}));
+
+  Open(Mode::Dummy);
+  Game->Wait(7.7f);
+  EXPECT_THAT(Buttons(), testing::ElementsAre("Skip"));
+  EXPECT_EQ(Scene::Find<WaypointMover>()->CurrentSpeed(), 0);
+  Game->Wait(0.4f);
+  EXPECT_TRUE(CanReach("Throttle"));
+  EXPECT_GT(Scene::Find<WaypointMover>()->CurrentSpeed(), 0);
+}
+
+TEST_F(RulesTest, TheMultiplierPaysWhatShowedAtTheTap) {
+  Win(2);
+  EXPECT_EQ(Gold(), 1000);
+  Game->Wait(0.65f);
+  EXPECT_THAT(Texts(), Contains("3000"));
+  WatchVideo("WatchAds");
+  EXPECT_THAT(Texts(), Contains("4000"));
+  WatchVideo("FreeGold");
+  WatchVideo("FreeGold");
+  EXPECT_EQ(Gold(), 8000);
+  EXPECT_THAT(Buttons(), testing::UnorderedElementsAre("FreeGold", "Home", "Retry", "Continue"));
+}
+
+TEST_F(RulesTest, TheLastLevelRepeats) {
+  Win(15);
+  Tap("Claim", "Continue");
+  EXPECT_TRUE(CloseAd());
+  EXPECT_TRUE(Game->WaitUntil([&] { return CanReach("Skip"); }, 1));
+  EXPECT_THAT(Texts(), Contains("LEVEL 15"));
+}
+
+TEST_F(RulesTest, TheRepairWarningComesWithTheSeventyFirstContact) {
+  const auto warnsAt = [&](int contacts) {
+    CarMain::Instance().VehicleDamageController()->RepairCarCallback(contacts);
+    return std::ranges::count(Texts(), "REPAIR YOUR CAR!") > 0;
+  };
+  Play(Mode::Crash);
+  EXPECT_FALSE(warnsAt(70));
+  EXPECT_TRUE(warnsAt(71));
+  Play(Mode::Dummy);
+  EXPECT_FALSE(warnsAt(71));
+  Play(Mode::Crash);
+  Visit({Goal});
+  EXPECT_FALSE(warnsAt(71));
+}
+
+TEST_F(RulesTest, ResetFacesTheGoalAndEverySecondOneAsksForAnAd) {
+  Play(Mode::Crash);
+  Game->Tap("Reset");
+  const Object& car = Game->Car()->Owner();
+  EXPECT_LT(Angle(car.Forward(), Goal - car.Position()), 2);
+  Game->Wait(0.2f);
+  EXPECT_FALSE(CloseAd());
+  Tap("Reset");
+  EXPECT_TRUE(CloseAd());
+}
+
+TEST_F(RulesTest, PauseStopsTheLevelAndLeadsToTheSettings) {
+  TrailModels::Equip(3);
+  Play(Mode::Crash);
+  EXPECT_TRUE(Scene::Find<CarTrail>()->TrailList[2]->IsActive());
+  Visit({Lawn});
+  Tap("Pause");
+  const Vec3 position = Game->Car()->Owner().Position();
+  Tap("Settings", "SchemeTilt", "Close");
+  EXPECT_THAT(Buttons(), testing::UnorderedElementsAre("Resume", "Settings", "Home", "Retry"));
+  EXPECT_EQ(Game->Car()->Owner().Position(), position);
+  Tap("Resume");
+  EXPECT_LT(Game->Car()->Owner().Position().y, position.y - 1);
+  EXPECT_THAT(Buttons(), testing::AllOf(Contains("Throttle"), Not(Contains("Left"))));
+}
+
+TEST_F(RulesTest, RecordingKeysActOnce) {
+  Play(Mode::Crash);
+  const auto press = [&](const char* key) {
+    for (const bool isDown : {true, false}) Game->SetKey(key, isDown);
+  };
+  int viewChanges = 0;
+  auto& controls = UI_MobileController::Instance();
+  controls.UserInput->OnChangeViewAction.Add(controls, [&] { ++viewChanges; });
+  press("C");
+  EXPECT_EQ(viewChanges, 1);
+  const Vec2 pause = Game->PointOn("Pause");
+  press("H");
+  EXPECT_FALSE(IsOverUi(FlipY(pause)));
+  press("H");
+  EXPECT_EQ(Game->PointOn("Pause"), pause);
+  press("Escape");
+  EXPECT_TRUE(CanReach("Resume"));
+}
+
+TEST_F(RulesTest, ALevelThatCannotBeLoadedLeadsBackToTheMenu) {
+  Open(Mode::Dummy, 3, [](Object&) { throw std::runtime_error("the road is missing"); });
+  EXPECT_EQ(Scene::Name(), Constants::MenuScene);
+  GameContext::SetCurrentLevel(99, Mode::Crash);
+  Game->OpenScene(Constants::GameScene);
+  EXPECT_EQ(Scene::Name(), Constants::MenuScene);
+  EXPECT_THAT(std::exchange(Logged.Errors, {}),
+              testing::ElementsAre(testing::ContainsRegex("Level_dummy_3.*the road is missing"),
+                                   testing::ContainsRegex("Level_99.*no such level")));
+}
+
+}  // namespace
+
+}  // namespace wd
