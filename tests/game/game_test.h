@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "game/flow/constants.h"
 #include "playtest/playtest.h"
+#include "save/game_enum.h"
 #include "save/game_models.h"
 
 namespace wd {

@@ -19,7 +19,7 @@ TEST_F(MenuTest, TheSplashLastsLongerWhenAnAdMayOpen) {
 }
 
 TEST_F(MenuTest, SevenDaysOfGifts) {
-  const std::pair<int, int> goldAndTrail[]{{1000, 0}, {1000, 2},  {5000, 2}, {5000, 4},
+  const std::pair<int, int> goldAndTrail[]{{1000, 0},  {1000, 2},  {5000, 2}, {5000, 4},
                                            {21000, 4}, {21000, 6}, {31000, 7}};
   for (int day = 0; day < 7; ++day) {
     SCOPED_TRACE(day + 1);

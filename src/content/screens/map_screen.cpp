@@ -37,7 +37,7 @@ void AddChart(Object& map, int levelCount) {
   for (int i = 0; i < levelCount; ++i) {
     const Vec2 gap = CardCenter(i) * Vec2{1, -1.65f} + Vec2{random.Range(-30.0f, 30.0f), 0};
     if (i % 3 == 2) {
-      for (const Vec2 offset : {Vec2{-34, 18}, Vec2{34, -22}}) {
+      for (const Vec2& offset : {Vec2{-34, 18}, Vec2{34, -22}}) {
         Ui::AddIcon(map, "waves", Around(gap + offset, Vec2{56}), 56, Rgb(0xffffff, 0.45f));
       }
       continue;
@@ -45,8 +45,10 @@ void AddChart(Object& map, int levelCount) {
     const Vec2 size{random.Range(130.0f, 180.0f), 76};
     const Sprite beach{.Top = Rgb(0xf7e3ae), .CornerRadius = 60, .BorderWidth = 7, .Border = Rgb(0x8fe9f5)};
     Object& islet = Ui::AddImage(map, "Islet", Around(gap, size), beach).Owner();
-    Ui::AddImage(islet, "Grass", Place::Inset(22, 10, 22, 22), {.Top = Rgb(0x7fd95f), .Bottom = Theme::Green, .CornerRadius = 60});
-    AddIcon(islet, i % 3 ? "landscape" : "forest", Place::Centered(Vec2{70}, {0, 28}), 70, i % 3 ? Rgb(0xc9c2bb) : Rgb(0x2f9e48));
+    Ui::AddImage(islet, "Grass", Place::Inset(22, 10, 22, 22),
+                 {.Top = Rgb(0x7fd95f), .Bottom = Theme::Green, .CornerRadius = 60});
+    AddIcon(islet, i % 3 ? "landscape" : "forest", Place::Centered(Vec2{70}, {0, 28}), 70,
+            i % 3 ? Rgb(0xc9c2bb) : Rgb(0x2f9e48));
   }
 }
 

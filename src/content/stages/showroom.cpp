@@ -31,26 +31,24 @@ void AddRailing(MeshBuilder& mesh) {
   mesh.Painted(Concrete).Box({Back, 0.12f, 0}, {0.5f, 0.24f, BayWidth});
   for (const float height : {0.6f, 1.0f}) mesh.Box({Back, height, 0}, {0.07f, 0.07f, BayWidth});
   for (float z = -BayWidth / 2; z < BayWidth / 2; z += 2) mesh.Box({Back, 0.5f, z}, {0.1f, 1, 0.1f});
+
+  constexpr int Pennants = 16;
+  constexpr float Width = BayWidth / Pennants;
+  for (int i = 0; i < Pennants; ++i) {
+    const Vec3 corner{Back + 0.08f, 0.97f, float(i) * Width - BayWidth / 2};
+    mesh.Painted(Accents[i % Accents.size()]);
+    mesh.Triangle(corner, corner + Vec3{0, 0, Width}, corner + Vec3{0, -0.6f, Width / 2});
+  }
 }
 
-/// A column with a stack of tyres at its foot, and pennants strung to the next.
+/// A column with a stack of tyres at its foot.
 void AddColumn(MeshBuilder& mesh) {
-  constexpr float Height = 7, Sag = 0.7f, Edge = -BayWidth / 2;
-  mesh.Painted(Concrete).Cylinder({Back, 0, Edge}, {Back, Height, Edge}, 0.26f, 0.18f);
+  constexpr float Height = 3.2f, Edge = -BayWidth / 2;
+  mesh.Painted(Concrete).Cylinder({Back, 0, Edge}, {Back, Height, Edge}, 0.16f, 0.1f);
   mesh.Painted(Theme::Gold).Ellipsoid({Back, Height + 0.2f, Edge}, Vec3{0.3f});
   for (int i = 0; i < 3; ++i) {
     const Vec3 foot{Back + 1.1f, float(i) * 0.32f, Edge};
     mesh.Painted(i == 1 ? Colors::White : Theme::Red).Cylinder(foot, foot + Vec3{0, 0.3f, 0}, 0.48f, 0.48f);
-  }
-  constexpr int Pennants = 14;
-  const auto cord = [&](float index) {
-    const float along = index / Pennants;
-    return Vec3{Back, Height - 0.2f - Sag * (1 - Square(2 * along - 1)), Edge + along * BayWidth};
-  };
-  for (int i = 0; i < Pennants; ++i) {
-    const auto at = float(i);
-    mesh.Painted(i % 2 ? Colors::White : Accents[i / 2 % Accents.size()]);
-    mesh.Triangle(cord(at), cord(at + 1), cord(at + 0.5f) - Vec3{0, 0.6f, 0});
   }
 }
 
