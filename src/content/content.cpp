@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/driving/vehicle_settings.h"
+#include "content/levels/level_loader.h"
 #include "content/proving_ground/proving_ground.h"
 #include "content/scenes/game_scene.h"
 #include "content/scenes/menu_scene.h"
@@ -15,6 +16,7 @@ namespace wd {
 void RegisterContent() {
   RegisterVehicleSettings();
   Resources::Store("names", Assets::Read("names.txt"));
+  Levels::Register();
   Scene::Register(FirstScene, BuildSplashScene);
   Scene::Register(Constants::MenuScene, BuildMenuScene);
   RegisterGameScene();

@@ -1,5 +1,5 @@
 #include "content/proving_ground/proving_ground.h"
-#include "content/proving_ground/scenery.h"
+#include "content/world/scenery.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "vehicle/ground/ground_entities.h"

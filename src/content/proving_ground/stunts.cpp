@@ -1,5 +1,5 @@
 #include "content/proving_ground/proving_ground.h"
-#include "content/proving_ground/scenery.h"
+#include "content/world/scenery.h"
 
 namespace wd::ProvingGround {
 namespace {

@@ -32,15 +32,19 @@ RacetrackCurve* TrackSet::FindCurve(std::string_view name) const {
   return nullptr;
 }
 
-Pose TrackSet::Locate(const DataNode& place) const {
+TrackSpot TrackSet::SpotOf(const DataNode& place) const {
   const auto name = place["on"].As<std::string>();
   const RacetrackCurve* curve = FindCurve(name);
   const Racetrack* track = curve ? &curve->Track() : FindTrack(name);
   if (!track) place["on"].Fail("no track or curve has this name");
 
   const float start = curve ? track->CurveStart(curve->Index) : 0;
-  const float distance = start + ReadDistance(place, curve ? curve->Extent() : track->RoadLength());
-  const Pose road = track->PoseAt(distance, {place.Get("x", 0.0f), place.Get("y", 0.0f)});
+  return {track, start + ReadDistance(place, curve ? curve->Extent() : track->RoadLength())};
+}
+
+Pose TrackSet::Locate(const DataNode& place, float further) const {
+  const auto [track, distance] = SpotOf(place);
+  const Pose road = track->PoseAt(distance + further, {place.Get("x", 0.0f), place.Get("y", 0.0f)});
   return {road.Position + Normalized(Flattened(road.Rotation * Axis::Forward)) * place.Get("ahead", 0.0f),
           road.Rotation * Euler(0, place.Get("turn", 0.0f), 0)};
 }

@@ -1,9 +1,9 @@
-#include "content/proving_ground/scenery.h"
+#include "content/world/scenery.h"
 
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 
-namespace wd::ProvingGround {
+namespace wd {
 
 Object& AddDecoration(Object& parent, std::string name, MeshPtr mesh) {
   Object& object = parent.AddChild(std::move(name));
@@ -28,4 +28,4 @@ void AddSheet(MeshBuilder& mesh, IVec2 cells, const std::function<Vec3(int, int)
   }
 }
 
-}  // namespace wd::ProvingGround
+}  // namespace wd

@@ -5,7 +5,7 @@
 #include "engine/geometry/mesh_builder.h"
 #include "engine/scene/object.h"
 
-namespace wd::ProvingGround {
+namespace wd {
 
 /// Still geometry that is only seen.
 Object& AddDecoration(Object& parent, std::string name, MeshPtr mesh);
@@ -16,4 +16,4 @@ Object& AddSolid(Object& parent, std::string name, MeshPtr mesh);
 void AddSheet(MeshBuilder& mesh, IVec2 cells, const std::function<Vec3(int column, int row)>& pointAt,
               const std::function<Color(int column, int row)>& colorAt);
 
-}  // namespace wd::ProvingGround
+}  // namespace wd
