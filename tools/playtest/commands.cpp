@@ -59,12 +59,14 @@ Json CarState(const Vantor::VehicleController* car) {
           {"detached", damage ? damage->DetachedCount() : 0}};
 }
 
+Json ResultOf(const Playtest& game) { return game.Result().empty() ? Json() : Json(game.Result()); }
+
 void State(Call call) {
   const WaterSurface* water = WaterSurface::Newest();
   call.Answer["scene"] = Scene::Name();
   call.Answer["buttons"] = Buttons();
   call.Answer["texts"] = call.Game.Texts();
-  call.Answer["result"] = call.Game.Result().empty() ? Json() : Json(call.Game.Result());
+  call.Answer["result"] = ResultOf(call.Game);
   call.Answer["ad"] = AdName(call.Game.Ad());
   call.Answer["errors"] = call.Game.ErrorCount();
   call.Answer["car"] = CarState(call.Game.Car());
@@ -76,6 +78,17 @@ void Tap(Call call) { call.Args.Count() == 1 ? call.Game.Tap(call.Args.Word(0)) 
 void SetKey(Call call) {
   const std::size_t last = call.Args.Count() - 1;
   call.Game.SetKey(call.Args.Words(0, last), call.Args.Choice(last, {"down", "up"}) == 0);
+}
+
+void OpenLevel(Call call) {
+  const auto mode = GameEnum::LevelType(call.Args.Choice(0, {"crash", "dummy", "demolition"}));
+  call.Answer["load_ms"] = call.Game.OpenLevel(mode, call.Args.Whole(1), call.Args.Whole(2));
+}
+
+void RunAutopilot(Call call) {
+  const float seconds = call.Game.RunAutopilot(call.Args.Seconds(0));
+  call.Answer["result"] = ResultOf(call.Game);
+  call.Answer["seconds"] = seconds;
 }
 
 void Shot(Call call) { WriteFile(call.Args.Words(0, call.Args.Count()), call.Game.Shot().ToPng()); }
@@ -102,6 +115,8 @@ constexpr Command Commands[] = {
     {"background", "", 0, 0, [](Call call) { call.Game.SetInBackground(true); }},
     {"foreground", "", 0, 0, [](Call call) { call.Game.SetInBackground(false); }},
     {"scene", "NAME", 1, 1, [](Call call) { call.Answer["load_ms"] = call.Game.OpenScene(call.Args.Word(0)); }},
+    {"level", "crash|dummy|demolition N CAR", 3, 3, OpenLevel},
+    {"autopilot", "S", 1, 1, RunAutopilot},
     {"throw", "X Y Z VX VY VZ", 6, 6, [](Call call) { call.Game.Throw(call.Args.Vector(0), call.Args.Vector(3)); }},
     {"shot", "FILE", 1, Many, Shot},
     {"frames", "N", 1, 1, Frames},

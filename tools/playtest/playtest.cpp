@@ -7,9 +7,15 @@
 #include "engine/scene/application.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_snapshot.h"
+#include "game/flow/constants.h"
+#include "game/flow/level_game.h"
 #include "game/popups/popup_lose.h"
 #include "game/popups/popup_win.h"
+#include "playtest/autopilot/autopilot.h"
 #include "playtest/stopwatch.h"
+#include "save/car_models.h"
+#include "save/game_context.h"
+#include "save/level_models.h"
 
 namespace wd {
 namespace {
@@ -66,6 +72,34 @@ double Playtest::OpenScene(const std::string& name) {
   _engine.Frame(0);
   RunFrames(1);  // its components start
   return stopwatch.Milliseconds();
+}
+
+double Playtest::OpenLevel(GameEnum::LevelType mode, int number, int car) {
+  if (!LevelModels::GetConfig(number, mode)) throw std::runtime_error(fmt::format("there is no level {}", number));
+  if (!CarModels::GetConfig(car)) throw std::runtime_error(fmt::format("there is no car {}", car));
+  GameContext::SetCurrentLevel(number, mode);
+  CarModels::Equip(car);
+  const double milliseconds = OpenScene(Constants::GameScene);
+  if (!Scene::Find<LevelGame>()) throw std::runtime_error("the level could not be loaded");
+  return milliseconds;
+}
+
+void Playtest::SkipIntro() {
+  RunFrames(2);  // it shows a moment after the level opens
+  if (UiSnapshot().FindControl("Skip")) Tap("Skip");
+}
+
+float Playtest::RunAutopilot(float maxSeconds) {
+  SkipIntro();
+  Autopilot autopilot;
+  const Ref level = Scene::Find<LevelGame>();
+  const Ref<PopupBase> win = PopupWin::Instance().PopupBase, lose = PopupLose::Instance().PopupBase;
+  int frames = 0;
+  for (; float(frames) * FrameTime < maxSeconds && level && !win->IsShow() && !lose->IsShow(); ++frames) {
+    autopilot.Drive(FrameTime);
+    RunFrames(1);
+  }
+  return float(frames) * FrameTime;
 }
 
 void Playtest::Down(int finger, Vec2 position) {

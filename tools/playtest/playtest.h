@@ -10,6 +10,7 @@
 #include "engine/host/screen.h"
 #include "engine/io/temporary_folder.h"
 #include "providers/local/local_providers.h"
+#include "save/game_enum.h"
 #include "vehicle/drive/vehicle_controller.h"
 
 namespace wd {
@@ -41,6 +42,12 @@ class Playtest {
   bool WaitUntil(const std::function<bool()>& isDone, float maxSeconds);
   /// Returns the milliseconds that it took.
   double OpenScene(const std::string& name);
+  /// The same for a level and a car, locked or not. Throws when the level cannot be loaded.
+  double OpenLevel(GameEnum::LevelType mode, int number, int car);
+  /// Taps Skip, if an intro shows.
+  void SkipIntro();
+  /// Lets the autopilot play the open level until a result shows or the time runs out. Returns the seconds played.
+  float RunAutopilot(float maxSeconds);
 
   /// Positions are pixels from the top left. Each of these runs the frames that its input takes to arrive.
   void Down(int finger, Vec2 position);

@@ -26,8 +26,11 @@ void AddMark(MeshBuilder& mesh, Vec3 center, Vec3 normal, float radius) {
 
 /// A dark ball joint, and a shell that hangs from it, swelling and then narrowing.
 MeshBuilder Limb(float length, float top, float bottom) {
-  const Vec2 profile[]{{0, -length + 0.03f},   {bottom, -length + 0.04f}, {top * 1.05f, -length * 0.35f},
-                       {top * 0.95f, -0.045f}, {0, -0.03f}};
+  const Vec2 profile[]{{0, -length + 0.03f},
+                       {bottom, -length + 0.04f},
+                       {top * 1.05f, -length * 0.35f},
+                       {top * 0.95f, -0.045f},
+                       {0, -0.03f}};
   MeshBuilder mesh;
   mesh.Painted(Charcoal).Ellipsoid({}, Vec3{top * 0.92f}, 10);
   mesh.Painted(Shell).Lathe(profile, Sides);
@@ -44,7 +47,8 @@ MeshBuilder Torso() {
   constexpr Vec2 Chest[]{{0, 0.1f}, {0.15f, 0.1f}, {0.195f, 0.24f}, {0.215f, 0.35f}, {0.17f, 0.42f}, {0, 0.445f}};
   MeshBuilder mesh;
   mesh.At({}, {}, {1, 1, 0.66f});
-  for (const float rib : {0.02f, 0.055f, 0.09f}) mesh.Painted(Charcoal).Ellipsoid({0, rib, 0}, {0.145f, 0.03f, 0.15f}, Sides);
+  for (const float rib : {0.02f, 0.055f, 0.09f})
+    mesh.Painted(Charcoal).Ellipsoid({0, rib, 0}, {0.145f, 0.03f, 0.15f}, Sides);
   mesh.Painted(Shell).Lathe(Chest, 16).At({});
   for (const float side : {-1.0f, 1.0f}) AddMark(mesh, {0, 0.28f, side * 0.142f}, {0, 0, side}, 0.072f);
   return mesh;

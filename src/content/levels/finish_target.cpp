@@ -18,7 +18,7 @@ class FinishEffects : public Component {
  public:
   Ref<ParticleSystem> Confetti;
 
-  void OnStarted() override { Owner().Require<Finish>().FinishCallback.Add(*this, &FinishEffects::Celebrate); }
+  void OnStarted() override { Owner().Require<wd::Finish>().FinishCallback.Add(*this, &FinishEffects::Celebrate); }
 
  private:
   void Celebrate() {
@@ -45,7 +45,8 @@ MeshPtr MakeFrame(float radius, float height, const RoadPalette& paint) {
     mesh.At({}, Euler(0, 0, float(side) * 180 / Sides));
     for (int row = 0; row < 2; ++row) {
       const float out = radius + tile * (0.5f + float(row));
-      mesh.Painted((side + row) % 2 ? Colors::White : Charcoal).Box({0, out, 0}, {Pi * out / Sides * 1.03f, tile, 1.6f});
+      mesh.Painted((side + row) % 2 ? Colors::White : Charcoal)
+          .Box({0, out, 0}, {Pi * out / Sides * 1.03f, tile, 1.6f});
     }
   }
   mesh.At({});

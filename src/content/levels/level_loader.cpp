@@ -73,7 +73,7 @@ Pose ReadStart(const Level& level) {
 
 Bounds Level::Extent() const {
   Bounds extent{Start.Position, Start.Position};
-  for (const Vec3 point : Landmarks) extent.Encapsulate(point);
+  for (const Vec3& point : Landmarks) extent.Encapsulate(point);
   return extent;
 }
 
@@ -104,7 +104,8 @@ void Build(Object& root, LevelType mode, const DataNode& file) {
 }
 
 void Register() {
-  for (int layer = 0; layer < LayerCount; ++layer) Physics::SetLayersCollide(Layers::Wreck, layer, layer == Layers::Zone);
+  for (int layer = 0; layer < LayerCount; ++layer)
+    Physics::SetLayersCollide(Layers::Wreck, layer, layer == Layers::Zone);
   for (const LevelType mode : {LevelType::Crash, LevelType::Dummy, LevelType::Demolition}) {
     for (const LevelConfig& config : LevelModels::DataList(mode)) {
       const std::string name = GameManager::LevelName(mode, config.Level), file = FileOf(mode, config.Level);

@@ -6,7 +6,9 @@ namespace wd::Levels {
 
 void AllowKeys(const DataNode& node, std::initializer_list<std::string_view> lists) {
   for (const std::string& key : node.Keys()) {
-    const auto hasKey = [&](std::string_view list) { return fmt::format(" {} ", list).find(' ' + key + ' ') != list.npos; };
+    const auto hasKey = [&](std::string_view list) {
+      return fmt::format(" {} ", list).find(' ' + key + ' ') != list.npos;
+    };
     if (std::ranges::none_of(lists, hasKey)) node[key].Fail("is not a known key");
   }
 }

@@ -13,7 +13,9 @@ inline constexpr std::string_view PlaceKeys = "on at x y ahead turn";
 void AllowKeys(const DataNode& node, std::initializer_list<std::string_view> lists);
 
 /// The pose with only its heading kept.
-inline Pose Levelled(const Pose& pose) { return {pose.Position, LookRotation(Flattened(pose.Rotation * Axis::Forward))}; }
+inline Pose Levelled(const Pose& pose) {
+  return {pose.Position, LookRotation(Flattened(pose.Rotation * Axis::Forward))};
+}
 
 /// Finds the places that a level file speaks of: in the world, along a road, or on a named prop.
 class Places : public Component {

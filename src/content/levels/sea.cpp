@@ -36,7 +36,8 @@ class KeepCameraDry : public Component {
     constexpr float Lowest = 1;
     const Camera* camera = Camera::Main();
     if (!camera) return;
-    if (const Vec3 eye = camera->Owner().Position(); eye.y < Lowest) camera->Owner().SetPosition({eye.x, Lowest, eye.z});
+    if (const Vec3 eye = camera->Owner().Position(); eye.y < Lowest)
+      camera->Owner().SetPosition({eye.x, Lowest, eye.z});
   }
 };
 

@@ -77,7 +77,8 @@ void AddStructure(Level& level) {
   Object& structure = level.Root.AddChild("Structure", pose.Position, pose.Rotation);
 
   auto& body = structure.Add<FractureBody>();
-  for (const DataNode& item : node["blocks"].Items()) std::ranges::copy(ReadBlocks(item), std::back_inserter(body.Blocks));
+  for (const DataNode& item : node["blocks"].Items())
+    std::ranges::copy(ReadBlocks(item), std::back_inserter(body.Blocks));
   if (body.Blocks.empty() || body.Blocks.size() > MostBlocks) node["blocks"].Fail("expected 1 to 400 blocks");
   if (const auto chunks = node.Find("chunks")) body.ChunkCount = int(chunks->Within(1, MostBlocks));
   body.ChunkLayer = Layers::Debris;
@@ -93,7 +94,8 @@ void AddStructure(Level& level) {
 
   const Pose rubble{middle.Position - Axis::Up * bounds.Size().y * 0.15f, pose.Rotation};
   auto& ending = level.Root.AddChild("Ending").Add<KinoroDemolition>();
-  ending.Panel = AddSwayingCamera(ending.Owner(), ShotOf(rubble, node.Get("from", Vec3{0.7f, 0.3f, -1.25f} * size))).Owner();
+  ending.Panel =
+      AddSwayingCamera(ending.Owner(), ShotOf(rubble, node.Get("from", Vec3{0.7f, 0.3f, -1.25f} * size))).Owner();
 }
 
 }  // namespace wd::Levels

@@ -7,7 +7,8 @@ namespace {
 constexpr float DeckThickness = 1.2f, Kerb = 0.8f, Tile = 6, RailHeight = 1;  // m
 
 void AddLeg(MeshBuilder& mesh, const Prop& prop, Vec3 top, float radius) {
-  mesh.Painted(prop.Level.Paint.Structure).Cylinder({top.x, -prop.HeightAboveSea() - 1, top.z}, top, radius, radius, 10);
+  mesh.Painted(prop.Level.Paint.Structure)
+      .Cylinder({top.x, -prop.HeightAboveSea() - 1, top.z}, top, radius, radius, 10);
 }
 
 /// Tiles in two shades, by which a driver judges speed and distance.
@@ -35,7 +36,8 @@ void AddSquareDeck(MeshBuilder& mesh, const Prop& prop, Color deck) {
     const Vec3 edge{2 * half.x - Kerb, top + DeckThickness, Kerb};
     AddBandedBox(mesh.At({}, turn), middle, edge, 0, 3, paint.Accent, paint.Marking);
     if (hasRail[side]) AddBoxCollider(prop.Root, turn * middle, glm::abs(turn * edge));
-    AddLeg(mesh, prop, {half.x * 0.7f, -DeckThickness, half.y * 0.7f}, Clamp(std::min(half.x, half.y) * 0.1f, 0.5f, 1.6f));
+    AddLeg(mesh, prop, {half.x * 0.7f, -DeckThickness, half.y * 0.7f},
+           Clamp(std::min(half.x, half.y) * 0.1f, 0.5f, 1.6f));
   }
 }
 

@@ -101,7 +101,8 @@ void AddVanishingFloor(const Prop& prop) {
   floor.SetActive(!prop.Node.Get("hidden", false));
 
   MeshBuilder frame;  // shows where it will be
-  for (const float side : {-0.5f, 0.5f}) frame.Painted(color).Box({side * (size.x + 0.3f), -0.2f, 0}, {0.3f, 0.5f, size.z});
+  for (const float side : {-0.5f, 0.5f})
+    frame.Painted(color).Box({side * (size.x + 0.3f), -0.2f, 0}, {0.3f, 0.5f, size.z});
   AddDecoration(prop.Root, "Frame", frame.Build("Frame"));
   auto& flipper = prop.Root.Add<DemolitionObstacle_Hidden>();
   flipper.Time = prop.Length("period", 3);

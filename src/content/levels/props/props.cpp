@@ -9,7 +9,7 @@ namespace {
 enum class Footing {
   Surface,  // it leans with the road
   Upright,
-  Sea,      // it stands in the water below its place
+  Sea,  // it stands in the water below its place
   Air,
 };
 
@@ -86,7 +86,9 @@ Vector ReadSize(const DataNode& node, Vector fallback) {
 
 }  // namespace
 
-float Prop::Length(std::string_view key, float fallback) const { return Node.Has(key) ? Node[key].Positive() : fallback; }
+float Prop::Length(std::string_view key, float fallback) const {
+  return Node.Has(key) ? Node[key].Positive() : fallback;
+}
 Vec3 Prop::Size(Vec3 fallback) const { return ReadSize(Node, fallback); }
 Vec2 Prop::Area(Vec2 fallback) const { return ReadSize(Node, fallback); }
 
@@ -108,8 +110,9 @@ void ScatterScenery(Level& level) {
     float Nearest, Farthest;  // m from the course
     bool Flies = false;
   };
-  constexpr Sprinkle Sprinkles[]{{AddIsland, 6, 120, 300}, {AddLighthouse, 1, 110, 200}, {AddWindmill, 3, 130, 320},
-                                 {AddBoat, 8, 35, 180},    {AddBalloon, 6, 55, 170, true}, {AddBlimp, 1, 130, 220, true}};
+  constexpr Sprinkle Sprinkles[]{{AddIsland, 6, 120, 300},       {AddLighthouse, 1, 110, 200},
+                                 {AddWindmill, 3, 130, 320},     {AddBoat, 8, 35, 180},
+                                 {AddBalloon, 6, 55, 170, true}, {AddBlimp, 1, 130, 220, true}};
   constexpr int Tries = 20;
 
   // Seeded by the course, so that each level has scenery of its own, and the same on every visit.
@@ -119,7 +122,8 @@ void ScatterScenery(Level& level) {
   for (const Sprinkle& sprinkle : Sprinkles) {
     for (int placed = 0, tries = 0; placed < sprinkle.Count && tries < sprinkle.Count * Tries; ++tries) {
       const Quat bearing = Euler(0, random.Range(0.0f, 360.0f), 0);
-      Vec3 spot = random.Pick(level.Landmarks) + bearing * Axis::Right * random.Range(sprinkle.Nearest, sprinkle.Farthest);
+      Vec3 spot =
+          random.Pick(level.Landmarks) + bearing * Axis::Right * random.Range(sprinkle.Nearest, sprinkle.Farthest);
       const auto isNear = [&](Vec3 landmark) { return glm::length(Flattened(landmark - spot)) < sprinkle.Nearest; };
       if (std::ranges::any_of(level.Landmarks, isNear)) continue;
       spot.y = sprinkle.Flies ? spot.y + random.Range(0.0f, 35.0f) : 0;

@@ -50,8 +50,12 @@ void AddBoat(const Prop& prop) {
   constexpr Vec2 Hull[]{{1.4f, -0.5f}, {2.3f, 1.5f}, {0, 1.5f}};
   MeshBuilder mesh;
   mesh.At({}, {}, {1, 1, 3.2f}).Lathe(Hull, 8, Shading::Flat).At({});
-  mesh.Painted(prop.Level.Paint.Plank).Box({0, 1.8f, -1.5f}, {2.4f, 0.9f, 4}).Cylinder({0, 1, 1}, {0, 16, 1}, 0.2f, 0.12f, 5);
-  const auto addSail = [&](Vec3 a, Vec3 b, Vec3 c, Color color) { mesh.Painted(color).Triangle(a, b, c).Triangle(a, c, b); };
+  mesh.Painted(prop.Level.Paint.Plank)
+      .Box({0, 1.8f, -1.5f}, {2.4f, 0.9f, 4})
+      .Cylinder({0, 1, 1}, {0, 16, 1}, 0.2f, 0.12f, 5);
+  const auto addSail = [&](Vec3 a, Vec3 b, Vec3 c, Color color) {
+    mesh.Painted(color).Triangle(a, b, c).Triangle(a, c, b);
+  };
   addSail({0, 3, 0.8f}, {0, 16, 0.9f}, {1.8f, 3, -6.5f}, Colors::White);
   addSail({0, 2, 7}, {0, 14.5f, 1.2f}, {1.6f, 2.6f, 1}, Festive(prop));
   SetAdrift(prop, mesh.Build("Boat"), prop.Root.Forward() * prop.Node.Get("speed", 0.6f));
@@ -63,7 +67,8 @@ void AddWindmill(const Prop& prop) {
   mesh.Cylinder(-Axis::Up, Axis::Up * height, 2, 1, 8).Box({0, height, 0.5f}, {2.6f, 2.6f, 6});
   mesh.Painted(prop.Level.Paint.Trim).Cylinder(-Axis::Up, Axis::Up * 5.0f, 2.6f, 2.6f, 8);
   AddDecoration(prop.Root, "Mast", mesh.Build("Mast"));
-  AddRotor(prop.Root.AddChild("Hub", {0, height, -3.5f}), height * 0.36f, 3, 45, prop.Paint(prop.Level.Paint.Structure));
+  AddRotor(prop.Root.AddChild("Hub", {0, height, -3.5f}), height * 0.36f, 3, 45,
+           prop.Paint(prop.Level.Paint.Structure));
 }
 
 void AddBalloon(const Prop& prop) {
