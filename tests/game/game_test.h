@@ -24,7 +24,7 @@ class GameTest : public testing::Test {
 
   /// Quits if it runs, starts on the same data `day` days after the first launch, and waits for the menu.
   void Launch(int day = 0, AdStock ads = AdStock::Ready) {
-    PlaytestOptions options{.Host = {.DataFolder = _data.Path()}, .Ads = ads};
+    PlaytestOptions options{.Host = {.DataFolder = _data.Path(), .ScreenSize = ScreenSize}, .Ads = ads};
     options.Host.WallClock += std::chrono::days{day};
     Game.emplace(options);
     ASSERT_TRUE(Game->WaitUntil([this] { return CloseAd(), Scene::Name() == Constants::MenuScene; }, 10));
@@ -58,6 +58,7 @@ class GameTest : public testing::Test {
   bool CanReach(std::string_view button) const { return std::ranges::count(Buttons(), button) > 0; }
   static int Gold() { return GameModels::GetData().Gold; }
 
+  IVec2 ScreenSize{1280, 720};
   Log::Capture Logged;
 
  private:

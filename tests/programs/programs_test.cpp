@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
 #include "engine/io/assets.h"
 #include "engine/io/temporary_folder.h"
 #include "engine/render/texture.h"
+#include "playtest/playtest.h"
 
 namespace wd {
 namespace {
@@ -57,12 +59,33 @@ TEST_F(ProgramsTest, PlaytestAnswersEachLineAndShootsTheSplash) {
   EXPECT_EQ(Texture::Decode(Read("splash.png")).value().Size, IVec2(320, 180));
 }
 
-TEST_F(ProgramsTest, TheGameOpensAWindowAndQuitsCleanly) {
-  EXPECT_TRUE(Run(R"(xvfb-run -a sh -c '
-    wreckdive --data data --size 320x180 & game=$!
-    timeout 30 xdotool search --sync --onlyvisible --name Wreckdive && sleep 1 && shown=yes
-    kill $game && wait $game && test "$shown"')"))
+/// Shell commands that click the buttons from the home screen to the first level, in a window of that size.
+std::string ClicksIntoALevel(IVec2 size) {
+  const Log::Capture quiet;
+  Playtest rehearsal({.Host = {.ScreenSize = size}, .Scene = "MenuScene"});
+  std::string clicks;
+  for (const char* button : {"CrashMap", "Level1", "Play"}) {
+    const IVec2 point = rehearsal.PointOn(button);
+    clicks += fmt::format("xdotool mousemove --window $window {} {} click 1 sleep 0.4\n", point.x, point.y);
+    rehearsal.Tap(button);
+    rehearsal.Wait(0.2f);
+  }
+  return clicks;
+}
+
+TEST_F(ProgramsTest, TheGameIsClickedFromTheSplashIntoALevelAndQuitsCleanly) {
+  // The clicks are repeated until they have all counted, however slow the machine is.
+  EXPECT_TRUE(Run(fmt::format(R"(xvfb-run -a sh -c '
+    wreckdive --data data --size 480x270 & game=$!
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name Wreckdive)
+    for try in $(seq 40); do
+      {}
+      grep -qs Crash_1 data/analytics.jsonl && playing=yes && break
+    done
+    sleep 0.5 && kill $game && wait $game && test "$playing"')",
+                              ClicksIntoALevel({480, 270}))))
       << Read("out") << Read("err");
+  EXPECT_THAT(Read("err"), testing::Not(HasSubstr("error")));
   EXPECT_NE(Read("data/settings.db"), "");
 }
 
