@@ -8,7 +8,7 @@ namespace wd::Stages {
 namespace {
 
 constexpr float DeckHeight = 8;  // m above the sea
-constexpr float BayWidth = 10;   // m along z
+constexpr float BayWidth = 12;   // m along z
 constexpr float PodiumRadius = 3.1f, PodiumHeight = 0.3f;
 constexpr float Back = -6, Front = 10;  // the deck's edges, in x
 constexpr int SpareBays = 2;            // at either end, so that no screen is wide enough to see past the deck
@@ -16,7 +16,7 @@ constexpr Color Concrete = Rgb(0xe6ebf2);
 constexpr std::array Accents{Theme::Red, Theme::Blue, Theme::Orange, Theme::Purple};
 
 void AddFloor(MeshBuilder& mesh) {
-  constexpr int Across = 5;
+  constexpr int Across = 6;
   constexpr float Tile = BayWidth / Across;
   for (int row = 0; row < int((Front - Back) / Tile); ++row) {
     for (int column = 0; column < Across; ++column) {
