@@ -2,7 +2,7 @@
 
 namespace wd {
 
-/// The title over sky and sea.
+/// The title and the loading bar, over a car that takes off.
 void BuildSplashScene();
 
 }  // namespace wd

@@ -80,6 +80,13 @@ void AddRoads(Object& stage, std::string_view name) {
   for (const auto& track : LoadTracks(file[name], stage.AddChild("Roads")).Tracks) Trackloom::Rebuild(*track);
 }
 
+void AddSplashStage() {
+  Object& stage = Object::Create("Splash stage");
+  AddRoads(stage, "splash");
+  stage.AddChild("Car", {0.6f, 9.6f, 0.5f}, Euler(-14, 104, -10)).Add<EquippedCar>().WheelSpin = 900;
+  AddCamera(stage, {0, 10.2f, -11}, {0, 10.7f, 0});
+}
+
 Object& AddHomeStage() {
   Object& stage = Object::Create("Home stage");
   AddRoads(stage, "home");

@@ -8,9 +8,12 @@ namespace wd {
 class UI_Garage;
 class UI_Trail;
 
-/// The 3D sets of the menu, each with its own camera. They stand over the same sea, and show one at a time.
+/// The 3D sets of the splash and the menu, each with its own camera. They stand over the same sea, and show one at a
+/// time.
 namespace Stages {
 
+/// The equipped car in mid-air, just off a ramp.
+void AddSplashStage();
 /// The equipped car on a podium in front of a stunt road.
 Object& AddHomeStage();
 /// These two are inactive, and fill in the 3D side of their screens.
