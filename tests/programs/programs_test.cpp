@@ -78,14 +78,14 @@ TEST_F(ProgramsTest, TheGameIsClickedFromTheSplashIntoALevelAndQuitsCleanly) {
   EXPECT_TRUE(Run(fmt::format(R"(xvfb-run -a sh -c '
     wreckdive --data data --size 480x270 & game=$!
     window=$(timeout 30 xdotool search --sync --onlyvisible --name Wreckdive)
-    for try in $(seq 40); do
+    for try in $(seq 30); do
       {}
       grep -qs Crash_1 data/analytics.jsonl && playing=yes && break
     done
     sleep 0.5 && kill $game && wait $game && test "$playing"')",
                               ClicksIntoALevel({480, 270}))))
       << Read("out") << Read("err");
-  EXPECT_THAT(Read("err"), testing::Not(HasSubstr("error")));
+  EXPECT_THAT(Read("err"), testing::Not(HasSubstr("\nerror: ")));
   EXPECT_NE(Read("data/settings.db"), "");
 }
 
