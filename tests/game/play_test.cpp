@@ -1,3 +1,5 @@
+#include "engine/scene/resources.h"
+#include "engine/scene/template.h"
 #include "game/game_test.h"
 #include "playtest/commands.h"
 #include "save/car_models.h"
@@ -11,7 +13,11 @@ namespace {
 /// From the menu through the real levels.
 class PlayTest : public GameTest {
  protected:
-  void StartLevel(std::string_view map) { Tap(map, "Level1", "Play"); }
+  /// The first crash level stands in for the second, which these tests only open.
+  void StartLevel(std::string_view map) {
+    Resources::Store("Level_2", *Resources::Find<Template>("Level_1"));
+    Tap(map, "Level1", "Play");
+  }
 
   void Win() {
     RunCommand(*Game, "autopilot 120");

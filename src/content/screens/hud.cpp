@@ -62,7 +62,7 @@ Object& AddIntro(Object& canvas, std::string name, Vec2 skipCorner) {
   const ModeLook& mode = LookOf(GameContext::CurrentLevelType());
   Object& intro = Hidden(Ui::AddElement(canvas, std::move(name)));
   AddTitle(intro, "Level", Cornered(Anchor::Top, {600, 84}), LevelTitle(), 76, Theme::Gold);
-  Object& goal = AddPlate(intro, "Goal", Cornered(Anchor::Top, {680, 54}, {0, 88})).Owner();
+  Object& goal = AddPlate(intro, "Goal", Cornered(Anchor::Bottom, {680, 54}, {0, 40})).Owner();
   AddText(goal, "Text", Place::Inset(24, 0, 24, 0), mode.Goal, 30);
   Attach<UI_ButtonSkipIntro>(
       AddTextButton(intro, "Skip", Cornered(skipCorner, {240, 96}), "SKIP", Theme::Blue, "fast_forward"));
