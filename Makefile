@@ -1,7 +1,7 @@
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tools tests bench -name '*.cpp' -o -name '*.h')
 
-.PHONY: play test bench lint format sanitize setup configure-release configure-sanitize clean
+.PHONY: play test bench lint format sanitize fuzz setup configure-release configure-sanitize clean
 .PHONY: test-arm64 configure-arm64 arm64-root
 
 play: configure-release
@@ -25,6 +25,19 @@ test-arm64: configure-arm64
 bench: configure-release
 	cmake --build --preset release --parallel $(JOBS) --target benchmarks
 	build/release/benchmarks $(ARGS)
+
+# The two parsers of voxel files, side by side under ASan and UBSan. What they find is left in build/fuzz.
+FUZZ_SECONDS ?= 600
+fuzz:
+	@scripts/setup clang libclang-rt-14-dev libglm-dev
+	$(MAKE) -j2 fuzz-vox_file fuzz-fragment_file
+
+fuzz-%:
+	@mkdir -p build/fuzz/$*_corpus
+	clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -Isrc \
+	  -DGLM_FORCE_CTOR_INIT -DGLM_ENABLE_EXPERIMENTAL tools/fuzz/$*.cpp src/voxel/*/$*.cpp -o build/fuzz/$*
+	build/fuzz/$* -max_total_time=$(FUZZ_SECONDS) -timeout=5 -malloc_limit_mb=64 -len_control=0 -verbosity=0 \
+	  -print_final_stats=1 -dict=tools/fuzz/words.txt -artifact_prefix=build/fuzz/$*- build/fuzz/$*_corpus
 
 lint: setup
 	@echo $(SOURCES) | xargs -n 40 -P $(JOBS) clang-format --dry-run --Werror

@@ -44,6 +44,8 @@ void Devices::Poll() {
   for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
   Application::Get().ScreenSize = _screen.PixelSize();
   if (std::exchange(Application::Get().IsVibrationRequested, false)) Vibrate();
+  const bool locks = Application::Get().IsCursorLocked && !Application::Get().IsPaused();
+  if (std::exchange(_isCursorLocked, locks) != locks) SDL_SetRelativeMouseMode(locks ? SDL_TRUE : SDL_FALSE);
 }
 
 void Devices::Vibrate() {

@@ -36,6 +36,7 @@ class Devices {
   std::unique_ptr<SDL_Haptic, void (*)(SDL_Haptic*)> _vibrator{nullptr, SDL_HapticClose};
   std::map<SDL_FingerID, int> _fingers;
   int _nextFinger = 1;
+  bool _isCursorLocked = false;
 };
 
 }  // namespace wd
