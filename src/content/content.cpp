@@ -6,6 +6,7 @@
 #include "content/scenes/game_scene.h"
 #include "content/scenes/menu_scene.h"
 #include "content/scenes/splash_scene.h"
+#include "content/voxels/voxel_demo.h"
 #include "engine/io/assets.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
@@ -21,6 +22,7 @@ void RegisterContent() {
   Scene::Register(Constants::MenuScene, BuildMenuScene);
   RegisterGameScene();
   ProvingGround::Register();
+  RegisterVoxelDemo();
 }
 
 }  // namespace wd

@@ -4,12 +4,15 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/input/input_system.h"
 #include "engine/io/assets.h"
 #include "engine/render/lighting.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_snapshot.h"
 #include "playtest/arguments.h"
+#include "playtest/stopwatch.h"
 #include "vehicle/damage/vehicle_damage_controller.h"
+#include "voxel/meshing/mesh_builders.h"
 
 namespace wd {
 namespace {
@@ -101,6 +104,47 @@ void Frames(Call call) {
   call.Answer["triangles"] = report.Most.Triangles;
 }
 
+Json MeshedModel(const Krumbel::VoxModel& model) {
+  Krumbel::VoxelData grid = Krumbel::VoxToVoxelData::GenerateVoxelData(model);
+  const int voxels = grid.ActiveCount();
+  Krumbel::MeshBuilderParallel builder;
+  builder.StartMeshDrawing(std::move(grid), true);
+  const Krumbel::Quads quads = builder.GetQuads();
+  std::int64_t area = 0;
+  for (const Krumbel::MeshQuad& quad : quads) area += std::lround(quad.Area());
+  const IVec3 size = model.Size;
+  return {{"size", {size.x, size.y, size.z}}, {"voxels", voxels}, {"quads", quads.size()}, {"area", area}};
+}
+
+void Vox(Call call) {
+  const Stopwatch stopwatch;
+  const std::string path = call.Args.Words(0, call.Args.Count());
+  const std::optional<std::string> bytes = ReadFile(path);
+  if (!bytes) throw std::invalid_argument(fmt::format("{} cannot be read", path));
+  const auto file = Krumbel::VoxFile::Parse(*bytes);
+  if (!file) throw std::invalid_argument(fmt::format("{} is not a .vox file, or is damaged or too large", path));
+  for (const Krumbel::VoxModel& model : file->Models) call.Answer["models"].push_back(MeshedModel(model));
+  call.Answer["ms"] = stopwatch.Milliseconds();
+}
+
+/// Moves the mouse or its wheel for one frame.
+void Nudge(Call call, Analog source, float value) {
+  InputSystem::Get().SetAnalog(source, value);
+  call.Game.RunFrames(1);
+}
+
+void Look(Call call) {
+  InputSystem::Get().SetAnalog(Analog::MouseX, call.Args.Number(0));
+  Nudge(call, Analog::MouseY, call.Args.Number(1));
+}
+
+void RightClick(Call call) {
+  for (bool isDown : {true, false}) {
+    InputSystem::Get().SetKey(Key::MouseRight, isDown);
+    call.Game.RunFrames(1);
+  }
+}
+
 constexpr std::size_t Many = 100;
 
 constexpr Command Commands[] = {
@@ -120,6 +164,10 @@ constexpr Command Commands[] = {
     {"throw", "X Y Z VX VY VZ", 6, 6, [](Call call) { call.Game.Throw(call.Args.Vector(0), call.Args.Vector(3)); }},
     {"shot", "FILE", 1, Many, Shot},
     {"frames", "N", 1, 1, Frames},
+    {"vox", "FILE", 1, Many, Vox},
+    {"look", "RIGHT UP", 2, 2, Look},
+    {"wheel", "UP", 1, 1, [](Call call) { Nudge(call, Analog::MouseWheel, call.Args.Number(0)); }},
+    {"rightclick", "", 0, 0, RightClick},
 };
 
 void Run(Playtest& game, const std::string& line, Json& answer) {

@@ -54,12 +54,31 @@ Signal Collapse() {
       .Reverberate(0.4f, 0.12f);
 }
 
+Signal BreakingBricks() {
+  return Thump(62, 0.06f)
+      .Mix(Noise(0.5f, 11).Filter(Pass::Low, Glide(4500, 400, 0.05f)).Times(Decay(0.06f)), 1.4f)
+      .Mix(Scatter(24, 0.2f, 12, Pebble), 1.1f)
+      .Saturate(1.8f)
+      .Mix(Scatter(60, 1, 13, Pebble), 0.55f, 0.08f)
+      .Reverberate(0.25f, 0.07f);
+}
+
+Signal Bomb() {
+  return Noise(1.6f, 14)
+      .Filter(Pass::Low, Glide(6000, 160, 0.07f))
+      .Times(Decay(0.22f))
+      .Times(2.5f)
+      .Mix(Thump(50, 0.16f), 1.4f)
+      .Saturate(1.8f)
+      .Reverberate(0.4f, 0.12f);
+}
+
 }  // namespace
 
 std::vector<SoundRecipe> EventSounds() {
   return {OneShot("sfx_car_explosion", 0.8f, Explosion), OneShot("sfx_car_falling_water", 0.75f, Splash),
           OneShot("sfx_car_crash", 0.8f, Crash), OneShot("sfx_body_fall", 0.6f, BodyFall),
-          OneShot("sfx_demolition", 0.75f, Collapse)};
+          OneShot("sfx_demolition", 0.75f, Collapse), OneShot("Destruction1", 0.6f, BreakingBricks), OneShot("Bomb", 0.8f, Bomb)};
 }
 
 }  // namespace wd
