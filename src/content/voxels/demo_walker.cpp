@@ -15,7 +15,7 @@ namespace {
 
 using namespace Krumbel;
 
-constexpr float BombRadius = 0.16f;        // m
+constexpr float BombRadius = 0.16f;         // m
 constexpr Vec3 Hand{0.42f, -0.36f, 0.85f};  // from the eye
 constexpr LayerMask Scenery = LayerMask::Of({Layers::Default});
 
@@ -30,7 +30,9 @@ MeshPtr BombMesh() {
 MeshPtr DrillMesh() {
   wd::MeshBuilder mesh;
   mesh.Painted(Theme::Orange).Cylinder({0, 0, -0.25f}, {0, 0, 0.2f}, 0.09f, 0.09f);
-  mesh.Painted(Theme::Ink).Cylinder({0, 0, 0.2f}, {0, 0, 0.27f}, 0.11f, 0.11f).Box({0, -0.15f, -0.1f}, {0.07f, 0.2f, 0.1f});
+  mesh.Painted(Theme::Ink)
+      .Cylinder({0, 0, 0.2f}, {0, 0, 0.27f}, 0.11f, 0.11f)
+      .Box({0, -0.15f, -0.1f}, {0.07f, 0.2f, 0.1f});
   mesh.Painted(Rgb(0xdfe7f2)).Cylinder({0, 0, 0.27f}, {0, 0, 0.85f}, 0.085f, 0, 8, Shading::Flat);
   return mesh.Build("Drill");
 }
@@ -105,11 +107,13 @@ Item AddSlot(Object& canvas, const Place& place, std::string icon, Object& tool)
 
 void AddInventory(Camera& camera) {
   Object& canvas = Ui::AddCanvas("Inventory");
-  Ui::AddImage(canvas, "Crosshair", Place::Centered(Vec2{10}), {.CornerRadius = 5, .BorderWidth = 2, .Border = Theme::Ink});
+  Ui::AddImage(canvas, "Crosshair", Place::Centered(Vec2{10}),
+               {.CornerRadius = 5, .BorderWidth = 2, .Border = Theme::Ink});
   Widgets::AddText(canvas, "Help", Place::Band(1, -Theme::Margin, 32),
                    "WASD: walk     Space: jump     Wheel: drill or bomb     Right click: throw", 24);
 
-  const Grid slots{.Columns = 2, .Cell = Vec2{Theme::TouchSize}, .Anchor = Anchor::Bottom, .Offset = {0, Theme::Margin}};
+  const Grid slots{
+      .Columns = 2, .Cell = Vec2{Theme::TouchSize}, .Anchor = Anchor::BottomLeft, .Offset = Vec2{Theme::Margin}};
   Object& bombs = AddBombs(camera);
   bombs.SetActive(false);
   canvas.Add<Demo_SimpleInventory>().items = {AddSlot(canvas, slots[0], "construction", AddDrill(camera)),

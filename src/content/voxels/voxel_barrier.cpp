@@ -9,13 +9,13 @@
 namespace wd {
 namespace {
 
-constexpr float HoleRadius = 2.4f;    // m, at the foot of a wall
-constexpr float HoleLeeway = 1.5f;    // m from a hole's middle within which a car passes untouched
+constexpr float HoleRadius = 2.4f;  // m, at the foot of a wall
+constexpr float HoleLeeway = 1.5f;  // m from a hole's middle within which a car passes untouched
 constexpr float SpeedKept = 0.92f;
-constexpr float DamageShare = 0.3f;   // of a crash into something solid
-constexpr float WorstImpact = 11;     // m/s
-constexpr float NoseDistance = 2;     // m from a car's middle
-constexpr float GentlestSmash = 4;    // m/s; a creeping car still knocks the pieces down
+constexpr float DamageShare = 0.3f;    // of a crash into something solid
+constexpr float WorstImpact = 11;      // m/s
+constexpr float NoseDistance = 2;      // m from a car's middle
+constexpr float GentlestSmash = 4;     // m/s; a creeping car still knocks the pieces down
 constexpr float FullVolumeSpeed = 22;  // m/s
 constexpr Between RubbleSeconds{3.5f, 5};
 
@@ -85,20 +85,20 @@ class VoxelBarrier : public Component {
 
 ParticleSystem& AddDust(Object& parent) {
   return AddEmitter(parent, "Dust",
-                                    {.Look = ParticleLook::Puff,
-                                     .PlayOnActivate = false,
-                                     .Loop = false,
-                                     .Burst = 18,
-                                     .Shape = EmitterShape::Sphere,
-                                     .Radius = 1.8f,
-                                     .Lifetime = {0.6f, 1.2f},
-                                     .Speed = {3, 9},
-                                     .Size = {1.6f, 3},
-                                     .Spin = {-60, 60},
-                                     .StartColor = {{{0, Rgb(0xfff0d8)}, {1, Rgb(0xe8c39a)}}},
-                                     .ColorOverLife = FadingOut(0.45f, 0.2f),
-                                     .SizeOverLife = Swelling(0.4f),
-                                     .Drag = 2.5f});
+                    {.Look = ParticleLook::Puff,
+                     .PlayOnActivate = false,
+                     .Loop = false,
+                     .Burst = 18,
+                     .Shape = EmitterShape::Sphere,
+                     .Radius = 1.8f,
+                     .Lifetime = {0.6f, 1.2f},
+                     .Speed = {3, 9},
+                     .Size = {1.6f, 3},
+                     .Spin = {-60, 60},
+                     .StartColor = {{{0, Rgb(0xfff0d8)}, {1, Rgb(0xe8c39a)}}},
+                     .ColorOverLife = FadingOut(0.45f, 0.2f),
+                     .SizeOverLife = Swelling(0.4f),
+                     .Drag = 2.5f});
 }
 
 }  // namespace

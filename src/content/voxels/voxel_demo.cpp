@@ -1,7 +1,7 @@
 #include "content/voxels/voxel_demo.h"
 
-#include "content/proving_ground/scenery.h"
 #include "content/voxels/voxel_model.h"
+#include "content/world/scenery.h"
 #include "content/world/seascape.h"
 #include "engine/scene/scene.h"
 
@@ -11,22 +11,25 @@ namespace {
 using Krumbel::DestructionType;
 
 constexpr int YardTiles = 14;
-constexpr float TileSize = 3;    // m
-constexpr float SeaLevel = -4;   // m
-constexpr float Distance = 11;   // m from the walker to each exhibit
-constexpr float Density = 400;   // kg/m³
+constexpr float TileSize = 3;   // m
+constexpr float SeaLevel = -4;  // m
+constexpr float Distance = 11;  // m from the walker to each exhibit
+constexpr float Density = 400;  // kg/m³
 
 void AddYard() {
   constexpr float Side = YardTiles * TileSize;
   MeshBuilder mesh;
-  ProvingGround::AddSheet(
-      mesh, IVec2{YardTiles}, [](int x, int z) { return Vec3{x * TileSize - Side / 2, 0, z * TileSize - Side / 2}; },
+  AddSheet(
+      mesh, IVec2{YardTiles},
+      [](int x, int z) {
+        return Vec3{x * TileSize - Side / 2, 0, z * TileSize - Side / 2};
+      },
       [](int x, int z) { return Rgb((x + z) % 2 == 0 ? 0x7ccf5a : 0x70c452); });
   for (float turn : {0, 90, 180, 270}) {
     mesh.At({}, Euler(0, turn, 0)).Painted(Rgb(0xf6e3bd)).Box({0.5f, -2, Side / 2 + 0.5f}, {Side + 1, 7, 1});
   }
   Object& yard = Object::Create("Yard");
-  ProvingGround::AddSolid(yard, "Lawn", mesh.Build());
+  AddSolid(yard, "Lawn", mesh.Build());
   auto& bed = yard.Add<BoxCollider>();  // small debris would slip through a bare sheet
   bed.Center = {0, -2, 0};
   bed.Size = {Side, 4, Side};

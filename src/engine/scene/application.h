@@ -13,8 +13,8 @@ class Application : public Current<Application> {
   IVec2 ScreenSize{1280, 720};  // pixels; positions on the screen count from its bottom left
   int TargetFrameRate = 0;      // the cap in frames a second; 0 or less leaves it to the display
   bool IsQuitRequested = false;
-  bool IsCursorLocked = false;  // hidden, and kept in the window while its movement goes on being reported
-  bool IsVibrationRequested = false;               // the host clears it, and buzzes once where the device can
+  bool IsCursorLocked = false;        // hidden, and kept in the window while its movement goes on being reported
+  bool IsVibrationRequested = false;  // the host clears it, and buzzes once where the device can
   std::function<void(bool paused)> PauseListener;  // the engine's own, told before any component
 
   /// In the background, or covered. Components hear of each change through OnAppPaused.

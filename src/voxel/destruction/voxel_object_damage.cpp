@@ -11,6 +11,7 @@ namespace wd::Krumbel {
 namespace {
 
 constexpr Color NothingRemoved{1, 0, 1, 1};
+constexpr float ReachSlack = 1e-4f;  // a point is rounded on its way into the grid, and a reach of 0 must still hit
 constexpr float ParticleSeconds = 1;
 constexpr float QuietestHit = 0.1f, LoudestHit = 2;
 
@@ -41,7 +42,7 @@ void VoxelObject::ComputeCollision(float strength, Vec3 point, Vec3 normal, floa
   }
   if (!(strength > destructionGS->minCollisionMag) || !meshFiler) return;
   const float reach = overrideMax == DefaultReach ? destructionGS->maxVoxelDistance : overrideMax;
-  StartRoutine(CreateDestruction({strength, point, normal, reach}));
+  StartRoutine(CreateDestruction({strength, point, normal, reach + ReachSlack}));
 }
 
 Routine VoxelObject::CreateDestruction(Hit hit) {

@@ -36,7 +36,8 @@ class SliceMask {
     for (int j = 0; j < _height; ++j) {
       for (int i = 0, index = slice * step + j * stride[_v]; i < width; ++i, index += stepU) {
         const bool isNearSolid = hasNear && blocks[index].active;
-        if (isNearSolid == (hasFar && blocks[index + step].active)) [[likely]] continue;
+        if (isNearSolid == (hasFar && blocks[index + step].active)) [[likely]]
+          continue;
         _faces.push_back(i + j * width);
         _cells[_faces.back()] = {blocks[isNearSolid ? index : index + step].color, 0, isNearSolid ? -1 : 1};
       }

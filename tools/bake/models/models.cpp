@@ -36,7 +36,8 @@ Paint Tower(IVec3 cell) {
   const Vec2 offset = Vec2{cell} - Vec2{23.5f, 9.5f};
   const float radius = glm::length(offset);
   const Paint stone = ShadeOf(BlockOf(cell, {6, 10, 3}), Sandstone);
-  if (cell.z >= Roof) return radius > 10 - 0.72f * float(cell.z - Roof) ? Air : cell.z / 2 % 2 == 0 ? 0x2b9df4 : 0x1f7fd6;
+  if (cell.z >= Roof)
+    return radius > 10 - 0.72f * float(cell.z - Roof) ? Air : cell.z / 2 % 2 == 0 ? 0x2b9df4 : 0x1f7fd6;
   if (cell.z >= Gallery) return radius > 9.6f ? Air : cell.z == Gallery ? Red : stone;
   if (radius > 8.2f) {
     const int top = WingHeight + (cell.x / 3 % 2 == 0 ? 2 : 0);
@@ -79,7 +80,8 @@ std::vector<ModelRecipe> AllModels() {
   return {{"wall", {{{56, 4, 16}, Wall}}, Brick},
           {"tower", {{{48, 20, 40}, Tower}}, IVec3{6, 10, 6}},
           {"statue", {{{36, 18, 27}, Statue}}, IVec3{6, 6, 5}},
-          {"toadstools", {Toadstool(17.5f, 12, 8, Red), Toadstool(5.5f, 6, 5.6f, 0x9a5cf0), Toadstool(30.5f, 4, 5, 0xff8a1f)}}};
+          {"toadstools",
+           {Toadstool(17.5f, 12, 8, Red), Toadstool(5.5f, 6, 5.6f, 0x9a5cf0), Toadstool(30.5f, 4, 5, 0xff8a1f)}}};
 }
 
 }  // namespace wd

@@ -76,9 +76,13 @@ Signal Bomb() {
 }  // namespace
 
 std::vector<SoundRecipe> EventSounds() {
-  return {OneShot("sfx_car_explosion", 0.8f, Explosion), OneShot("sfx_car_falling_water", 0.75f, Splash),
-          OneShot("sfx_car_crash", 0.8f, Crash), OneShot("sfx_body_fall", 0.6f, BodyFall),
-          OneShot("sfx_demolition", 0.75f, Collapse), OneShot("Destruction1", 0.6f, BreakingBricks), OneShot("Bomb", 0.8f, Bomb)};
+  return {OneShot("sfx_car_explosion", 0.8f, Explosion),
+          OneShot("sfx_car_falling_water", 0.75f, Splash),
+          OneShot("sfx_car_crash", 0.8f, Crash),
+          OneShot("sfx_body_fall", 0.6f, BodyFall),
+          OneShot("sfx_demolition", 0.75f, Collapse),
+          OneShot("Destruction1", 0.6f, BreakingBricks),
+          OneShot("Bomb", 0.8f, Bomb)};
 }
 
 }  // namespace wd

@@ -34,6 +34,7 @@ constexpr PropKind Kinds[]{
     {"cone", AddCone, Footing::Surface, ""},
     {"crate", AddCrate, Footing::Surface, "stack"},
     {"barrel", AddBarrel, Footing::Surface, ""},
+    {"voxel", AddVoxel, Footing::Surface, "model width"},
     {"island", AddIsland, Footing::Sea, "radius height"},
     {"lighthouse", AddLighthouse, Footing::Sea, "height"},
     {"boat", AddBoat, Footing::Sea, "speed"},

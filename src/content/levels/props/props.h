@@ -38,6 +38,7 @@ void AddSweeper(const Prop& prop);
 void AddCone(const Prop& prop);
 void AddCrate(const Prop& prop);
 void AddBarrel(const Prop& prop);
+void AddVoxel(const Prop& prop);
 
 void AddIsland(const Prop& prop);
 void AddLighthouse(const Prop& prop);

@@ -1,0 +1,77 @@
+#include "voxel/grids.h"
+#include "voxel/meshing/mesh_builders.h"
+
+namespace wd::Krumbel {
+namespace {
+
+template <class Builder, class... Options>
+MeshPtr MeshOf(const VoxelData& grid, Options... options) {
+  Builder builder;
+  builder.StartMeshDrawing(grid, options...);
+  return builder.GetVoxelObject(false);
+}
+
+int ExposedFaces(const VoxelData& grid) {
+  const auto isSolid = [&](IVec3 at) {
+    return IsInside(at, grid.Size()) && grid.Blocks()[ToIndex(at, grid.Size())].active;
+  };
+  int faces = 0;
+  for (int i = 0; i < CellCount(grid.Size()); ++i) {
+    const IVec3 cell = To3D(i, grid.Size());
+    for (IVec3 step : {IVec3{1, 0, 0}, IVec3{0, 1, 0}, IVec3{0, 0, 1}}) {
+      if (isSolid(cell)) faces += !isSolid(cell + step) + !isSolid(cell - step);
+    }
+  }
+  return faces;
+}
+
+TEST(Meshing, AllBuildersCoverExactlyTheExposedFaces) {
+  RandomStream random;
+  for (int round = 0; round < 30; ++round) {
+    const VoxelData grid = RandomGrid(random, round < 25 ? 8 : 40);
+    const MeshPtr mesh = MeshOf<MeshBuilderSafe>(grid);
+    for (const MeshPtr& other : {MeshOf<MeshBuilder>(grid, false), MeshOf<MeshBuilder>(grid, true),
+                                 MeshOf<MeshBuilderParallel>(grid, false), MeshOf<MeshBuilderParallel>(grid, true)}) {
+      EXPECT_TRUE(other->Vertices == mesh->Vertices && other->Colors == mesh->Colors);
+    }
+
+    double area = 0;
+    const Mesh::Triangles& corners = mesh->SubMeshes[0];
+    for (std::size_t i = 0; i < corners.size(); i += 3) {
+      const Vec3 a = mesh->Vertices[corners[i]], b = mesh->Vertices[corners[i + 1]], c = mesh->Vertices[corners[i + 2]];
+      const Vec3 outward = glm::cross(b - a, c - a);
+      area += glm::length(outward) / 2;
+      const IVec3 behind{glm::round((a + b + c) / 3.0f - Normalized(outward) / 2.0f)};
+      ASSERT_THAT(mesh->Normals[corners[i]], IsNear(Normalized(outward), 1e-5f));
+      ASSERT_EQ(mesh->Colors[corners[i]], grid.Blocks().at(ToIndex(behind, grid.Size())).Tint());
+    }
+    EXPECT_EQ(area, ExposedFaces(grid));
+  }
+}
+
+TEST(Meshing, MergesEqualFacesAndWidensItsIndicesWhenItMust) {
+  const std::pair<VoxModel, std::size_t> cases[]{
+      {Block({1, 1, 1}), 6},
+      {Block({9, 5, 7}), 6},
+      {ModelOf({4, 1, 1}, [](IVec3 cell) { return cell.x + 1; }), 18},
+      {ModelOf(IVec3{18}, [](IVec3 cell) { return (cell.x + cell.y + cell.z) % 2; }), 3 * 18 * 18 * 18}};
+  for (const auto& [model, quads] : cases) {
+    const MeshPtr mesh = MeshOf<MeshBuilderSafe>(GridOf(model));
+    EXPECT_EQ(mesh->Vertices.size(), 4 * quads);
+    EXPECT_EQ(mesh->LocalBounds().Min, Vec3{-0.5f});
+    EXPECT_EQ(mesh->Format == IndexFormat::UInt32, quads > 16384);
+  }
+}
+
+TEST(Meshing, ABuilderMayGoWhileItsJobRuns) {
+  const VoxelData grid = GridOf(Block(IVec3{48}));
+  MeshBuilderParallel dropped, disposed;
+  dropped.StartMeshDrawing(grid, true);
+  disposed.StartMeshDrawing(grid, true);
+  disposed.Dispose();
+  disposed.Dispose();
+  EXPECT_TRUE(disposed.IsCompleted() && disposed.GetQuads().empty());
+}
+
+}  // namespace
+}  // namespace wd::Krumbel

@@ -1,0 +1,172 @@
+#include "voxel/model/voxel_object.h"
+
+#include "engine/physics/rigid_body.h"
+#include "voxel/destruction/voxel_collider.h"
+#include "voxel/grids.h"
+
+namespace wd::Krumbel {
+namespace {
+
+using enum DestructionType;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class VoxelObjects : public EngineTest {
+ protected:
+  static VoxelObject& FromFile(std::string name, std::string path) {
+    auto& object = Object::Create(std::move(name)).Add<VoxelObject>();
+    object.path = std::move(path);
+    return object;
+  }
+  VoxelObject& Built(DestructionType type, IVec3 size = IVec3{6}, const char* fragments = nullptr) {
+    VoxelObject& object = FromFile("Block", "");
+    object.buildObject = false;
+    object.isResetable = true;
+    object.destructionType = type;
+    object.destructible = !fragments;
+    object.BuildModel(Block(size), 0);
+    object.destructible = true;
+    if (fragments) object.ProcessFragments(fragments);
+    RunFrames(2);
+    return object;
+  }
+  static Vec3 CellAt(const VoxelObject& object, Vec3 cell) { return object.MeshFiler()->Owner().TransformPoint(cell); }
+  static void Hit(VoxelObject& object, float strength, float reach = -1) {
+    object.AddDestruction(strength, CellAt(object, {}), Axis::Up, reach);
+  }
+  static std::size_t Vertices(const VoxelObject& object) { return object.MeshFiler()->SharedMesh->Vertices.size(); }
+  static std::vector<RigidBody*> Pieces() { return Scene::FindAll<RigidBody>(); }
+};
+
+TEST_F(VoxelObjects, EachModelOfAFileGetsAnObject) {
+  VoxelObject& first = FromFile("Tower", "models/toadstools.vox");
+  first.createCollider = false;
+  first.objectScale = 0.5f;
+  RunFrames(3);
+  ASSERT_EQ(Scene::Roots().size(), 3);
+  const Object* third = Scene::FindByName("Tower 3")->FindChild("VoxelModel 2");
+  EXPECT_THAT(third->TransformPoint({0, 2, 4}), IsNear(Vec3{-0.25f, 2.25f, -0.75f}, 1e-5f));
+  EXPECT_TRUE(third->Require<MeshCollider>().SharedMesh);
+  EXPECT_FALSE(first.Owner().GetInChildren<MeshCollider>());
+}
+
+TEST_F(VoxelObjects, BuildNothingOfABadFileOrModelNumber) {
+  FromFile("Missing", "none.vox");
+  FromFile("NoModel", "services.json");
+  for (int number : {-1, 3}) {
+    VoxelObject& object = FromFile("OutOfRange", "models/toadstools.vox");
+    object.buildEntire = false;
+    object.buildModel = number;
+  }
+  RunFrames(3);
+  EXPECT_FALSE(Scene::Find<MeshRenderer>());
+  EXPECT_THAT(Logged.Warnings, ElementsAre("File with path none.vox not found! \n Checked path: none.vox"));
+}
+
+TEST_F(VoxelObjects, HitsRemoveVoxelsWithinReachAndShareOneRebuild) {
+  VoxelObject& block = Built(PassiveVoxelRemoval);
+  block.debug = true;
+  Hit(block, 0.35f);
+  Hit(block, 1, 0);
+  Hit(block, 1);
+  RunFrames(5);
+  EXPECT_EQ(block.Data().ActiveCount(), 216 - 31);
+  EXPECT_THAT(Logged.Infos, testing::Contains(HasSubstr("Finished Building Mesh")).Times(1));
+  EXPECT_GT(Vertices(block), 24);
+}
+
+TEST_F(VoxelObjects, DebrisShowsWithTheRebuiltMeshAndOutlivesTheLastVoxel) {
+  const Ref<VoxelObject> block = Built(ActiveVoxelRemoval, IVec3{4});
+  Hit(*block, 1);
+  for (int frame = 0; frame < 5; ++frame, RunFrames(1)) EXPECT_EQ(Pieces().size(), Vertices(*block) > 24 ? 30 : 0);
+  Hit(*block, 1e30f);
+  RunFrames(3);
+  EXPECT_FALSE(block);
+  EXPECT_EQ(Pieces().size(), 64);
+}
+
+TEST_F(VoxelObjects, ClumpsCarryTheMassThatWasCutOutUntilAReset) {
+  for (int loadingTime : {0, 1}) {
+    VoxelObject& block = Built(FragmentationRemoval);
+    block.loadingTime = loadingTime;
+    block.relativeSize = true;
+    Hit(block, 1);  // clumps of half a voxel round to none
+    RunFrames(35);
+    EXPECT_EQ(block.Data().ActiveCount(), 216);
+    block.relativeSize = false;
+    Hit(block, 1);
+    RunFrames(20);
+    float mass = 0;
+    for (const RigidBody* clump : Pieces()) mass += clump->Owner().GetInChildren<MeshCollider>() ? clump->Mass : 0;
+    EXPECT_NEAR(mass, 10.0f * float(216 - block.Data().ActiveCount()) / 216, 1e-4f);
+    EXPECT_GT(mass, 0.7f);
+
+    block.ResetModel(true);
+    RunFrames(3);
+    EXPECT_TRUE(Pieces().empty());
+    EXPECT_EQ(Vertices(block), 24);
+  }
+}
+
+TEST_F(VoxelObjects, ReleaseTheNearestFragmentsPassOverDestroyedOnesAndTakeThemBack) {
+  for (bool useJob : {true, false}) {
+    VoxelObject& bar = Built(PreCalculatedFragments, {10, 1, 1}, "6,7;0,1;;4,5;2,3;8,9;\n");
+    bar.destructionPFS->useJobFragmentation = useJob;
+    bar.destructionGS->collisionStrength = useJob ? 7 : 3;  // two fragments either way
+    bar.Fragments()[1]->Owner().Destroy();
+    RunFrames(1);
+    Hit(bar, 1);
+    RunFrames(20);
+    std::set<std::string> names;
+    for (const RigidBody* piece : Pieces()) names.insert(piece->Owner().Name);
+    EXPECT_THAT(names, ElementsAre("Block Fragment 3", "Block Fragment 4"));
+    EXPECT_EQ(bar.Data().ActiveCount(), 6);
+
+    bar.ResetModel(true);
+    EXPECT_TRUE(Pieces().empty());
+    EXPECT_THAT(bar.Fragments()[2]->Owner().Position(), IsNear(CellAt(bar, {4, 0, 0}), 1e-4f));
+  }
+}
+
+TEST_F(VoxelObjects, SpheresOfOneCellMakeNoFragments) {
+  EXPECT_TRUE(Built(PreCalculatedFragments, {1, 1, 1}).Fragments().empty());
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Stackoverflow")));
+}
+
+TEST_F(VoxelObjects, SurviveResetsAndDestructionWhileTheirJobsRun) {
+  VoxelObject& block = Built(PreCalculatedFragments, IVec3{20});
+  block.generationType = GenerationType::Fast;
+  block.scheduleParallel = true;
+  for (int frames : {0, 1, 2}) {
+    Hit(block, 1);
+    RunFrames(frames);
+    block.ResetModel(true);
+  }
+  Hit(block, 1);
+  RunFrames(4);
+  EXPECT_FALSE(Pieces().empty());
+  EXPECT_GT(Vertices(block), 24);
+
+  block.ResetModel(false);
+  block.ForceJobDispose();
+  RunFrames(2);
+  EXPECT_GT(Vertices(block), 24);
+  block.ResetModel(false);
+  block.Owner().Destroy();
+  RunFrames(2);
+}
+
+TEST_F(VoxelObjects, AVoxelColliderDamagesWhatItHitsAndMayKnockItLoose) {
+  VoxelObject& block = Built(PassiveVoxelRemoval);
+  block.destructionGS->physicsOnCollision = true;
+  Object& ball = Object::Create("Ball");
+  ball.SetPosition(CellAt(block, {2, 2, 7}));
+  ball.Add<SphereCollider>();
+  ball.Add<RigidBody>().Velocity = {0, -10, 0};
+  ball.Add<VoxelCollider>().collisionScale = 0.1f;
+  ASSERT_TRUE(RunUntil([&] { return block.MeshFiler()->Owner().Get<RigidBody>(); }, 1));
+  EXPECT_NEAR(216 - block.Data().ActiveCount(), 32, 3);
+}
+
+}  // namespace
+}  // namespace wd::Krumbel
