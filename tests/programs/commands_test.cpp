@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/input.h"
+#include "engine/io/assets.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/layout.h"
 
@@ -32,6 +33,11 @@ class CommandsTest : public testing::Test {
  private:
   Playtest _game{{.Ads = AdStock::None}};
 };
+
+TEST_F(CommandsTest, VoxMeshesAModelFileAndRefusesAnyOther) {
+  EXPECT_THAT(Ask("vox " + (Assets::Folder() / "models/wall.vox").string()), HasSubstr(R"([{"size":[56,4,16],)"));
+  EXPECT_THAT(Ask("vox " + (Assets::Folder() / "services.json").string()), HasSubstr("is not a .vox file"));
+}
 
 TEST_F(CommandsTest, TouchesAndKeysGoThroughThePlayersInput) {
   EXPECT_THAT(Ask("state"),

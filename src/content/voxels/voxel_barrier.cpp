@@ -17,7 +17,7 @@ constexpr float WorstImpact = 11;      // m/s
 constexpr float NoseDistance = 2;      // m from a car's middle
 constexpr float GentlestSmash = 4;     // m/s; a creeping car still knocks the pieces down
 constexpr float FullVolumeSpeed = 22;  // m/s
-constexpr Between RubbleSeconds{3.5f, 5};
+constexpr Between RubbleSeconds{2.2f, 3.4f};
 
 class VoxelBarrier : public Component {
  public:

@@ -46,8 +46,10 @@ void GreedyBuilder::Schedule(VoxelData chunk, Execute execute, int iterations, i
 
 Quads GreedyBuilder::GetQuads() {
   handle.Complete();
+  std::vector<Quads> batches = std::exchange(_batches, {});
+  if (batches.size() == 1) return std::move(batches.front());
   Quads quads;
-  for (const Quads& batch : _batches) quads.insert(quads.end(), batch.begin(), batch.end());
+  for (const Quads& batch : batches) quads.insert(quads.end(), batch.begin(), batch.end());
   return quads;
 }
 

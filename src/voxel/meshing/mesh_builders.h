@@ -13,7 +13,7 @@ class GreedyBuilder {
   GreedyBuilder(const GreedyBuilder&) = delete;
 
   bool IsCompleted() const { return handle.IsCompleted(); }
-  /// These wait for the job. After Dispose there are no quads.
+  /// These wait for the job. Whichever is called first uses up its quads.
   Quads GetQuads();
   MeshPtr GetVoxelObject(bool use32BitInt);
   void Dispose();
