@@ -3,7 +3,7 @@
 namespace wd {
 
 void RoadState::Read(const DataNode& node) {
-  if (const auto slope = node.Find("slope")) Slope = slope->Within(-360, 360);
+  if (const auto slope = node.Find("slope")) Slope = slope->Within(-720, 720);
   if (const auto bank = node.Find("bank")) Bank = bank->Within(-360, 360);
   if (const auto width = node.Find("width")) Width = width->Within(MinRoadWidth, 200);
   if (const auto style = node.Find("style")) {

@@ -64,11 +64,21 @@ class TrackLoader {
       _state.Match(_track->StartCurveAngles);
     } else {
       _state.Read(node);
-      _track->StartCurvePosition = node.Get("start", Vec3{});
-      _track->StartCurveAngles = _state.Angles(node.Get("heading", 0.0f));
+      const Pose start = node.Has("start") ? ReadStartPose(node["start"]) : Pose{};
+      _track->StartCurvePosition = start.Position;
+      _track->StartCurveAngles = _state.Angles(node.Get("heading", DeltaAngle(0, EulerAngles(start.Rotation).y)));
     }
     _track->StartCurveWidening = _state.Widening();
     _heading = _track->StartCurveAngles.y;
+  }
+
+  /// A point, or a place on an earlier track.
+  Pose ReadStartPose(const DataNode& start) const {
+    if (start.IsList()) return {start.As<Vec3>()};
+    start.AllowOnly({"on", "at", "x", "y", "ahead", "turn"});
+    if (start["on"].As<std::string>() == _track->Owner().Name) start["on"].Fail("a track cannot start on itself");
+    const Pose place = _set.Locate(start);
+    return {_parent.InverseTransformPoint(place.Position), glm::conjugate(_parent.Rotation()) * place.Rotation};
   }
 
   void LoadCurve(const DataNode& node) {

@@ -127,7 +127,7 @@ float Route::Project(Vec3 position, float lastDistance) const {
   constexpr float Behind = 6, Ahead = 20, Stride = 0.5f;  // m
   float best = lastDistance, nearest = Infinity;
   for (float distance = lastDistance - Behind; distance < lastDistance + Ahead; distance += Stride) {
-    const float gap = LengthSquared(Flattened(PositionAt(distance) - position));
+    const float gap = LengthSquared(ProjectOnPlane(PositionAt(distance) - position, At(lastDistance).Up));
     if (gap < nearest) std::tie(best, nearest) = std::pair(distance, gap);
   }
   return Clamp(best, 0, Length());
