@@ -61,6 +61,16 @@ TEST_F(CommandsTest, ThrowsTheCarAndTellsWhatBecameOfIt) {
   EXPECT_THAT(Ask("state"), testing::ContainsRegex(R"("grounded":true,"dent":0.[1-9][0-9]*,"detached":[1-9])"));
 }
 
+TEST_F(CommandsTest, OpensALockedLevelAndPlaysIt) {
+  EXPECT_THAT(Ask("autopilot 1"), HasSubstr("no level is open"));
+  EXPECT_THAT(Ask("level crash 16 0"), HasSubstr("no level 16"));
+  EXPECT_THAT(Ask("level crash 2 8"), HasSubstr("no car 8"));
+  EXPECT_THAT(Ask("level crash 2 7"), HasSubstr("load_ms"));
+  EXPECT_THAT(Ask("autopilot 5"), HasSubstr(R"("result":null,"seconds":5.0)"));
+  EXPECT_THAT(Ask("autopilot 60"), HasSubstr(R"("result":"win")"));
+  EXPECT_THAT(Ask("state"), HasSubstr(R"("water":0.0)"));
+}
+
 TEST_F(CommandsTest, TimeStandsStillInTheBackground) {
   const float start = Time::Now();
   Do("wait 2");
