@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 #include "engine/scene/resources.h"
+#include "framework/sound/sound_manager.h"
 #include "game/flow/end_views.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/intros.h"
@@ -193,6 +194,7 @@ TEST_F(RulesTest, IntrosHoldTheControlsBack) {
   EXPECT_THAT(Buttons(), IsSupersetOf({"Throttle", "Left", "Pause"}));
 
   Open(Mode::Dummy);
+  EXPECT_TRUE(Varnok::SoundManager::Instance()->IsMusicPlay("mfx_gameplay_dummy"));
   Game->Wait(7.7f);
   EXPECT_THAT(Buttons(), testing::ElementsAre("Skip"));
   EXPECT_EQ(Scene::Find<WaypointMover>()->CurrentSpeed(), 0);

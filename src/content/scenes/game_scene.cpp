@@ -13,6 +13,8 @@
 #include "framework/utils/pool_utils.h"
 #include "game/flow/constants.h"
 #include "game/flow/end_views.h"
+#include "game/flow/sound_utils.h"
+#include "save/game_context.h"
 #include "save/yarrel_save.h"
 
 namespace wd {
@@ -67,7 +69,7 @@ UI_MobileController& AddPlayer(Object& game) {
 void BuildGameScene() {
   YarrelSave::Init();
   AddServices();
-  AddSceneSound();
+  AddSceneSound(SoundUtils::MusicOf(GameContext::CurrentLevelType()));
   AddEffectPool();
 
   Object& game = Object::Create("Game");

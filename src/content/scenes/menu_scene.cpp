@@ -24,7 +24,7 @@ void AddSettings(Object& popups, UI_Home& home) {
 void BuildMenuScene() {
   YarrelSave::Init();
   AddServices();
-  AddSceneSound();
+  AddSceneSound(SoundUtils::MenuMusic);
   AddSeascape(Palettes::Menu, {.OpenWater = 800});
 
   Object& menu = Object::Create("Menu");

@@ -8,7 +8,6 @@
 namespace wd {
 namespace {
 
-constexpr std::array Musics{"mfx_menu", "mfx_gameplay_crash", "mfx_gameplay_dummy", "mfx_gameplay_demolition"};
 constexpr std::array Sounds{"sfx_button_low", "sfx_button_high",       "sfx_purchase",      "sfx_open",
                             "sfx_close",      "sfx_popup_show",        "sfx_car_explosion", "sfx_car_crash",
                             "sfx_body_fall",  "sfx_car_falling_water", "sfx_demolition",    "sfx_victory",
@@ -16,7 +15,7 @@ constexpr std::array Sounds{"sfx_button_low", "sfx_button_high",       "sfx_purc
 
 }  // namespace
 
-void AddSceneSound() {
+void AddSceneSound(std::string_view music) {
   using Varnok::SoundManager;
   auto& players = Object::Create("Sound players").Add<Pool>();
   players.Name = Varnok::PoolUtils::POOL_SOUND_KEY;
@@ -24,7 +23,7 @@ void AddSceneSound() {
 
   auto& manager = Object::Create("Sound").Add<SoundManager>();
   manager.volumeMusic = 0.55f;
-  for (const char* name : Musics) manager.musics.push_back(AudioClip::Load(name));
+  if (!music.empty()) manager.musics = {AudioClip::Load(music)};
   for (const char* name : Sounds) manager.sounds.push_back(AudioClip::Load(name));
 }
 

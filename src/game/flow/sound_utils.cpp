@@ -2,16 +2,20 @@
 
 namespace wd::SoundUtils {
 
-void MusicGamePlay(GameEnum::LevelType type) {
-  const auto manager = Varnok::SoundManager::Instance();
+std::string_view MusicOf(GameEnum::LevelType type) {
   switch (type) {
     case GameEnum::LevelType::Crash:
-      return manager->PlayMusic("mfx_gameplay_crash");
+      return "mfx_gameplay_crash";
     case GameEnum::LevelType::Dummy:
-      return manager->PlayMusic("mfx_gameplay_dummy");
+      return "mfx_gameplay_dummy";
     case GameEnum::LevelType::Demolition:
-      return manager->PlayMusic("mfx_gameplay_demolition");
+      return "mfx_gameplay_demolition";
   }
+  return {};
+}
+
+void MusicGamePlay(GameEnum::LevelType type) {
+  if (const auto music = MusicOf(type); !music.empty()) Varnok::SoundManager::Instance()->PlayMusic(music);
 }
 
 }  // namespace wd::SoundUtils

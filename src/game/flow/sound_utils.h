@@ -5,7 +5,11 @@
 
 namespace wd::SoundUtils {
 
-inline void MusicMenu() { Varnok::SoundManager::Instance()->PlayMusic("mfx_menu"); }
+inline constexpr std::string_view MenuMusic = "mfx_menu";
+/// Empty for an unknown mode.
+std::string_view MusicOf(GameEnum::LevelType type);
+
+inline void MusicMenu() { Varnok::SoundManager::Instance()->PlayMusic(MenuMusic); }
 void MusicGamePlay(GameEnum::LevelType type);
 
 inline void CarExplosion() { Varnok::SoundManager::Instance()->PlaySound("sfx_car_explosion"); }
