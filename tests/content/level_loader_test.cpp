@@ -111,7 +111,7 @@ TEST_F(LevelLoaderTest, NothingKeepsAWreckFromTheSea) {
 TEST_F(LevelLoaderTest, ACarSinksToTheSeaBedAndTheCameraStaysDry) {
   // After the hit the water opens no view of its own, and for a second the camera still follows the car.
   Play(LevelType::Demolition,
-       R"("structure": {"at": [40, 4, 0], "blocks": [{"size": [4, 1, 4], "color": "#ffffff"}]})");
+       R"("structure": {"at": [40, 4, 0], "chunks": 9, "blocks": [{"size": [4, 1, 4], "color": "#ffffff"}]})");
   Game.Throw({40, 12, 0}, {0, -70, 0});
   EXPECT_FALSE(Game.WaitUntil([] { return Camera::Main()->Owner().Position().y < 0.5f; }, 20));
   EXPECT_NEAR(CarPosition().y, -6, 2);

@@ -117,7 +117,7 @@ void AddFinish(Level& level) {
   target.Add<FinishEffects>().Confetti = target.AddChild("Confetti").Add<ParticleSystem>(ConfettiOf(radius));
 
   for (const float beyond : {0.0f, 60.0f, 120.0f}) level.Landmarks.push_back(pose.TransformPoint({0, 0, beyond}));
-  AddPreview(level, ShotOf({pose.TransformPoint({0, 2, -12}), pose.Rotation}, {-30, 14, -76}));
+  AddPreview(level, ShotOf({pose.TransformPoint({0, 0, -20}), pose.Rotation}, {-24, 14, -80}));
 }
 
 }  // namespace wd::Levels
