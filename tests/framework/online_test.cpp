@@ -32,7 +32,7 @@ class OnlineTest : public EngineTest {
 
 TEST_F(OnlineTest, FieldsReachTheServerEncodedAndFailuresReachTheCallback) {
   const LoopbackServer server;
-  const HTTPFields data = HTTPData::CreateData({"z", "a&", "none"}, {"1", "x y", ""});
+  const HTTPFields data = HTTPData::CreateData({"z", "a&", "none", "z"}, {"0", "x y", "", "1"});
   EXPECT_THAT(HTTPData::CreateData({"a", "b"}, {"1", "2", "3"}), IsEmpty());
 
   using Response = const HTTPResponseCallback&;

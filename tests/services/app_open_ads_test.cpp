@@ -43,6 +43,13 @@ TEST_F(AppOpenAdsTest, AReturnShowsAFreshAdOutsideTheCap) {
   EXPECT_EQ(AdOnReturn(4h), std::nullopt);
 }
 
+TEST_F(AppOpenAdsTest, AChangeOfTimeZoneDoesNotAgeAnAd) {
+  Launch();
+  Application::Get().UtcOffset += 5h;
+  Clock::Get().Wall += 5h;
+  EXPECT_EQ(AdOnReturn(), AppOpen);
+}
+
 TEST_F(AppOpenAdsTest, ItKeepsASecondAwayFromOtherAds) {
   Launch();
   for (int i = 0; i < 2; ++i) {

@@ -25,13 +25,15 @@ std::filesystem::path UserDataFolder() {
   return path ? path.get() : "";
 }
 
-LocalTime WallClockNow() {
+/// Unlike a sum of frame times, it runs on while the device sleeps.
+void ReadWallClock() {
   const auto now = std::chrono::system_clock::now();
   const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
   std::tm local{};
   localtime_r(&seconds, &local);
-  return LocalTime{std::chrono::floor<LocalTime::duration>(now.time_since_epoch())} +
-         std::chrono::seconds{local.tm_gmtoff};
+  const std::chrono::seconds offset{local.tm_gmtoff};
+  Application::Get().UtcOffset = offset;
+  Clock::Get().Wall = LocalTime{std::chrono::floor<LocalTime::duration>(now.time_since_epoch())} + offset;
 }
 
 /// Keeps frames on the beat of the app's frame rate, and measures them.
@@ -60,16 +62,16 @@ void RunInWindow(const WindowOptions& options, const std::function<void()>& star
   Engine engine({.DataFolder = options.DataFolder.empty() ? UserDataFolder() : options.DataFolder,
                  .ScreenSize = screen.PixelSize(),
                  .Seed = std::random_device{}(),
-                 .WallClock = WallClockNow(),
                  .Audio = AudioOutput::Device});
   Devices devices(screen);
+  ReadWallClock();
   start();
   engine.Frame(0);  // brings the first scene in
 
   for (FramePacer pacer; !Application::Get().IsQuitRequested;) {
     const float seconds = pacer.WaitForNextFrame();
     devices.Poll();
-    Clock::Get().Wall = WallClockNow();  // it runs on while the device sleeps
+    ReadWallClock();
     engine.Frame(seconds, [&] {
       screen.Draw();
       screen.Present();

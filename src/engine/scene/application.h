@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 
 #include "engine/core/current.h"
@@ -16,6 +17,9 @@ class Application : public Current<Application> {
   bool IsCursorLocked = false;        // hidden, and kept in the window while its movement goes on being reported
   bool IsVibrationRequested = false;  // the host clears it, and buzzes once where the device can
   std::function<void(bool paused)> PauseListener;  // the engine's own, told before any component
+
+  /// How far the wall clock is ahead of universal time. Summer time and travel change it.
+  std::chrono::seconds UtcOffset{0};
 
   /// In the background, or covered. Components hear of each change through OnAppPaused.
   bool IsPaused() const { return _isInBackground || _isCovered; }

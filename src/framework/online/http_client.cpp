@@ -1,5 +1,8 @@
 #include "framework/online/http_client.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace wd::YarrelGame {
 namespace {
 
@@ -29,7 +32,14 @@ Routine Send(std::string url, std::optional<std::string> form, HTTPClientMain::R
 HTTPFields HTTPData::CreateData(const std::vector<std::string>& keys, const std::vector<std::string>& values) {
   HTTPFields data;
   if (keys.size() != values.size()) return data;
-  for (std::size_t i = 0; i < keys.size(); ++i) data.emplace_back(keys[i], values[i]);
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    const auto earlier = std::ranges::find(data, keys[i], &HTTPFields::value_type::first);
+    if (earlier == data.end()) {
+      data.emplace_back(keys[i], values[i]);
+    } else {
+      earlier->second = values[i];
+    }
+  }
   return data;
 }
 

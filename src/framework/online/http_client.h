@@ -16,7 +16,7 @@ using HTTPFields = std::vector<std::pair<std::string, std::string>>;
 
 namespace HTTPData {
 
-/// Empty when the two lists differ in length.
+/// Empty when the two lists differ in length. A key that repeats keeps its first place and its last value.
 HTTPFields CreateData(const std::vector<std::string>& keys, const std::vector<std::string>& values);
 /// The query text, from its "?" on.
 std::string GenerateURL(const HTTPFields& data);

@@ -1,7 +1,9 @@
 #include "services/ads/ads_app_open_ads.h"
 
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/io/stored_settings.h"
+#include "engine/scene/application.h"
 #include "save/yarrel_save.h"
 #include "services/ads/ads_manager.h"
 #include "services/reporting/game_analytic.h"
@@ -13,6 +15,10 @@ constexpr std::string_view SessionKey = "open_session";
 constexpr std::chrono::hours AdLifetime{4};
 constexpr float MediationGuardSeconds = 1;
 constexpr float ResumeDelaySeconds = 0.2f;
+
+std::chrono::sys_time<std::chrono::milliseconds> UniversalNow() {
+  return std::chrono::sys_days{} + Time::Wall().time_since_epoch() - Application::Get().UtcOffset;
+}
 
 }  // namespace
 
@@ -33,7 +39,7 @@ void AdsAppOpenAds::OnAppPaused(bool paused) {
   StartRoutine(ShowRoutine(), "ShowRoutine");
 }
 
-bool AdsAppOpenAds::IsAdAvailable() const { return ad && Time::Wall() - loadTime < AdLifetime; }
+bool AdsAppOpenAds::IsAdAvailable() const { return ad && UniversalNow() - loadTime < AdLifetime; }
 
 void AdsAppOpenAds::RequestAndShow() { Load(true); }
 
@@ -49,7 +55,7 @@ void AdsAppOpenAds::Load(bool showsOnLoad) {
   const auto onLoaded = [this, showsOnLoad](std::shared_ptr<AppOpenAd> loaded, const std::string& error) {
     if (!loaded) return Log::Info("Failed to load the ad. (reason: {0})", error);
     ad = std::move(loaded);
-    loadTime = Time::Wall();
+    loadTime = UniversalNow();
     if (showsOnLoad && IsCanOpen()) ShowAdIfAvailable();
   };
   AppOpenAds::Get().Load(AdUnitId, AdOrientation::Landscape, {*this, onLoaded});

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 
-#include "engine/core/time.h"
 #include "framework/base/singleton_game.h"
 #include "providers/ads/app_open_ads.h"
 
@@ -50,7 +51,7 @@ class AdsAppOpenAds : public Varnok::SingletonGame<AdsAppOpenAds> {
   Routine CappingAppOpenAdsRoutine();
 
   std::shared_ptr<AppOpenAd> ad;
-  LocalTime loadTime;
+  std::chrono::sys_time<std::chrono::milliseconds> loadTime;
   bool isShowingAd = false;
   bool _isMediationShow = false;  // also for a moment after: closing such an ad resumes the app too
   bool _isCapping = false;
