@@ -72,7 +72,7 @@ ParticleSettings Dust() {
 
 void AddStructure(Level& level) {
   const DataNode node = level.File["structure"];
-  AllowKeys(node, {PlaceKeys, "blocks chunks from"});
+  AllowKeys(node, {PlaceKeys, "blocks chunks spread topple from"});
   const Pose pose = Levelled(level.Places.Locate(node));
   Object& structure = level.Root.AddChild("Structure", pose.Position, pose.Rotation);
 
@@ -81,6 +81,8 @@ void AddStructure(Level& level) {
     std::ranges::copy(ReadBlocks(item), std::back_inserter(body.Blocks));
   if (body.Blocks.empty() || body.Blocks.size() > MostBlocks) node["blocks"].Fail("expected 1 to 400 blocks");
   if (const auto chunks = node.Find("chunks")) body.ChunkCount = int(chunks->Within(1, MostBlocks));
+  if (const auto spread = node.Find("spread")) body.CollapseSpeed = spread->Positive();
+  node.Read("topple", body.Topple);
   body.ChunkLayer = Layers::Debris;
   body.Dust = structure.AddChild("Dust").Add<ParticleSystem>(Dust());
   structure.Add<DemolitionObject>().Rigid = body;

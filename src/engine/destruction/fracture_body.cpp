@@ -37,12 +37,13 @@ void FractureBody::BuildWhole() {
 /// Cut ahead of time, and alike on every visit, so that the impact has nothing to work out.
 void FractureBody::BuildChunks() {
   RandomStream random;
+  _standing = Owner().AddChild("Standing");
   float volume = 0;
   for (const FractureBlock& block : Blocks) volume += block.Volume();
   for (const FractureBlock& block : Blocks) {
     const int count = std::max(1, int(std::lround(float(ChunkCount) * block.Volume() / volume)));
     for (const FractureCell& cell : Shatter(block, count, random)) {
-      Object& piece = Owner().AddChild("Chunk", cell.Center);
+      Object& piece = _standing->AddChild("Chunk", cell.Center);
       piece.Layer = ChunkLayer;
       piece.SetActive(false);
       piece.Add<MeshRenderer>(cell.Shape);
@@ -82,13 +83,21 @@ Routine FractureBody::Collapse() {
 
   auto next = _chunks.begin();
   for (float elapsed = 0; next != _chunks.end(); elapsed += Time::PhysicsStep) {
-    for (int i = 0; i < LoosenedPerStep && next != _chunks.end() && next->Delay <= elapsed; ++i) Loosen(*next++);
+    KeelOver(elapsed);
+    for (int i = 0; i < LoosenedPerStep && next != _chunks.end() && next->Delay <= elapsed; ++i)
+      Loosen(*next++, elapsed);
     co_await WaitPhysicsStep();
   }
 }
 
-void FractureBody::Loosen(const Chunk& chunk) {
+void FractureBody::KeelOver(float elapsed) {
+  if (Topple == Vec3{}) return;
+  _standing->SetLocalRotation(glm::angleAxis(glm::length(Topple) * DegToRad * Square(elapsed) / 2, Normalized(Topple)));
+}
+
+void FractureBody::Loosen(const Chunk& chunk, float elapsed) {
   Object& piece = *chunk.Piece;
+  piece.SetParent(&Owner());
   const Mesh& shape = *piece.Require<MeshRenderer>().SharedMesh;
   auto& collider = piece.Add<MeshCollider>();
   collider.SharedMesh = MeshBuilder().At({}, {}, Vec3{Looseness}).Append(shape).Build();
@@ -101,6 +110,9 @@ void FractureBody::Loosen(const Chunk& chunk) {
   body.Velocity =
       (Normalized(away + Axis::Up) * BlastSpeed + _impactVelocity * 0.8f) * force + Random().InsideUnitSphere() * 2.0f;
   body.AngularVelocity = Random().InsideUnitSphere() * Lerp(1.0f, 7.0f, force);
+  const Vec3 spin = Owner().Rotation() * Topple * DegToRad * elapsed;
+  body.Velocity += glm::cross(spin, piece.Position() - Owner().Position());
+  body.AngularVelocity += spin;
   if (Dust) Dust->Emit(1, {.Position = piece.Position(), .Velocity = body.Velocity * 0.3f});
 }
 

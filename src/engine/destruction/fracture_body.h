@@ -20,6 +20,7 @@ class FractureBody : public Component {
   float BlastSpeed = 14;      // m/s of the chunks at the point of impact
   float CollapseSpeed = 22;   // m/s at which the breaking spreads from there
   float Breakthrough = 0.6f;  // share of its speed that the body which hit it keeps
+  Vec3 Topple;                // degrees/s2 about its own axes, by which the part that is still whole keels over
   Ref<ParticleSystem> Dust;   // puffs where each chunk comes loose
 
   /// Breaks from where it was last hit, or from its middle. A second call does nothing.
@@ -39,9 +40,11 @@ class FractureBody : public Component {
   void BuildWhole();
   void BuildChunks();
   Routine Collapse();
-  void Loosen(const Chunk& chunk);
+  void KeelOver(float elapsed);
+  void Loosen(const Chunk& chunk, float elapsed);
 
   Ref<Object> _whole;
+  Ref<Object> _standing;  // holds the chunks until they come loose
   std::vector<Ref<Collider>> _colliders;
   std::vector<Chunk> _chunks;
   std::optional<Vec3> _impactPoint;
