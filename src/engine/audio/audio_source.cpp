@@ -23,14 +23,15 @@ void AudioSource::PlayOneShot(const AudioClipPtr& clip, float volumeScale) {
   AudioSystem::Get().Start({.Source = this, .Clip = clip, .IsOneShot = true, .VolumeScale = volumeScale});
 }
 
-void AudioSource::PlayAtPoint(const AudioClipPtr& clip, Vec3 position, float volume) {
-  if (!clip) return;
+AudioSource* AudioSource::PlayAtPoint(const AudioClipPtr& clip, Vec3 position, float volume) {
+  if (!clip) return nullptr;
   Object& speaker = Object::Create("One-shot sound");
   speaker.SetPosition(position);
   speaker.Destroy(clip->Length() + 0.1f);
   auto& source = speaker.Add<AudioSource>();
   source.SpatialBlend = 1;
   source.PlayOneShot(clip, volume);
+  return &source;
 }
 
 void AudioSource::OnActivated() {

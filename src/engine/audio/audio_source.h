@@ -21,7 +21,7 @@ class AudioSource : public Component {
   AudioClipPtr Clip;  // taken by the next Play
   std::shared_ptr<MixerGroup> Group;
   float Volume = 1;
-  float Pitch = 1;
+  float Pitch = 1;  // at 0 it stands still, in silence
   bool Loop = false;
   bool PlayOnActivate = false;
   bool FollowsTimeScale = false;  // falls silent while game time stands still
@@ -38,8 +38,8 @@ class AudioSource : public Component {
   /// Plays a clip once, over whatever else plays. A null clip is silence.
   void PlayOneShot(const AudioClipPtr& clip, float volumeScale = 1);
 
-  /// Plays a clip once from an object of its own, which goes when the clip ends.
-  static void PlayAtPoint(const AudioClipPtr& clip, Vec3 position, float volume = 1);
+  /// Plays a clip once from an object of its own, which goes when the clip ends. Null without a clip.
+  static AudioSource* PlayAtPoint(const AudioClipPtr& clip, Vec3 position, float volume = 1);
 
   void OnActivated() override;
   void OnDeactivated() override;

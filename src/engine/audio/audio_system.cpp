@@ -13,7 +13,9 @@ float PitchOf(const Playback& playback) { return Clamp(playback.Source->Pitch, 0
 
 bool Loops(const Playback& playback) { return playback.Source->Loop && !playback.IsOneShot; }
 
-bool IsHeld(const Playback& playback) { return playback.Source->FollowsTimeScale && Time::Scale() == 0; }
+bool IsHeld(const Playback& playback) {
+  return playback.Source->Pitch <= 0 || (playback.Source->FollowsTimeScale && Time::Scale() == 0);
+}
 
 Mixer::Controls ControlsOf(const Playback& playback, const Pose& listener) {
   const AudioSource& source = *playback.Source;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "vehicle/ai/positioning_ai_control.h"
+
+namespace wd::Vantor {
+
+/// Aims deep into bends, and enters the sharp ones on the hand brake.
+class DriftAIControl : public PositioningAIControl {
+ public:
+  void OnStarted() override;
+
+ protected:
+  void ForwardMove() override;
+  void UpdateHits() override;
+
+ private:
+  float SpeedInTraffic(float freeSpeed) const;
+  void UpdateMainHit();
+
+  DriftAIConfig _config;
+  Sighting _ahead;
+  float _lastMainHitTime = 0;
+};
+
+}  // namespace wd::Vantor

@@ -1,0 +1,135 @@
+#include "vehicle/effects/vehicle_vfx.h"
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/scene/template.h"
+
+namespace wd::Vantor {
+namespace {
+
+constexpr float FullSpraySpeed = 30;  // m/s
+constexpr float SmallestSpray = 1;    // m
+constexpr float MarkLift = 0.05f;     // m
+
+/// How the tread moves over the ground, in units of slip.
+Vec3 SlipVector(const Wheel& wheel) {
+  const WheelHit& hit = wheel.GetHit();
+  const Vec3 heading = wheel.Owner().TransformDirection(AngleAxis(wheel.WheelCollider().SteerAngle, Axis::Up) * Axis::Forward);
+  const Vec3 forward = Normalized(ProjectOnPlane(heading, hit.Normal));
+  return glm::cross(hit.Normal, forward) * hit.SidewaysSlip - forward * hit.ForwardSlip;
+}
+
+}  // namespace
+
+void VehicleVFX::OnCreated() {
+  if (TrailRef) TrailRef->Owner().SetActive(false);
+  _vehicle = Owner().GetInParents<VehicleController>();
+  if (!_vehicle) return GiveUp();
+  _vehicle->BeforeResetVehicleAction.Add(*this, &VehicleVFX::ResetAllTrails);
+  _vehicle->CollisionAction.Add(*this, &VehicleVFX::PlayCollisionParticles);
+  _vehicle->CollisionStayAction.Add(*this, &VehicleVFX::CollisionStay);
+
+  if (!_effectsHolder) _effectsHolder = Object::Create("Effects Holder");
+  _parentForEffects = _effectsHolder->AddChild(fmt::format("Effects for {}", _vehicle->Owner().Name));
+  for (const auto& wheel : _vehicle->Wheels) _activeTrails[wheel] = nullptr;
+}
+
+void VehicleVFX::GiveUp() {
+  Log::Error("[{}] VehicleVFX without VehicleController in parent", Owner().Name);
+  SetEnabled(false);
+}
+
+void VehicleVFX::OnDestroyed() {
+  if (_parentForEffects) _parentForEffects->Destroy();
+}
+
+void VehicleVFX::OnFrame() {
+  if (Time::Delta() == 0) return;  // particles would pile up during a pause
+  const float strength = _random.Value();
+  for (const auto& wheel : _vehicle->Wheels) {
+    const bool hasSlip = wheel->HasForwardSlip() || wheel->HasSideSlip();
+    if (!wheel->IsDead() && _vehicle->VehicleIsVisible()) SprayGround(*wheel, hasSlip, strength);
+    UpdateTrail(*wheel, hasSlip && wheel->IsGrounded() && !wheel->StopEmitFX);
+  }
+}
+
+void VehicleVFX::SprayGround(const Wheel& wheel, bool hasSlip, float strength) {
+  const GroundConfig& ground = wheel.CurrentGroundConfig();
+  ParticleSystem* spray = (hasSlip ? ground.SlipParticles : ground.IdleParticles).Get();
+  if (!spray) return;
+  if (ground.TemperatureDependent) strength *= wheel.WheelTemperature();
+  if (ground.SpeedDependent) {
+    const float treadSpeed = wheel.Radius() * wheel.RPM() * Pi / 30;
+    strength *= Clamp01(std::max(_vehicle->CurrentSpeed(), treadSpeed) / FullSpraySpeed);
+  }
+  const Vec3 hub = wheel.Owner().Position();
+  spray->Emit(1, {.Position = Vec3{hub.x, wheel.HitPoint().y, hub.z},
+                  .Velocity = SlipVector(wheel) + _vehicle->RB().Velocity,
+                  .Size = std::max(strength * spray->Settings.Size.Max, SmallestSpray),
+                  .Lifetime = strength * spray->Settings.Lifetime.Max});
+}
+
+void VehicleVFX::UpdateTrail(Wheel& wheel, bool hasSlip) {
+  Ref<TrailRenderer>& mark = _activeTrails[wheel];
+  if (!hasSlip || !TrailRef) {
+    if (mark) SetTrailAsFree(*std::exchange(mark, nullptr));
+    return;
+  }
+  const Vec3 position = wheel.WheelView->Position() + wheel.Owner().Up() * (MarkLift - wheel.Radius());
+  if (!mark) {
+    mark = GetTrail(position);
+    mark->Owner().SetParent(&wheel.Owner());
+  }
+  mark->Owner().SetWorldPose({position, wheel.Owner().Rotation()});
+}
+
+void VehicleVFX::ResetAllTrails() {
+  for (const auto& wheel : _vehicle->Wheels) UpdateTrail(*wheel, false);
+}
+
+TrailRenderer& VehicleVFX::GetTrail(Vec3 position) {
+  if (_freeTrails.empty()) {
+    _freeTrails.emplace_back(Instantiate(TrailRef->Owner(), std::nullopt, _parentForEffects.Get()).Require<TrailRenderer>());
+  }
+  TrailRenderer& trail = *_freeTrails.front();
+  _freeTrails.pop_front();
+  trail.Owner().SetPosition(position);
+  trail.Owner().SetActive(true);
+  trail.Clear();
+  return trail;
+}
+
+void VehicleVFX::SetTrailAsFree(TrailRenderer& trail) {
+  trail.Owner().SetParent(_parentForEffects.Get());
+  StartRoutine(FreeOnceFaded(trail));
+}
+
+Routine VehicleVFX::FreeOnceFaded(Ref<TrailRenderer> trail) {
+  co_await WaitSeconds(trail->Lifetime);
+  trail->Owner().SetActive(false);
+  _freeTrails.push_back(trail);
+}
+
+void VehicleVFX::PlayCollisionParticles(VehicleController& vehicle, const Collision& collision) {
+  if (collision.Contacts.empty() || !vehicle.VehicleIsVisible()) return;
+  if (Time::Now() - _lastCollisionTime < MinTimeBetweenCollisions) return;
+  _lastCollisionTime = Time::Now();
+  const float magnitude = std::abs(glm::dot(collision.RelativeVelocity, collision.Contacts.front().Normal));
+  ParticleSystem* particles = GetParticlesForCollision(StruckLayer(collision), magnitude);
+  if (!particles) return;
+  for (const ContactPoint& contact : collision.Contacts) {
+    particles->Owner().SetPosition(contact.Point);
+    particles->Play();
+  }
+}
+
+void VehicleVFX::CollisionStay(VehicleController& vehicle, const Collision& collision) {
+  if (IsGrinding(vehicle, collision)) PlayCollisionParticles(vehicle, collision);
+}
+
+ParticleSystem* VehicleVFX::GetParticlesForCollision(int layer, float collisionMagnitude) const {
+  const CollissionParticles* rule = FindRule(CollisionParticlesList, layer, collisionMagnitude);
+  return (rule ? rule->Effect : DefaultCollisionParticles).Get();
+}
+
+}  // namespace wd::Vantor
