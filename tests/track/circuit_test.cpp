@@ -15,6 +15,7 @@ class CircuitTest : public EngineTest {
     RegisterContent();
     Scene::Load("ProvingGround");
     RunFrames(3);
+    Scene::FindByName("Traffic")->SetActive(false);
     Tracker = Scene::Find<RacetrackCarTracker>();
     Body = Tracker->Owner().Get<RigidBody>();
     for (const auto* track : Racetrack::AllRacetracks()) {

@@ -57,7 +57,7 @@ void AddMachine(MeshBuilder& mesh) {
     Tube(mesh, {x, 0.5f, -0.18f}, {x, 0.84f, -0.72f}, 0.018f);
   }
   Limb(mesh.Painted(Steel), {{0.08f, 0.68f, 0.28f}, {0.17f, 0.55f, 0.3f}, {0.17f, 0.6f, -0.4f}}, 0.026f);
-  mesh.Cylinder({0.17f, 0.6f, -0.4f}, {0.18f, 0.75f, -0.92f}, 0.045f, 0.06f);
+  mesh.Cylinder({0.17f, 0.6f, -0.4f}, BikeBody::Exhaust, 0.045f, 0.06f);
 }
 
 void AddRider(MeshBuilder& mesh) {

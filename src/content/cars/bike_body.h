@@ -11,6 +11,7 @@ struct BikeBody {
   static constexpr float Height = 1.7f;
   static constexpr Vec3 FrontHub{0, WheelRadius, 0.74f};
   static constexpr Vec3 RearHub{0, WheelRadius, -0.74f};
+  static constexpr Vec3 Exhaust{0.18f, 0.75f, -0.92f};
   static constexpr Vec3 Eye{0, 1.58f, 0.3f};
 
   MeshRenderer* Frame;

@@ -3,7 +3,6 @@
 #include "content/cars/bike_body.h"
 #include "content/cars/vehicle_rig.h"
 #include "vehicle/drive/bike_controller.h"
-#include "vehicle/sound/vehicle_sfx.h"
 
 namespace wd {
 namespace {
@@ -45,7 +44,8 @@ void RigBike(Object& root) {
   TuneDriveModel(bike, file);
   TuneBalance(bike, file["balance"]);
   AddDamageModel(root, file);
-  root.AddChild("Sound").Add<VehicleSFX>();
+  AddMotorEffects(bike, BikeBody::WheelWidth, Colors::White, {BikeBody::Exhaust});
+  AddMotorSounds(root, file);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include "engine/physics/physics.h"
 #include "vehicle/drive/body_helpers.h"
 #include "vehicle/drive/flight_assist.h"
-#include "vehicle/sound/vehicle_sfx.h"
 
 namespace wd {
 namespace {
@@ -80,12 +79,7 @@ void AddEnginePart(CarRig& rig) {
 }
 
 void AddHitch(CarRig& rig) {
-  Object& hitch = rig.Root.AddChild("Hitch", {0, 0.45f, rig.Body.Extent.Min.z - 0.1f});
-  hitch.Layer = Layers::TrailerHitch;
-  auto& reach = hitch.Add<SphereCollider>();
-  reach.IsTrigger = true;
-  reach.Radius = 0.3f;
-  rig.Car.TrailerConnectorPosition = hitch;
+  rig.Car.TrailerConnectorPosition = AddHitchPoint(rig.Root, {0, 0.45f, rig.Body.Extent.Min.z - 0.1f}, 0.3f);
   rig.Car.TrailerConnectorMask = LayerMask::Of({Layers::TrailerHitch});
 }
 
@@ -96,8 +90,6 @@ void AddEye(CarRig& rig) {
   if (bonnet != rig.Body.Panels.end()) eye.z = bonnet->Renderer->Owner().LocalPosition().z - 0.1f;
   rig.Car.FirstPersonCameraPos = rig.Root.AddChild("Eye", eye, Euler(4, 0, 0));
 }
-
-void AddSound(CarRig& rig) { rig.Root.AddChild("Sound").Add<VehicleSFX>(); }
 
 CarRig RigCar(Object& root, const DataNode& file) {
   auto& car = root.Add<CarController>();
@@ -120,7 +112,8 @@ CarRig RigCar(Object& root, const DataNode& file) {
 
   AddHitch(rig);
   AddEye(rig);
-  AddSound(rig);
+  AddMotorEffects(car, rig.Body.WheelWidth, file["paint"]["body"].As<Color>(), rig.Body.Exhausts);
+  AddMotorSounds(root, file);
   return rig;
 }
 

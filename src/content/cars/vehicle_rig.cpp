@@ -61,6 +61,15 @@ Vantor::VehicleDamageController& AddDamageModel(Object& vehicle, const DataNode&
   return damage;
 }
 
+Object& AddHitchPoint(Object& vehicle, Vec3 position, float reach) {
+  Object& hitch = vehicle.AddChild("Hitch", position);
+  hitch.Layer = Layers::TrailerHitch;
+  auto& zone = hitch.Add<SphereCollider>();
+  zone.IsTrigger = true;
+  zone.Radius = reach;
+  return hitch;
+}
+
 void BreakWhenWornOut(Vantor::DamageableObject& part) {
   part.OnChangeHealthAction.Add(part, [&part](float change) {
     if (change < 0 && part.IsDead()) part.Death();

@@ -43,4 +43,14 @@ Vantor::VehicleDamageController& AddDamageModel(Object& vehicle, const DataNode&
 /// Makes a part break once hits have taken all its health.
 void BreakWhenWornOut(Vantor::DamageableObject& part);
 
+/// One half of a trailer coupling, which finds the other within `reach` metres.
+Object& AddHitchPoint(Object& vehicle, Vec3 position, float reach);
+
+/// Skid marks and impacts; with a motor also its exhausts and its smoke.
+void AddTowedEffects(Object& vehicle, float tyreWidth, Color paint);
+void AddMotorEffects(Vantor::CarController& car, float tyreWidth, Color paint, const std::vector<Vec3>& exhausts);
+/// All of them obey the player's sound switch, and rest while the game is paused.
+void AddTowedSounds(Object& vehicle);
+void AddMotorSounds(Object& vehicle, const DataNode& file);
+
 }  // namespace wd

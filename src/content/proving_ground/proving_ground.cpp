@@ -18,6 +18,7 @@ void AddVehicles(const TrackSet& circuit) {
   game.AllCars = {Instantiate(CarTemplate("hatchback"), Pose{}).Require<Vantor::CarController>(),
                   Instantiate(BikeTemplate(), Pose{{26, 0, 6}}).Require<Vantor::CarController>()};
   AddLapTracker(game.AllCars.front()->Owner(), circuit);
+  AddTraffic(circuit, game.AllCars.front()->Owner());
 }
 
 void Build() {

@@ -11,7 +11,8 @@ void AIPath::OnCreated() {
   Register();
   for (WaypointData& waypoint : Waypoints) {
     waypoint.SpeedLimit = Clamp(waypoint.SpeedLimit, 0, MaxSpeedLimit);
-    _points.push_back({waypoint.position(), {}, waypoint.OvertakeZoneLeft, waypoint.OvertakeZoneRight, waypoint.SpeedLimit});
+    _points.push_back(
+        {waypoint.position(), {}, waypoint.OvertakeZoneLeft, waypoint.OvertakeZoneRight, waypoint.SpeedLimit});
   }
   if (_points.empty()) return;
   _distances = {0};
@@ -38,10 +39,11 @@ AIPath::RoutePoint AIPath::GetRoutePosition(float dist) const {
   const int next = int(std::upper_bound(_distances.begin() + 1, _distances.end() - 1, dist) - _distances.begin());
   const float share = InverseLerp(_distances[next - 1], _distances[next], dist);
   const RoutePoint &from = PointAt(next - 1), &to = PointAt(next);
-  return {.Position = CatmullRom(PointAt(next - 2).Position, from.Position, to.Position, PointAt(next + 1).Position, share),
-          .OvertakeZoneLeft = Lerp(from.OvertakeZoneLeft, to.OvertakeZoneLeft, share),
-          .OvertakeZoneRight = Lerp(from.OvertakeZoneRight, to.OvertakeZoneRight, share),
-          .SpeedLimit = Lerp(from.SpeedLimit, to.SpeedLimit, share)};
+  return {
+      .Position = CatmullRom(PointAt(next - 2).Position, from.Position, to.Position, PointAt(next + 1).Position, share),
+      .OvertakeZoneLeft = Lerp(from.OvertakeZoneLeft, to.OvertakeZoneLeft, share),
+      .OvertakeZoneRight = Lerp(from.OvertakeZoneRight, to.OvertakeZoneRight, share),
+      .SpeedLimit = Lerp(from.SpeedLimit, to.SpeedLimit, share)};
 }
 
 AIPath::RoutePoint AIPath::GetRoutePoint(float dist) const {

@@ -73,7 +73,8 @@ void BaseAIControl::Park() {
   _handBrake = true;
 }
 
-std::optional<BaseAIControl::Sighting> BaseAIControl::LookForVehicle(Vec3 origin, Vec3 direction, float distance) const {
+std::optional<BaseAIControl::Sighting> BaseAIControl::LookForVehicle(Vec3 origin, Vec3 direction,
+                                                                     float distance) const {
   const auto hit = Physics::Raycast(origin, Normalized(direction), distance,
                                     {.Layers = _aiDetectionMask, .HitZones = true, .Ignore = &_car->RB()});
   return hit ? std::optional{Sighting{hit->Distance, hit->Other->Body()}} : std::nullopt;

@@ -26,7 +26,8 @@ void DriftAIControl::ForwardMove() {
 
 float DriftAIControl::SpeedInTraffic(float freeSpeed) const {
   if (!_ahead.Body) return freeSpeed;
-  return std::min(freeSpeed, Lerp(glm::length(_ahead.Body->Velocity), freeSpeed, _ahead.Distance / _config.ObstacleHitDistance));
+  return std::min(freeSpeed,
+                  Lerp(glm::length(_ahead.Body->Velocity), freeSpeed, _ahead.Distance / _config.ObstacleHitDistance));
 }
 
 void DriftAIControl::UpdateHits() {

@@ -39,7 +39,9 @@ void PositioningAIControl::OnPhysicsStep() {
 
 void PositioningAIControl::UpdateProgress() {
   const float stride = std::max(Car().CurrentSpeed() * Time::PhysicsStep, SearchStride);
-  const auto isBehind = [&] { return glm::dot(_progressPoint.Position - Owner().Position(), _progressPoint.Direction) < 0; };
+  const auto isBehind = [&] {
+    return glm::dot(_progressPoint.Position - Owner().Position(), _progressPoint.Direction) < 0;
+  };
   for (float searched = 0; searched < AIPath->Length() && isBehind(); searched += stride) {
     SetProgress(_progressDistance + stride);
   }
@@ -51,12 +53,14 @@ void PositioningAIControl::SetProgress(float distance) {
 }
 
 PositioningAIControl::RoutePoint PositioningAIControl::TargetPoint() const {
-  const float lead = BaseAIConfig().OffsetToTargetPoint + BaseAIConfig().SpeedFactorToTargetPoint * Car().CurrentSpeed();
+  const float lead =
+      BaseAIConfig().OffsetToTargetPoint + BaseAIConfig().SpeedFactorToTargetPoint * Car().CurrentSpeed();
   return AIPath->GetRoutePoint(_progressDistance + lead);
 }
 
 PositioningAIControl::RoutePoint PositioningAIControl::TurnPredictionPoint() const {
-  const float lead = BaseAIConfig().OffsetTurnPrediction + BaseAIConfig().SpeedFactorToTurnPrediction * Car().CurrentSpeed();
+  const float lead =
+      BaseAIConfig().OffsetTurnPrediction + BaseAIConfig().SpeedFactorToTurnPrediction * Car().CurrentSpeed();
   return AIPath->GetRoutePoint(_progressDistance + lead);
 }
 

@@ -18,6 +18,8 @@ class PositioningAIControl : public BaseAIControl {
   float SpeedLimit() const { return _progressPoint.SpeedLimit; }
   bool Finished() const { return !AIPath->LoopedPath && _progressDistance >= AIPath->Length(); }
 
+  bool KeepsControl() const override { return true; }
+
   void OnStarted() override;
   void OnPhysicsStep() override;
 

@@ -21,7 +21,8 @@ void RaceAIControl::StartHits() {
   const Vec3 half = Car().Bounds().Extents();
   const float height = _config.HitPointHeight;
   const float front = half.x + _config.OffsetForMainHitPoints, rear = half.x + _config.OffsetForAdditionalHitPoints;
-  _mainHitPoints = {{{-front, height, half.z}, {front, height, half.z}, {Car().Bounds().Center().x, height, half.z + 1}}};
+  _mainHitPoints = {
+      {{-front, height, half.z}, {front, height, half.z}, {Car().Bounds().Center().x, height, half.z + 1}}};
   _additionalHitPoints = {{{-rear, height, -half.z}, {rear, height, -half.z}}};
 }
 
@@ -38,13 +39,15 @@ void RaceAIControl::ForwardMove() {
 float RaceAIControl::SpeedInTraffic(float freeSpeed) const {
   if (!_ahead.Body) return freeSpeed;
   const float closeBehind = Lerp(glm::length(_ahead.Body->Velocity), freeSpeed, _config.Aggressiveness);
-  return std::min(freeSpeed, Lerp(closeBehind, freeSpeed, (_ahead.Distance - FollowingGap) / _config.ObstacleHitDistance));
+  return std::min(freeSpeed,
+                  Lerp(closeBehind, freeSpeed, (_ahead.Distance - FollowingGap) / _config.ObstacleHitDistance));
 }
 
 float RaceAIControl::WantedOffset(const RoutePoint& target) const {
   const float toLeft = -target.OvertakeZoneLeft, toRight = target.OvertakeZoneRight;
   const auto& [left, right, middle] = _mainHits;
-  if (left && right) return BaseAIConfig().OffsetToTargetPoint != 0 && left->Distance < right->Distance ? toRight : toLeft;
+  if (left && right)
+    return BaseAIConfig().OffsetToTargetPoint != 0 && left->Distance < right->Distance ? toRight : toLeft;
   if (left) return toRight;
   if (right) return toLeft;
   if (middle) return _currentHorizontalOffset > 0 ? toRight : toLeft;
@@ -70,8 +73,8 @@ void RaceAIControl::UpdateMainHits() {
   for (const Ray ray : {Left, Right, Middle}) {
     const Vec3 origin = _mainHitPoints[ray];
     const Vec3 direction{-origin.x * _config.OffsetForMainHitDirections, 0, reach};
-    const auto& hit = _mainHits[ray] = LookForVehicle(Owner().TransformPoint(origin), Owner().TransformDirection(direction),
-                                                      ray == Middle ? reach / 2 : reach);
+    const auto& hit = _mainHits[ray] = LookForVehicle(
+        Owner().TransformPoint(origin), Owner().TransformDirection(direction), ray == Middle ? reach / 2 : reach);
     if (hit && hit->Distance < _ahead.Distance) _ahead = *hit;
   }
 }

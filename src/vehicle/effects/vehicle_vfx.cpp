@@ -14,7 +14,8 @@ constexpr float MarkLift = 0.05f;     // m
 /// How the tread moves over the ground, in units of slip.
 Vec3 SlipVector(const Wheel& wheel) {
   const WheelHit& hit = wheel.GetHit();
-  const Vec3 heading = wheel.Owner().TransformDirection(AngleAxis(wheel.WheelCollider().SteerAngle, Axis::Up) * Axis::Forward);
+  const Vec3 heading =
+      wheel.Owner().TransformDirection(AngleAxis(wheel.WheelCollider().SteerAngle, Axis::Up) * Axis::Forward);
   const Vec3 forward = Normalized(ProjectOnPlane(heading, hit.Normal));
   return glm::cross(hit.Normal, forward) * hit.SidewaysSlip - forward * hit.ForwardSlip;
 }
@@ -89,7 +90,8 @@ void VehicleVFX::ResetAllTrails() {
 
 TrailRenderer& VehicleVFX::GetTrail(Vec3 position) {
   if (_freeTrails.empty()) {
-    _freeTrails.emplace_back(Instantiate(TrailRef->Owner(), std::nullopt, _parentForEffects.Get()).Require<TrailRenderer>());
+    _freeTrails.emplace_back(
+        Instantiate(TrailRef->Owner(), std::nullopt, _parentForEffects.Get()).Require<TrailRenderer>());
   }
   TrailRenderer& trail = *_freeTrails.front();
   _freeTrails.pop_front();

@@ -102,7 +102,8 @@ void CarSFX::UpdateTurbo() {
   TurboSource->Volume = Lerp(0, MaxTurboVolume, pressure);
   TurboSource->Pitch = Lerp(MinTurboPith, MaxTurboPith, pressure);
 
-  const bool isVented = pressure > BlowOffPressure && (_car->CurrentAcceleration() < ClosedThrottle || _car->InChangeGear());
+  const bool isVented =
+      pressure > BlowOffPressure && (_car->CurrentAcceleration() < ClosedThrottle || _car->InChangeGear());
   if (!isVented || Time::RealNow() - _lastBlowOffTime <= MinTimeBetweenBlowOffSounds) return;
   _lastBlowOffTime = Time::RealNow();
   PlayOnce(TurboBlowOffClip, MaxBlowOffVolume * pressure);

@@ -8,8 +8,8 @@
 namespace wd::Vantor::UI {
 namespace {
 
-constexpr float NeedleRate = 15;     // 1/s
-constexpr float LampFadeRate = 10;   // 1/s
+constexpr float NeedleRate = 15;      // 1/s
+constexpr float LampFadeRate = 10;    // 1/s
 constexpr float MediumRpmGap = 1500;  // below the cut-off
 constexpr float HighRpmGap = 300;
 
@@ -88,7 +88,9 @@ void CarStateUI::Watch(DamageableObject& part, Image& image) {
 
 void CarStateUI::OnChangeHealthPart(const DamageableObject& part, Image& image) const {
   const float health = part.HealthPercent();
-  image.Tint = health >= 1 ? FullHPPartColor : health <= 0 ? DeadPartColor : Lerp(LowHPPartColor, HightHPPartColor, health);
+  image.Tint = health >= 1   ? FullHPPartColor
+               : health <= 0 ? DeadPartColor
+                             : Lerp(LowHPPartColor, HightHPPartColor, health);
 }
 
 void CarStateUI::OnFrame() {
@@ -151,7 +153,8 @@ void CarStateUI::ShowRpmColor(Color color) {
 void CarStateUI::UpdateTurboAndBoost(const CarController& car) {
   if (car.Engine.EnableTurbo) Turn(TurboArrowTransform, ZeroTurboAngle, MaxTurboAngle, car.CurrentTurbo());
   if (car.Engine.EnableBoost) {
-    Fill(BoostFillImage, ZeroBoostFillAmount, MaxBoostFillAmount, InverseLerp(0, car.Engine.BoostAmount, car.BoostAmount()));
+    Fill(BoostFillImage, ZeroBoostFillAmount, MaxBoostFillAmount,
+         InverseLerp(0, car.Engine.BoostAmount, car.BoostAmount()));
   }
 }
 

@@ -18,7 +18,7 @@ std::vector<SoundRecipe> Music() {
 
 std::vector<SoundRecipe> AllSounds() {
   std::vector<SoundRecipe> all;
-  for (const auto& group : {Music(), InterfaceSounds(), EventSounds()})
+  for (const auto& group : {Music(), InterfaceSounds(), EventSounds(), EngineSounds(), VehicleSounds()})
     all.insert(all.end(), group.begin(), group.end());
   return all;
 }

@@ -21,6 +21,8 @@ SoundRecipe OneShot(std::string name, float peak, std::function<Signal()> make);
 
 std::vector<SoundRecipe> InterfaceSounds();
 std::vector<SoundRecipe> EventSounds();
+std::vector<SoundRecipe> EngineSounds();
+std::vector<SoundRecipe> VehicleSounds();
 /// A seamless loop from a file of "music".
 AudioClip PlaySong(const DataNode& song);
 

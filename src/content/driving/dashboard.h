@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/ui/layout.h"
+#include "vehicle/ui/car_state_ui.h"
+
+namespace wd::Dashboard {
+
+inline constexpr Vec2 Size{330, 116};
+
+/// The rev counter with speed and gear, between the car's health and its turbo and boost. It waits to be bound to a
+/// car, and takes no touches.
+Vantor::UI::CarStateUI& Add(Object& parent, const Place& place);
+
+}  // namespace wd::Dashboard
