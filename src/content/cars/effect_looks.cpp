@@ -1,5 +1,7 @@
 #include "content/cars/effect_looks.h"
 
+#include "content/effects/emitters.h"
+
 namespace wd::EffectLooks {
 namespace {
 
@@ -12,8 +14,6 @@ Gradient Billowing() {
 Gradient Embers() {
   return {{{0, Rgb(0xfff6c8)}, {0.25f, Rgb(0xffcf3d)}, {0.7f, Rgb(0xff7a14)}, {1, Rgb(0xd8380a, 0)}}};
 }
-
-Curve Swelling(float from) { return Curve::Smooth({{0, from}, {0.3f, Lerp(from, 1, 0.6f)}, {1, 1}}); }
 
 ParticleSettings AsBurst(int count, ParticleSettings settings) {
   constexpr int BurstsAtOnce = 5;

@@ -1,5 +1,6 @@
 #include "content/cars/effect_looks.h"
 #include "content/cars/vehicle_rig.h"
+#include "content/effects/emitters.h"
 #include "content/layers.h"
 #include "vehicle/effects/car_vfx.h"
 
@@ -11,10 +12,6 @@ using namespace EffectLooks;
 
 constexpr float BumpSpeed = 5;  // m/s into the surface
 constexpr float CrashSpeed = 12;
-
-ParticleSystem& AddEmitter(Object& parent, std::string name, ParticleSettings look, const Pose& pose = {}) {
-  return parent.AddChild(std::move(name), pose.Position, pose.Rotation).Add<ParticleSystem>(std::move(look));
-}
 
 void FitSkidMarks(VehicleVFX& vfx, float tyreWidth) {
   constexpr std::uint32_t Rubber = 0x121317;
@@ -50,7 +47,7 @@ void FitExhaust(CarVFX& vfx, Vec3 tip) {
 }
 
 void FitEngineSmoke(CarVFX& vfx, Object& engine) {
-  const Pose upward{{}, LookRotation(Axis::Up, Axis::Forward)};
+  const Pose upward{{}, Skyward};
   vfx.EngineHealth75Particles = AddEmitter(engine, "Steam", EngineSmoke(Rgb(0xf4f6fa, 0.35f), 10, 1.3f), upward);
   vfx.EngineHealth50Particles = AddEmitter(engine, "Smoke", EngineSmoke(Rgb(0x45474e, 0.5f), 18, 1.9f), upward);
   vfx.EngineHealth25Particles = AddEmitter(engine, "Fire", EngineFire(), upward);
@@ -72,7 +69,7 @@ void AddTowedEffects(Object& vehicle, float tyreWidth, Color paint) {
 
 void AddMotorEffects(CarController& car, float tyreWidth, Color paint, const std::vector<Vec3>& exhausts) {
   auto& vfx = AddEffects<CarVFX>(car.Owner(), tyreWidth, paint);
-  for (const Vec3 tip : exhausts) FitExhaust(vfx, tip);
+  for (const Vec3& tip : exhausts) FitExhaust(vfx, tip);
   if (car.EngineDamageableObject) FitEngineSmoke(vfx, car.EngineDamageableObject->Owner());
 }
 

@@ -63,7 +63,7 @@ AIPath& AddPath(Object& parent, std::span<const Vec3> points, float room, float 
   Ref<AIPath> path;
   BuildInert([&] {
     path = parent.AddChild("AI path").Add<AIPath>();
-    for (const Vec3 point : points) {
+    for (const Vec3& point : points) {
       Object& waypoint = path->Owner().AddChild("Waypoint");
       waypoint.SetPosition(point);
       path->Waypoints.push_back({waypoint, room, room, speedLimit});

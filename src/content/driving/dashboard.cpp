@@ -32,7 +32,7 @@ Image& AddNeedle(Object& pivot, float inset, Vec2 size) {
   return Ui::AddImage(pivot, "Needle", Place::At(Anchor::Top, {0, -inset}, size), {.CornerRadius = Round});
 }
 
-void AddRevCounter(CarStateUI& dash) {
+Object& AddRevCounter(CarStateUI& dash) {
   constexpr float RedZone = 24;  // degrees
   const Sprite face{WithAlpha(Theme::Panel, 0.88f), WithAlpha(Theme::Ink, 0.88f), Round, 2.5f, Rgb(0xffffff, 0.8f)};
   Object& dial = Ui::AddImage(dash.Owner(), "Rev counter", Place::Centered(Vec2{Size.y}), face).Owner();
@@ -47,15 +47,21 @@ void AddRevCounter(CarStateUI& dash) {
   dash.LowRpmColor = Theme::Text;
   dash.MediumRpmColor = Theme::Gold;
   dash.HighRpmColor = Theme::Red;
+  return dial;
+}
 
+void AddSpeed(CarStateUI& dash, Object& dial) {
   dash.UpdateSpeedTime = 0.06f;
   dash.CurrentSpeedText = Widgets::AddText(dial, "Speed", Place::Centered({70, 40}, {0, 10}), "0", 37);
   dash.MeasurementUnits =
       Ui::AddLabel(dial, "Unit", Place::Centered({60, 16}, {0, -12}), "", {.Size = 15}, Theme::Muted);
-  dash.GearCircleImage = Ui::AddImage(dial, "Gear ring", Place::At(Anchor::Bottom, {0, 5}, Vec2{29}),
-                                      {Colors::Clear, Colors::Clear, Round, 2, Colors::White});
-  dash.CurrentGearText =
-      Ui::AddLabel(dash.GearCircleImage->Owner(), "Gear", Place::Fill(), CarStateUI::NeutralGear, {.Size = 20});
+}
+
+void AddGear(CarStateUI& dash, Object& dial, const Place& place) {
+  dash.GearCircleImage =
+      Ui::AddImage(dial, "Gear ring", place, {Colors::Clear, Colors::Clear, Round, 2, Colors::White});
+  dash.CurrentGearText = Ui::AddLabel(dash.GearCircleImage->Owner(), "Gear", Place::Fill(), CarStateUI::NeutralGear,
+                                      {.Size = place.SizeDelta.y * 0.72f});
 }
 
 void AddHealth(CarStateUI& dash, Object& wing) {
@@ -108,7 +114,7 @@ Object& AddWing(CarStateUI& dash, std::string name, Vec2 anchor) {
 
 }  // namespace
 
-CarStateUI& Add(Object& parent, const Place& place) {
+CarStateUI& Add(Object& parent, const Place& place, Reading reading) {
   auto& dash = Ui::AddElement(parent, "Dashboard", place).Add<CarStateUI>();
   Object& left = AddWing(dash, "State", Anchor::BottomLeft);
   AddHealth(dash, left);
@@ -116,7 +122,14 @@ CarStateUI& Add(Object& parent, const Place& place) {
   Object& right = AddWing(dash, "Power", Anchor::BottomRight);
   AddTurbo(dash, right);
   AddBoost(dash, right);
-  AddRevCounter(dash);
+  Object& dial = AddRevCounter(dash);
+  if (reading == Reading::Gear) {
+    AddGear(dash, dial, Place::Centered(Vec2{58}));
+    Ui::AddLabel(dial, "Caption", Place::Band(0, 9, 18), "GEAR", {.Size = 14}, Theme::Muted);
+  } else {
+    AddSpeed(dash, dial);
+    AddGear(dash, dial, Place::At(Anchor::Bottom, {0, 5}, Vec2{29}));
+  }
   return dash;
 }
 

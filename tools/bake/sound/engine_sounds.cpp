@@ -59,7 +59,7 @@ Signal Firings(const EngineKind& engine, const Layer& layer) {
 Signal ThroughExhaust(const Signal& firings, float pipeHertz, float load) {
   constexpr Vec2 Resonances[]{{1, 1}, {2.3f, 1.3f}, {4.1f, 1.3f}, {7.3f, 1.1f}, {12.7f, 0.7f}};  // ratio and gain
   Signal sound = Signal(firings).Filter(Pass::High, pipeHertz / 3).Times(0.3f);
-  for (const Vec2 resonance : Resonances)
+  for (const Vec2& resonance : Resonances)
     sound.Mix(Signal(firings).Filter(Pass::Band, pipeHertz * resonance.x, 3), resonance.y);
   return sound.Normalize(1).Saturate(Lerp(1.2f, 3, load)).Filter(Pass::Low, pipeHertz * Lerp(11, 24, load));
 }

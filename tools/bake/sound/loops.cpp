@@ -30,7 +30,7 @@ Control Waver(float middle, float share, float hertz, std::uint64_t seed) {
   for (Vec2& sway : sways) sway = {std::ceil(hertz * Round * random.Range(0.4f, 1.8f)) / Round, random.Value()};
   return [=](float t) {
     float sum = 0;
-    for (const Vec2 sway : sways) sum += std::sin(2 * Pi * (sway.x * t + sway.y));
+    for (const Vec2& sway : sways) sum += std::sin(2 * Pi * (sway.x * t + sway.y));
     return middle * (1 + share * sum / Sways);
   };
 }

@@ -1,0 +1,169 @@
+#include "content/driving/ai_drivers.h"
+#include "content/proving_ground/proving_ground.h"
+#include "content/tracks/proving_circuit.h"
+#include "vehicle/ai/drift_ai_control.h"
+#include "vehicle/ai/pursuit_ai_control.h"
+#include "vehicle/ai/race_ai_control.h"
+#include "vehicle/driving_test.h"
+
+namespace wd::Vantor {
+namespace {
+
+using testing::ElementsAre;
+
+class AI : public DrivingTest {
+ protected:
+  static AIPath& AddPath(const std::vector<Vec3>& points, bool isLooped, float speedLimit = 40) {
+    Ref<AIPath> path;
+    BuildInert([&] {
+      path = AIDrivers::AddPath(Object::Create("Route"), points, 3.5f, speedLimit);
+      path->LoopedPath = isLooped;
+    });
+    return *path;
+  }
+  static AIPath& AddStraight(int length) {
+    std::vector<Vec3> points;
+    for (int z = 0; z <= length; z += 20) points.emplace_back(0, 0, z);
+    return AddPath(points, false);
+  }
+  /// Counts its contacts and resets.
+  template <class Driver = PositioningAIControl>
+  Driver& Release(const Template& recipe, const Pose& pose = {}) {
+    Car = Instantiate(recipe, pose).Require<CarController>();
+    Watch(*Car);
+    RunFrames(2);
+    return Car->Owner().Require<Driver>();
+  }
+  void Watch(CarController& car) {
+    car.CollisionAction.Add(car, [this](VehicleController&, const Collision&) { ++Contacts; });
+    car.AfterResetVehicleAction.Add(car, [this] { ++Resets; });
+  }
+
+  int Resets = 0;
+};
+
+TEST_F(AI, PathsAreMeasuredAlongTheirChords) {
+  const std::vector<Vec3> row{{0, 0, 0}, {0, 0, 10}, {0, 0, 20}};
+  const AIPath &open = AddPath(row, false), &loop = AddPath(row, true);
+  EXPECT_EQ(AIPath::FirstPath(), &open);
+  EXPECT_EQ(open.Length(), 20);
+  EXPECT_EQ(open.GetRoutePoint(-3).Position, row[0]);
+  EXPECT_EQ(open.GetRoutePoint(10).Position, row[1]);
+  EXPECT_THAT(open.GetRoutePoint(10).Direction, IsNear(Axis::Forward, 1e-4f));
+  EXPECT_EQ(open.GetRoutePoint(25).Position, row[2]);
+  EXPECT_EQ(loop.Length(), 40);
+  EXPECT_THAT(loop.GetRoutePoint(45).Position, IsNear(Vec3{0, 0, 3.125f}, 1e-4f));
+  EXPECT_THAT(loop.GetRoutePoint(30).Direction, IsNear(-Axis::Forward, 1e-4f));
+
+  const auto build = [](Object& root) {
+    root.Add<AIPath>().Waypoints = {{nullptr, 1, 2, 200}, {root.AddChild("End", {8, 0, 0}), 3, 6, -5}};
+  };
+  const AIPath::RoutePoint middle = Instantiate({"Path", build}).Require<AIPath>().GetRoutePoint(4);
+  EXPECT_EQ(Vec3(middle.OvertakeZoneLeft, middle.OvertakeZoneRight, middle.SpeedLimit), Vec3(2, 4, 75));
+}
+
+TEST_F(AI, APathThatLeadsNowhereAnswersItsFirstPoint) {
+  constexpr Vec3 Spot{1, 0, 3};
+  for (const std::vector<Vec3>& points : {std::vector<Vec3>{}, {Spot}, {Spot, Spot}}) {
+    const AIPath::RoutePoint point = AddPath(points, true).GetRoutePoint(7);
+    EXPECT_EQ(point.Position, points.empty() ? Vec3{} : Spot);
+    EXPECT_EQ(point.Direction, Vec3{});
+  }
+}
+
+TEST_F(AI, DriversThatLackSomethingSaySoAndRest) {
+  const auto expectRefusal = [&]<class Driver>(Driver, const char* error, AIConfigAssetPtr tuning = nullptr) {
+    const auto seat = [&](CarRig& rig) { rig.Root.Add<Driver>().AIConfigAsset = tuning; };
+    EXPECT_FALSE(Release<Driver>(CarTemplate("van", seat)).IsEnabled());
+    EXPECT_THAT(TakeErrors(), ElementsAre(error));
+    Car->Owner().Destroy();
+  };
+  expectRefusal(RaceAIControl{}, "AIPath not found");
+  AddStraight(100);
+  expectRefusal(DriftAIControl{}, "AIConfig not found");
+  expectRefusal(PursuitAIControl{}, "AIConfigAsset is Null");
+  expectRefusal(PursuitAIControl{}, "TargetRB is Null", std::make_shared<BaseAIConfigAsset>());
+}
+
+TEST_F(AI, RaceAndDriftDriversLapTheCircuitUnaided) {
+  Road->Owner().Destroy();
+  const TrackSet circuit = AddProvingCircuit(Object::Create("Park"));
+  const Racetrack& lap = *circuit.FindTrack("lap");
+  AIPath& path = AIDrivers::AddPath(Object::Create("Route"), lap, 48);
+  for (const Template& recipe : {AIDrivers::Racer("supercar", path, 48), AIDrivers::Drifter("muscle", path)}) {
+    const auto& driver = Release(recipe, lap.PoseAt(10));
+    EXPECT_TRUE(RunUntil([&] { return driver.ProgressDistance() > 2 * path.Length(); }, 75))
+        << recipe.Name << " at " << driver.ProgressDistance();
+    EXPECT_EQ(Contacts + Resets, 0) << recipe.Name;
+    Car->Owner().Destroy();
+  }
+}
+
+TEST_F(AI, TheProvingGroundsTrafficKeepsGoingAndTheDrifterSlides) {
+  ProvingGround::Register();
+  Scene::Load("ProvingGround");
+  RunFrames(3);
+  Car = Scene::Find<DriftAIControl>()->Car();
+  const auto drivers = Scene::FindAll<PositioningAIControl>();
+  for (const auto* driver : drivers) Watch(driver->Car());
+  EXPECT_GT(Most(60, [&] { return Speed() > 8 ? std::abs(Car->VelocityAngle()) : 0; }), 25);
+  for (const auto* driver : drivers)
+    EXPECT_GT(driver->ProgressDistance(), 1.5f * driver->AIPath->Length()) << driver->Owner().Name;
+  EXPECT_EQ(Resets, 0);
+  EXPECT_FALSE(Scene::Find<PursuitAIControl>()->InPursuit());
+}
+
+TEST_F(AI, ARacerPassesASlowerCarRejoinsTheLineAndParksAtTheEnd) {
+  AIPath& path = AddStraight(600);
+  const auto& slow = Release(AIDrivers::Racer("van", path, 15), {{0, 0, 40}});
+  const auto& fast = Release<RaceAIControl>(AIDrivers::Racer("coupe", path, 28));
+  ASSERT_TRUE(RunUntil([&] { return fast.ProgressDistance() > slow.ProgressDistance() + 10; }, 20));
+  ASSERT_TRUE(RunUntil([&] { return fast.Finished(); }, 30));
+  EXPECT_EQ(Contacts, 0);
+  EXPECT_NEAR(Position().x, 0, 0.3f);
+  EXPECT_TRUE(RunUntil([&] { return Speed() < 0.5f; }, 10));
+}
+
+TEST_F(AI, ABlockedDriverBacksOutTriesAgainAndIsThenReset) {
+  AddBlock({0, 2, 6}, {60, 4, 2});
+  RunSeconds(6);
+  const auto& driver = Release(AIDrivers::Racer("pickup", AddStraight(200), 20));
+  ASSERT_TRUE(RunUntil([&] { return driver.Reverse(); }, 6));
+  const float blockedAt = Position().z, since = Time::Now();
+  ASSERT_TRUE(RunUntil([&] { return !driver.Reverse(); }, 3));
+  EXPECT_NEAR(Time::Now() - since, driver.BaseAIConfig().ReverseTime, 0.1f);
+  EXPECT_LT(Position().z, blockedAt - 1);
+  EXPECT_EQ(Resets, 0);
+  EXPECT_TRUE(RunUntil([&] { return Resets == 1; }, 6));
+}
+
+TEST_F(AI, BoostLastsThroughAZoneThatGrantsIt) {
+  Object& zones = Object::Create("Zones");
+  AIDrivers::AddBoostZone(zones, {{0, 0, 20}}, Vec3{10}, 0);
+  AIDrivers::AddBoostZone(zones, {{0, 0, 60}}, Vec3{10}, 1);
+  Release(AIDrivers::Racer("coupe", AddStraight(200), 30));
+  ASSERT_TRUE(RunUntil([&] { return Car->InBoost(); }, 10));
+  EXPECT_NEAR(Position().z, 53, 2);
+  ASSERT_TRUE(RunUntil([&] { return !Car->InBoost(); }, 2));
+  EXPECT_NEAR(Position().z, 67, 2);
+}
+
+TEST_F(AI, APursuerWaitsForAClearViewThenRunsItsTargetDown) {
+  AIPath& path = AddStraight(800);
+  Object& target = Instantiate(AIDrivers::Racer("van", path, 18), Pose{{0, 0, 30}});
+  target.Require<CarController>().BlockControl = true;
+  Object& wall = AddBlock({-5, 2, 15}, {20, 4, 1}).Owner();
+  const auto& driver = Release<PursuitAIControl>(AIDrivers::Pursuer("coupe", target), {{-10, 0, 0}});
+  RunSeconds(2);
+  EXPECT_FALSE(driver.InPursuit());
+  EXPECT_LT(Speed(), 0.1f);
+
+  wall.Destroy();
+  ASSERT_TRUE(RunUntil([&] { return driver.InPursuit(); }, 1));
+  target.Require<CarController>().BlockControl = false;
+  EXPECT_TRUE(RunUntil([&] { return Contacts > 0; }, 20));
+  EXPECT_LT(glm::distance(Position(), target.Position()), 6);
+}
+
+}  // namespace
+}  // namespace wd::Vantor

@@ -1,0 +1,120 @@
+#include "engine/io/stored_settings.h"
+#include "engine/scene/application.h"
+#include "vehicle/driving_test.h"
+#include "vehicle/ui/car_state_ui.h"
+#include "vehicle/ui/disappearing_text.h"
+
+namespace wd::Vantor::UI {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+class Instruments : public DrivingTest {
+ protected:
+  Instruments() {
+    Spawn();
+    Dash = Scene::Find<CarStateUI>();
+  }
+
+  Ref<CarStateUI> Dash;
+};
+
+TEST_F(Instruments, ShowSpeedGearsAndLamps) {
+  std::vector<std::string> gears;
+  Dash->UpdateSpeedTime = 0;
+  Press(Key::Up);
+  const auto noteGear = [&] {
+    if (gears.empty() || gears.back() != Dash->CurrentGearText->Text) gears.push_back(Dash->CurrentGearText->Text);
+    return gears.back() == "2";
+  };
+  RunUntil(noteGear, 10);
+  EXPECT_THAT(gears, ElementsAre("N", "1", "N", "2"));
+  EXPECT_NEAR(std::stof(Dash->CurrentSpeedText->Text), Speed() * 3.6f, 1);
+  EXPECT_EQ(Dash->MeasurementUnits->Text, "kmh");
+  EXPECT_FALSE(Dash->TurboStateGO->IsActive());
+
+  Press(Key::LeftAlt);
+  RunSeconds(Car->Engine.BoostAmount / 4);
+  EXPECT_NEAR(Dash->BoostFillImage->FillAmount, 0.75f, 0.02f);
+  Release(Key::LeftAlt);
+  Release(Key::Up);
+  Type(Key::Space);
+  EXPECT_GT(Dash->HandbrakeIcon->Tint.a, 0.8f);
+  Press(Key::Down);
+  EXPECT_TRUE(RunUntil([&] { return Dash->CurrentGearText->Text == "R"; }, 10));
+  EXPECT_EQ(Dash->HandbrakeIcon->Tint.a, 0);
+}
+
+TEST_F(Instruments, ColourTheRevsByTheirGapToTheCutOff) {
+  Car->SetEnabled(false);
+  for (const auto& [gap, color] :
+       {std::pair{1499, Dash->MediumRpmColor}, {299, Dash->HighRpmColor}, {1500, Dash->LowRpmColor}}) {
+    Car->Engine.CutOffRPM = Car->EngineRPM() + float(gap);
+    RunFrames(2);
+    EXPECT_NE(Dash->ArrowImage->Tint, color) << "it blends";
+    RunSeconds(0.15f);
+    EXPECT_EQ(Dash->ArrowImage->Tint, color) << gap;
+  }
+}
+
+TEST_F(Instruments, PlanTheWheelsAndTheirHealthForTheBoundCarOnly) {
+  Wheel& wheel = *Car->Wheels[1];
+  const Ref<Image> icon = Dash->WheelImages().at(1);
+  const Vec3 hub = wheel.LocalPositionOnAwake();
+  EXPECT_THAT(icon->Owner().LocalPosition(),
+              IsNear(Vec3{hub.x, hub.z, 0} * Dash->MaxLocalDistanceBetweenWheels / glm::length(hub), 0.01f));
+  EXPECT_EQ(icon->Tint, Dash->FullHPPartColor);
+  wheel.SetDamage(wheel.Health / 2);
+  EXPECT_THAT(icon->Tint, IsNear((Dash->LowHPPartColor + Dash->HightHPPartColor) / 2.0f, 0.001f));
+  wheel.Kill();
+  EXPECT_EQ(icon->Tint, Dash->DeadPartColor);
+
+  const auto wheelsAtOrigin = [](CarRig& rig) {
+    for (const auto& each : rig.Car.Wheels) each->Owner().SetLocalPosition({});
+  };
+  Dash->Initialize(Instantiate(CarTemplate("van", wheelsAtOrigin), Pose{{20, 1, 0}}).Get<CarController>());
+  Car->EngineDamageableObject->Kill();
+  RunFrames(1);
+  EXPECT_FALSE(icon);
+  EXPECT_EQ(Dash->EngineImage->Tint, Dash->FullHPPartColor);
+  EXPECT_EQ(Dash->WheelImages().at(3)->Owner().LocalPosition(), Vec3{});
+}
+
+TEST_F(Instruments, ThePanelSlidesIsRememberedAndSwitchesTheFrameRate) {
+  EXPECT_THAT(ReachableNames(), Not(Contains("FrameRate")));
+  Tap("OpenPanel");
+  RunSeconds(0.4f);
+  EXPECT_EQ(Application::Get().TargetFrameRate, 30);
+  Tap("FrameRate");
+  EXPECT_EQ(Application::Get().TargetFrameRate, 60);
+  EXPECT_THAT(VisibleTexts(), Contains("Max FPS: 60"));
+
+  PlayerController::Instance()->Owner().Destroy();
+  Spawn();
+  EXPECT_THAT(ReachableNames(), Contains("FrameRate"));
+  Tap("ClosePanel");
+  EXPECT_EQ(StoredSettings::GetInt("ButtonsPanelIsOpen", -1), 0);
+}
+
+TEST_F(Instruments, ATextFadesOnceFromTheMomentItsZoneIsLeft) {
+  BoxCollider& zone = AddBlock({0, 1, 0}, Vec3{2});
+  zone.IsTrigger = true;
+  const Ref label = zone.Owner().Add<WorldLabel>();
+  auto& text = zone.Owner().Add<DisappearingText>();
+  text.Text = label;
+  text.Action = DisappearingText::DisappearAction::OnExit;
+  RunSeconds(0.5f);
+  EXPECT_EQ(label->Tint.a, 1);
+  for (const float x : {10.0f, 0.0f, 10.0f}) {
+    Car->Owner().SetPosition({x, 0, 0});
+    RunSeconds(0.5f);
+  }
+  EXPECT_NEAR(label->Tint.a, 0.5f, 0.02f);
+  RunSeconds(1.6f);
+  EXPECT_FALSE(label);
+}
+
+}  // namespace
+}  // namespace wd::Vantor::UI

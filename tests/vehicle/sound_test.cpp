@@ -1,0 +1,205 @@
+#include <set>
+
+#include "content/cars/player_car.h"
+#include "engine/audio/audio_system.h"
+#include "framework/sound/sound_manager.h"
+#include "vehicle/driving_test.h"
+#include "vehicle/sound/car_sfx.h"
+
+namespace wd::Vantor {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Samples = std::vector<float>;
+
+float Peak(const Samples& mix) {
+  return std::abs(std::ranges::max(mix, {}, [](float x) { return std::abs(x); }));
+}
+
+/// The strength of one frequency.
+float Level(const Samples& mix, float hertz) {
+  Vec2 sum;
+  for (std::size_t i = 0; i < mix.size(); ++i) {
+    const float phase = 2 * Pi * hertz * float(i) / Mixer::SampleRate;
+    sum += mix[i] * std::sin(Pi * float(i) / float(mix.size())) * Vec2{std::cos(phase), std::sin(phase)};
+  }
+  return glm::length(sum) / float(mix.size());
+}
+
+class VehicleSound : public DrivingTest {
+ protected:
+  VehicleSound() {
+    Restart({.Audio = AudioOutput::Loopback});
+    LayRoad();
+    Varnok::SoundManager::SoundOn();
+  }
+
+  CarSFX& Sfx() const { return *Car->Owner().GetInChildren<CarSFX>(); }
+  /// The left channel.
+  Samples Listen(float seconds) {
+    Samples left;
+    for (float t = 0; t < seconds; t += FrameTime) {
+      RunFrames(1);
+      const Samples frame = AudioSystem::Get().Render(FrameTime);
+      for (std::size_t i = 0; i < frame.size(); i += 2) left.push_back(frame[i]);
+    }
+    return left;
+  }
+  /// In neutral the revs rest at the idle speed, from which the sound measures its share.
+  void HoldRevShare(float share) {
+    Car->SetEnabled(false);
+    Car->Engine.MinRPM = (Car->EngineRPM() - share * Car->MaxRPM()) / (1 - share);
+    Listen(0.1f);
+  }
+  void Hit(float speed) { Car->CollisionAction(*Car, {.Other = Road, .RelativeVelocity = Axis::Up * speed}); }
+};
+
+TEST_F(VehicleSound, EngineLayersCrossFadeOverTheRevRange) {
+  struct Case {
+    bool HasMiddle;
+    float Share;
+    std::vector<float> Volumes;
+  };
+  for (const Case& c : {Case{true, 0, {1, 0, 0}},
+                        {true, 0.45f, {0.5f, 1, 0.25f}},
+                        {true, 0.95f, {0, 0, 1}},
+                        {false, 0.2f, {1, 0.5f}}}) {
+    SCOPED_TRACE(c.Share);
+    Spawn({}, CarTemplate("hatchback", [&](CarRig& rig) {
+            if (!c.HasMiddle) rig.Root.GetInChildren<CarSFX>()->MediumEngineClip = nullptr;
+          }));
+    HoldRevShare(c.Share);
+    ASSERT_EQ(Sfx().EngineSources().size(), c.Volumes.size());
+    for (std::size_t i = 0; i < c.Volumes.size(); ++i) {
+      EXPECT_NEAR(Sfx().EngineSources()[i]->Volume, c.Volumes[i], 1e-3f);
+      EXPECT_EQ(Sfx().EngineSources()[i]->IsPlaying(), c.Volumes[i] > 0);
+    }
+  }
+}
+
+TEST_F(VehicleSound, TheMixRisesInPitchWithTheRevs) {
+  constexpr float BakedFirings = 120;  // a second, of four cylinders
+  Spawn();
+  std::vector<float> notes;
+  std::vector<Samples> mixes;
+  for (const float share : {0.15f, 0.5f, 0.95f}) {
+    HoldRevShare(share);
+    notes.push_back(BakedFirings * Lerp(Sfx().MinEnginePitch, Sfx().MaxEnginePitch, share));
+    mixes.push_back(Listen(0.5f));
+  }
+  for (std::size_t i = 0; i < notes.size(); ++i) {
+    EXPECT_GT(Level(mixes[i], notes[i]), 4 * Level(mixes[(i + 1) % 3], notes[i])) << notes[i] << " Hz";
+  }
+}
+
+TEST_F(VehicleSound, EachCarHasItsOwnNote) {
+  std::set<std::pair<AudioClipPtr, float>> notes;
+  for (const auto& car : PlayerCars) {
+    Spawn({}, CarTemplate(std::string{car.File}));
+    notes.emplace(Sfx().HighEngineClip, Sfx().MaxEnginePitch);
+  }
+  EXPECT_EQ(notes.size(), PlayerCars.size());
+}
+
+TEST_F(VehicleSound, ACrashStandsOutAndDoesNotClip) {
+  Spawn({}, CarTemplate("supercar"));
+  AddBlock({0, 4, 160}, {30, 10, 4});
+  Press(Key::Up);
+  Press(Key::LeftAlt);
+  ASSERT_TRUE(RunUntil([&] { return Position().z > 120; }, 20));
+  const float driving = Peak(Listen(0.5f)), crash = Peak(Listen(2));
+  ASSERT_GT(Contacts, 0);
+  EXPECT_GT(crash, 1.3f * driving);
+  EXPECT_LT(crash, 0.98f);
+}
+
+TEST_F(VehicleSound, TheSwitchAndAPauseSilenceEverything) {
+  const std::function<void(bool)> mutes[]{
+      [](bool on) { on ? Varnok::SoundManager::SoundOff() : Varnok::SoundManager::SoundOn(); },
+      [](bool on) { Time::SetScale(on ? 0 : 1); }};
+  for (const auto& mute : mutes) {
+    Spawn();
+    SpeedUpTo(20);
+    Hit(20);
+    Sfx().PlayGlassShards(VehicleSFX::GlassShardsType::Hard, Position());
+    EXPECT_GT(Peak(Listen(0.05f)), 0.1f);
+    mute(true);
+    Listen(0.1f);
+    EXPECT_LT(Peak(Listen(0.1f)), 0.002f);
+    mute(false);
+    EXPECT_GT(Peak(Listen(0.1f)), 0.05f);
+  }
+}
+
+TEST_F(VehicleSound, HitsAreSpacedAndAsLoudAsTheyAreHard) {
+  Spawn();
+  Car->StopEngine();
+  Listen(1.5f);
+  ASSERT_LT(Peak(Listen(0.1f)), 0.002f) << "a stopped engine is silent";
+  Sfx().CollisionEvents.clear();
+  Sfx().DefaultMagnitudeDivider = 20;
+  const auto loudness = [&](float speed) { return Hit(speed), Peak(Listen(2)); };
+  const float full = loudness(20);
+  EXPECT_NEAR(loudness(10), full / 2, 0.02f);
+  EXPECT_NEAR(loudness(50), full, 0.02f);
+
+  Hit(0);
+  Listen(0.04f);
+  EXPECT_LT(loudness(20), 0.01f) << "too soon after the last";
+  Sfx().CollisionEvents = {{Sfx().DefaultCollisionClip, LayerMask::Of({9}), 0, 5},
+                           {Sfx().DefaultCollisionClip, LayerMask::All(), 0, 16}};
+  EXPECT_NEAR(loudness(4), full / 4, 0.02f);
+}
+
+TEST_F(VehicleSound, TyresRollSkidAndFallSilentInTheAir) {
+  Spawn();
+  const AudioSource& tyres = *Sfx().WheelsEffectSourceRef;
+  EXPECT_FALSE(tyres.IsPlaying());
+  SpeedUpTo(20);
+  Release(Key::Up);
+  RunSeconds(0.5f);
+  EXPECT_EQ(tyres.Clip->Name, "roll_asphalt");
+  EXPECT_NEAR(tyres.Volume, Speed() / 30, 0.02f);
+  Press(Key::Space);
+  RunSeconds(0.4f);
+  EXPECT_EQ(tyres.Clip->Name, "skid_asphalt");
+  EXPECT_TRUE(tyres.IsPlaying());
+  Car->RB().Velocity.y = 10;
+  RunSeconds(1);
+  EXPECT_FALSE(tyres.IsPlaying());
+}
+
+TEST_F(VehicleSound, AScrapeFadesAfterItsLastContact) {
+  Spawn();
+  Sfx().PlayFrictionTime = 0.5f;
+  SpeedUpTo(31);
+  Car->CollisionStayAction(*Car, {.Other = Road, .RelativeVelocity = {0, 0, -8}});
+  const AudioSource& scrape = *Sfx().FrictionSounds().at(AudioClip::Load("scrape_slow")).Source;
+  RunSeconds(0.25f);
+  EXPECT_NEAR(scrape.Volume, 0.5f, 0.02f);
+  RunSeconds(0.3f);
+  EXPECT_FALSE(scrape.IsPlaying());
+}
+
+TEST_F(VehicleSound, ALandingKnocksOnce) {
+  Spawn({{0, 1, 0}},
+        CarTemplate("hatchback", [](CarRig& rig) { rig.Root.GetInChildren<CarSFX>()->GroundSounds.clear(); }));
+  Sfx().LowSuspensionClip = Sfx().MediumSuspensionClip = nullptr;
+  Sfx().HighSuspensionForce = 0.1f;
+  RunSeconds(2);
+  Car->Owner().SetPosition({0, 0.5f, 0});
+  RunFrames(2);
+  const auto before = float(AudioSystem::Get().PlaybackCount());
+  EXPECT_EQ(Most(1, [] { return float(AudioSystem::Get().PlaybackCount()); }), before + 1);
+}
+
+TEST_F(VehicleSound, WithoutACarItSaysSoAndRests) {
+  const auto& stray = Object::Create("Stray").Add<CarSFX>();
+  RunFrames(3);
+  EXPECT_FALSE(stray.IsEnabled());
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("[Stray] VehicleSFX without"), HasSubstr("[Stray] CarSFX without")));
+}
+
+}  // namespace
+}  // namespace wd::Vantor
