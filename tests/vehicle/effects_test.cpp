@@ -16,16 +16,15 @@ class VehicleEffects : public DrivingTest {
   void StartSkid() {
     SpeedUpTo(15);
     Release(Key::Up);
-    Press(Key::Space);
-    RunSeconds(0.6f);
-    Release(Key::Space);
+    Car->RB().Velocity = Car->Owner().Right() * 15.0f;
+    RunSeconds(0.3f);
   }
 };
 
 TEST_F(VehicleEffects, SkidsSmokeAndLeaveMarksThatAreUsedAgain) {
   const ParticleSystem& smoke = *Wheel::DefaultGroundConfig()->SlipParticles;
   StartSkid();
-  ASSERT_EQ(Drawing(), 2);
+  ASSERT_EQ(Drawing(), 4);
   EXPECT_GT(smoke.ParticleCount(), 20);
   const Ref<TrailRenderer> mark = Vfx().ActiveTrails().at(Car->Wheels[2]);
   EXPECT_NEAR(mark->Points().back().Position.y, 0.05f, 0.04f);

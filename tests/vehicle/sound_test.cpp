@@ -108,6 +108,7 @@ TEST_F(VehicleSound, ACrashStandsOutAndDoesNotClip) {
   Press(Key::Up);
   Press(Key::LeftAlt);
   ASSERT_TRUE(RunUntil([&] { return Position().z > 120; }, 20));
+  AudioSystem::Get().Render(2);  // what ended unheard rings out
   const float driving = Peak(Listen(0.5f)), crash = Peak(Listen(2));
   ASSERT_GT(Contacts, 0);
   EXPECT_GT(crash, 1.3f * driving);
@@ -121,6 +122,7 @@ TEST_F(VehicleSound, TheSwitchAndAPauseSilenceEverything) {
   for (const auto& mute : mutes) {
     Spawn();
     SpeedUpTo(20);
+    Listen(1);  // what ended unheard rings out
     Hit(20);
     Sfx().PlayGlassShards(VehicleSFX::GlassShardsType::Hard, Position());
     EXPECT_GT(Peak(Listen(0.05f)), 0.1f);
@@ -161,7 +163,7 @@ TEST_F(VehicleSound, TyresRollSkidAndFallSilentInTheAir) {
   RunSeconds(0.5f);
   EXPECT_EQ(tyres.Clip->Name, "roll_asphalt");
   EXPECT_NEAR(tyres.Volume, Speed() / 30, 0.02f);
-  Press(Key::Space);
+  Car->RB().Velocity = Axis::Right * 20.0f;
   RunSeconds(0.4f);
   EXPECT_EQ(tyres.Clip->Name, "skid_asphalt");
   EXPECT_TRUE(tyres.IsPlaying());

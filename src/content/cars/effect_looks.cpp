@@ -28,16 +28,16 @@ ParticleSettings AsBurst(int count, ParticleSettings settings) {
 }  // namespace
 
 ParticleSettings Sparks(float force) {
-  ParticleSettings sparks = AsBurst(int(Lerp(14, 45, force)), {.Look = ParticleLook::Disc,
+  ParticleSettings sparks = AsBurst(int(Lerp(16, 90, force)), {.Look = ParticleLook::Disc,
                                                                .Radius = 0.25f,
                                                                .Lifetime = {0.25f, Lerp(0.55f, 1.1f, force)},
-                                                               .Speed = {2, Lerp(7, 17, force)},
-                                                               .Size = {0.025f, Lerp(0.05f, 0.07f, force)},
+                                                               .Speed = {2, Lerp(7, 20, force)},
+                                                               .Size = {0.03f, Lerp(0.055f, 0.1f, force)},
                                                                .ColorOverLife = Embers(),
                                                                .Gravity = 0.8f,
-                                                               .Drag = 1.5f,
+                                                               .Drag = 2,
                                                                .InheritVelocity = Lerp(0.8f, 0.3f, force),
-                                                               .Stretch = Lerp(0.022f, 0.04f, force)});
+                                                               .Stretch = Lerp(0.025f, 0.05f, force)});
   sparks.MaxParticles = 240;
   return sparks;
 }
@@ -46,7 +46,7 @@ ParticleSettings ImpactFlash() {
   return AsBurst(1, {.Blending = Blend::Additive,
                      .Lifetime = {0.16f},
                      .Speed = {0},
-                     .Size = {2.6f, 3.2f},
+                     .Size = {3.6f, 4.4f},
                      .ColorOverLife = {{{0, Rgb(0xffe2a0)}, {1, Rgb(0xff6a10, 0)}}}});
 }
 
@@ -159,8 +159,8 @@ ParticleSettings TyreCloud(Color tint, float size, float seconds) {
           .Spin = {-70, 70},
           .StartColor = {{{0, Shaded(tint, 0.9f)}, {1, tint}}},
           .ColorOverLife = Billowing(),
-          .SizeOverLife = Swelling(0.22f),
-          .Gravity = -0.55f,
+          .SizeOverLife = Curve::Linear({{0, 0.2f}, {0.5f, 0.72f}, {1, 1}}),  // no faster than it rises clear of the road
+.Gravity = -0.9f,
           .Drag = 4};
 }
 

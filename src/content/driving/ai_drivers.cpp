@@ -10,8 +10,9 @@ namespace wd::AIDrivers {
 namespace {
 
 using namespace Vantor;
+using Tuning = std::shared_ptr<BaseAIConfigAsset>;
 
-AIConfigAssetPtr RaceTuning(float topSpeed) {
+Tuning RaceTuning(float topSpeed) {
   auto asset = std::make_shared<RaceAIConfigAsset>();
   asset->AIConfig = {
       .MaxSpeed = topSpeed, .MinSpeed = 14, .SpeedFactorToTargetPoint = 0.35f, .LookAngleSppedFactor = 70};
@@ -23,7 +24,7 @@ AIConfigAssetPtr RaceTuning(float topSpeed) {
   return asset;
 }
 
-AIConfigAssetPtr DriftTuning() {
+Tuning DriftTuning() {
   auto asset = std::make_shared<DriftAIConfigAsset>();
   asset->AIConfig = {.MaxSpeed = 45,
                      .MinSpeed = 14,
@@ -33,7 +34,7 @@ AIConfigAssetPtr DriftTuning() {
   return asset;
 }
 
-AIConfigAssetPtr PursuitTuning() {
+Tuning PursuitTuning() {
   auto asset = std::make_shared<PursuitAIConfigAsset>();
   asset->AIConfig = {.MaxSpeed = 45,
                      .MinSpeed = 12,
@@ -51,7 +52,8 @@ AIConfigAssetPtr PursuitTuning() {
 }
 
 template <class Driver>
-Driver& Seat(CarRig& rig, AIConfigAssetPtr tuning) {
+Driver& Seat(CarRig& rig, Tuning tuning) {
+  tuning->AIConfig.ReverseTime = 1.2f;  // these cars would back up a long way in more
   auto& driver = rig.Root.Add<Driver>();
   driver.AIConfigAsset = std::move(tuning);
   return driver;

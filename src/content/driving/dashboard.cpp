@@ -1,12 +1,15 @@
 #include "content/driving/dashboard.h"
 
 #include "content/ui/widgets.h"
+#include "providers/ads/ad_areas.h"
 
 namespace wd::Dashboard {
 namespace {
 
 using Vantor::UI::CarStateUI;
 
+constexpr Vec2 Size{330, 116};
+constexpr float Scale = 0.82f;
 constexpr float Round = 999;
 constexpr float Sweep = 250;  // degrees of the rev counter
 constexpr Vec2 WingSize{102, 68};
@@ -107,15 +110,17 @@ void AddBoost(CarStateUI& dash, Object& wing) {
 }
 
 Object& AddWing(CarStateUI& dash, std::string name, Vec2 anchor) {
-  return Ui::AddImage(dash.Owner(), std::move(name), Place::At(anchor, {0, 6}, WingSize),
+  return Ui::AddImage(dash.Owner(), std::move(name), Place::At(anchor, {0, 2}, WingSize),
                       {.Top = Theme::Glass, .CornerRadius = 16})
       .Owner();
 }
 
 }  // namespace
 
-CarStateUI& Add(Object& parent, const Place& place, Reading reading) {
-  auto& dash = Ui::AddElement(parent, "Dashboard", place).Add<CarStateUI>();
+CarStateUI& Add(Object& parent, Reading reading) {
+  const Place aboveBanner{Anchor::Bottom, Anchor::Bottom, {0, AdAreas::BannerSize.y + 3 + Scale * Size.y / 2}, Size};
+  auto& dash = Ui::AddElement(parent, "Dashboard", aboveBanner).Add<CarStateUI>();
+  dash.Owner().SetLocalScale(Vec3{Scale});
   Object& left = AddWing(dash, "State", Anchor::BottomLeft);
   AddHealth(dash, left);
   AddLamps(dash, left);

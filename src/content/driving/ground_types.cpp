@@ -16,7 +16,7 @@ ParticleSystem& AddCloud(Object& root, std::string name, Color tint, float size,
 GroundConfig Paved(Object& root) {
   return {.Caption = "Asphalt",
           .GroundType = GroundType::Asphalt,
-          .SlipParticles = AddCloud(root, "Tyre smoke", Rgb(0xf7f8fb, 0.3f), 2.8f, 1.5f),
+          .SlipParticles = AddCloud(root, "Tyre smoke", Rgb(0xf7f8fb, 0.4f), 3.4f, 1.5f),
           .WheelStiffness = 1};
 }
 

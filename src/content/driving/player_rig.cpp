@@ -17,8 +17,7 @@ CarControllerInput& AddPlayer(Object& root) {
   auto& player = root.Add<PlayerController>();
   CarControllerInput& input = AddDriverInput(root);
   auto& dashboard =
-      Dashboard::Add(Ui::AddCanvas("Instruments", 0, &root), Place::At(Anchor::Bottom, {0, 12}, Dashboard::Size),
-                     Dashboard::Reading::SpeedAndGear);
+      Dashboard::Add(Ui::AddCanvas("Instruments", 0, &root), Dashboard::Reading::SpeedAndGear);
   player.InitializeObjects = {input, AddFollowCamera(root, input), dashboard};
   return input;
 }

@@ -7,7 +7,6 @@
 #include "game/hud/hud_buttons.h"
 #include "game/hud/hud_labels.h"
 #include "game/hud/repair_warning.h"
-#include "providers/ads/ad_areas.h"
 #include "save/game_context.h"
 
 namespace wd::Screens {
@@ -77,8 +76,7 @@ Object& AddHud(Object& canvas, UI_MobileController& controls) {
   Object& hud = Hidden(Ui::AddElement(canvas, "Hud"));
   controls.ControlList = AddControlSchemes(hud);
   AddReadouts(hud);
-  const Place aboveBanner = Place::At(Anchor::Bottom, {0, AdAreas::BannerSize.y + 4}, Dashboard::Size);
-  controls.InitializeObjectList.emplace_back(Dashboard::Add(hud, aboveBanner, Dashboard::Reading::Gear));
+  controls.InitializeObjectList.emplace_back(Dashboard::Add(hud, Dashboard::Reading::Gear));
   AddButtons(hud, canvas);
   AddRepairWarning(hud, canvas);
   hud.Add<UI_Marketing>().HideList = {hud};  // on the HUD, so that its keys rest during intros and under popups

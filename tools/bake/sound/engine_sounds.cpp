@@ -44,7 +44,7 @@ Signal Firing(float halfLife, float rasp, std::uint64_t seed) {
 Signal Firings(const EngineKind& engine, const Layer& layer) {
   RandomStream random(engine.Pulses.size());
   const float gap = 1 / CyclesPerSecond / float(engine.Pulses.size());
-  const float halfLife = std::min(0.0011f * layer.HeardAtPitch, gap / 5);
+  const float halfLife = std::min(0.0006f * layer.HeardAtPitch, gap / 7);
   Signal round(Round);
   for (int i = 0; i < int(std::lround(Round / gap)); ++i) {
     const float strength = engine.Pulses[i % engine.Pulses.size()];
@@ -57,11 +57,11 @@ Signal Firings(const EngineKind& engine, const Layer& layer) {
 }
 
 Signal ThroughExhaust(const Signal& firings, float pipeHertz, float load) {
-  constexpr Vec2 Resonances[]{{1, 1}, {2.3f, 1.3f}, {4.1f, 1.3f}, {7.3f, 1.1f}, {12.7f, 0.7f}};  // ratio and gain
-  Signal sound = Signal(firings).Filter(Pass::High, pipeHertz / 3).Times(0.3f);
+  constexpr Vec2 Resonances[]{{1, 0.8f}, {2.3f, 1.3f}, {4.1f, 1.8f}, {7.3f, 1.8f}, {12.7f, 1.3f}};  // ratio and gain
+  Signal sound = Signal(firings).Filter(Pass::High, pipeHertz / 3).Times(0.12f);
   for (const Vec2& resonance : Resonances)
     sound.Mix(Signal(firings).Filter(Pass::Band, pipeHertz * resonance.x, 3), resonance.y);
-  return sound.Normalize(1).Saturate(Lerp(1.2f, 3, load)).Filter(Pass::Low, pipeHertz * Lerp(11, 24, load));
+  return sound.Normalize(1).Saturate(Lerp(1.2f, 3, load)).Filter(Pass::Low, pipeHertz * Lerp(14, 30, load));
 }
 
 Signal Running(const EngineKind& engine, const Layer& layer) {
