@@ -106,14 +106,16 @@ TEST_F(AI, TheProvingGroundsTrafficKeepsGoingAndTheDrifterSlides) {
   Car = Scene::Find<DriftAIControl>()->Car();
   const auto drivers = Scene::FindAll<PositioningAIControl>();
   for (const auto* driver : drivers) Watch(driver->Car());
+  bool usedHandBrake = false;
   float slidingSeconds = 0;
   const auto strayed = [&] {
     if (Speed() > 8 && std::abs(Car->VelocityAngle()) > 20) slidingSeconds += FrameTime;
-    if (Time::Frame() % 20 == 0 && Time::Now() < 25) printf("%.0f %.0f v%.0f a%.0f h%d | ", Position().x, Position().z, Speed(), Car->VelocityAngle(), Car->InHandBrake());
+    usedHandBrake |= Car->InHandBrake();
     return std::abs(Position().x - 73);
   };
   EXPECT_LT(Most(60, strayed), 25) << "it keeps to the apron";
   EXPECT_GT(slidingSeconds, 8);
+  EXPECT_TRUE(usedHandBrake);
   for (const auto* driver : drivers)
     EXPECT_GT(driver->ProgressDistance(), 1.5f * driver->AIPath->Length()) << driver->Owner().Name;
   EXPECT_EQ(Resets, 0);

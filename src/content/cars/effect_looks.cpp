@@ -151,17 +151,18 @@ ParticleSettings EngineFire() {
 }
 
 ParticleSettings TyreCloud(Color tint, float size, float seconds) {
-  return {.Look = ParticleLook::Puff,
-          .PlayOnActivate = false,
-          .MaxParticles = 260,
-          .Lifetime = {seconds},
-          .Size = {size},
-          .Spin = {-70, 70},
-          .StartColor = {{{0, Shaded(tint, 0.9f)}, {1, tint}}},
-          .ColorOverLife = Billowing(),
-          .SizeOverLife = Curve::Linear({{0, 0.2f}, {0.5f, 0.72f}, {1, 1}}),  // no faster than it rises clear of the road
-.Gravity = -0.9f,
-          .Drag = 4};
+  return {
+      .Look = ParticleLook::Puff,
+      .PlayOnActivate = false,
+      .MaxParticles = 260,
+      .Lifetime = {seconds},
+      .Size = {size},
+      .Spin = {-70, 70},
+      .StartColor = {{{0, Shaded(tint, 0.9f)}, {1, tint}}},
+      .ColorOverLife = Billowing(),
+      .SizeOverLife = Curve::Linear({{0, 0.2f}, {0.5f, 0.72f}, {1, 1}}),  // no faster than it rises clear of the road
+      .Gravity = -0.9f,
+      .Drag = 4};
 }
 
 }  // namespace wd::EffectLooks

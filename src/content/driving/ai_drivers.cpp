@@ -26,11 +26,7 @@ Tuning RaceTuning(float topSpeed) {
 
 Tuning DriftTuning() {
   auto asset = std::make_shared<DriftAIConfigAsset>();
-  asset->AIConfig = {.MaxSpeed = 45,
-                     .MinSpeed = 14,
-                     .SpeedFactorToTargetPoint = 0.35f,
-                     .OffsetTurnPrediction = 8,
-                     .SpeedFactorToTurnPrediction = 0.45f};
+  asset->AIConfig = {.MaxSpeed = 40, .MinSpeed = 11, .SpeedFactorToTargetPoint = 0.35f, .LookAngleSppedFactor = 24};
   return asset;
 }
 
@@ -49,6 +45,19 @@ Tuning PursuitTuning() {
                             .VisibilityAreaIgnoreObstacle = 15,
                             .HitDellayTime = 0.5f};
   return asset;
+}
+
+/// Rear-wheel drive without traction control, on harder rear tyres, with a hand brake that locks them.
+void LoosenTail(CarController& car) {
+  constexpr float SideGrip = 0.8f, BrakeGain = 2;
+  car.Steer.TCS = 0;
+  for (const auto& wheel : car.Wheels) {
+    wheel->DriveWheel = wheel->HandBrakeWheel;
+    if (!wheel->HandBrakeWheel) continue;
+    wheel->MaxBrakeTorque *= BrakeGain;
+    wheel->WheelCollider().SidewaysFriction.ExtremumValue *= SideGrip;
+    wheel->WheelCollider().SidewaysFriction.AsymptoteValue *= SideGrip;
+  }
 }
 
 template <class Driver>
@@ -102,7 +111,7 @@ Template Racer(std::string car, AIPath& path, float topSpeed) {
 Template Drifter(std::string car, AIPath& path) {
   return CarTemplate(std::move(car), [path = Ref(path)](CarRig& rig) {
     Seat<DriftAIControl>(rig, DriftTuning()).AIPath = path;
-    rig.Car.Steer.TCS = 0;
+    LoosenTail(rig.Car);
   });
 }
 

@@ -16,8 +16,7 @@ using namespace Vantor;
 CarControllerInput& AddPlayer(Object& root) {
   auto& player = root.Add<PlayerController>();
   CarControllerInput& input = AddDriverInput(root);
-  auto& dashboard =
-      Dashboard::Add(Ui::AddCanvas("Instruments", 0, &root), Dashboard::Reading::SpeedAndGear);
+  auto& dashboard = Dashboard::Add(Ui::AddCanvas("Instruments", 0, &root), Dashboard::Reading::SpeedAndGear);
   player.InitializeObjects = {input, AddFollowCamera(root, input), dashboard};
   return input;
 }

@@ -34,7 +34,7 @@ void AddDrifter(Object& traffic) {
                        (Axis::Forward * HalfStraight + AngleAxis(-turn, Axis::Up) * Axis::Right * Radius) * end);
     }
   }
-  Instantiate(AIDrivers::Drifter("muscle", AIDrivers::AddPath(traffic, points, 0, 23)), Pose{points.front()}, &traffic);
+  Instantiate(AIDrivers::Drifter("muscle", AIDrivers::AddPath(traffic, points, 0, 30)), Pose{points.front()}, &traffic);
 }
 
 void AddTrailerHint(Object& parent) {
