@@ -1,13 +1,23 @@
 #include "bake/sound/loops.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 namespace wd::Loops {
+namespace {
+
+constexpr float HighestPeak = 0.95f;  // sparse pulses would clip before they were as loud as asked
+
+}  // namespace
 
 SoundRecipe Loop(std::string name, float rms, std::function<Signal()> make) {
   return {std::move(name), [=] {
             Signal loop = make().Filter(Pass::High, 25);
             loop.Samples.resize(Signal::IndexAt(Seconds));
             loop.Samples.erase(loop.Samples.begin(), loop.Samples.end() - std::ptrdiff_t(Signal::IndexAt(Round)));
-            return ToClip(loop.Times(rms / loop.Rms()));
+            loop.Normalize(1);
+            return ToClip(loop.Times(std::min(rms / loop.Rms(), HighestPeak)));
           }};
 }
 
