@@ -1,7 +1,7 @@
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tools tests bench -name '*.cpp' -o -name '*.h')
 
-.PHONY: play test bench lint format sanitize fuzz setup configure-release configure-sanitize clean
+.PHONY: play test bench lint format sanitize soak fuzz setup configure-release configure-sanitize clean
 .PHONY: test-arm64 configure-arm64 arm64-root
 
 play: configure-release
@@ -16,11 +16,17 @@ sanitize: configure-sanitize
 	cmake --build --preset sanitize --parallel $(JOBS)
 	ctest --preset sanitize --parallel $(JOBS)
 
+# Ten game hours of random play, and 200 kills in the middle of it. PRESET=sanitize runs them under ASan.
+PRESET ?= release
+SOAK_MINUTES ?= 600
+soak: configure-$(PRESET)
+	cmake --build --preset $(PRESET) --parallel $(JOBS) --target playtest programs_tests
+	scripts/soak build/$(PRESET) $(SOAK_MINUTES) $(JOBS)
+
 # Under emulation only the layers' own tests run: the rest draw, or drive for minutes.
 test-arm64: configure-arm64
 	cmake --build --preset arm64 --parallel $(JOBS)
-	ctest --preset arm64 --parallel $(JOBS) --label-regex '^(engine|providers|framework|save|services|track|voxel|bake)$$' \
-	    --exclude-regex 'Drawing'
+	ctest --preset arm64 --parallel $(JOBS) --label-regex '^(engine|providers|framework|save|services|track|voxel|bake)$$'
 
 bench: configure-release
 	cmake --build --preset release --parallel $(JOBS) --target benchmarks
@@ -41,6 +47,7 @@ fuzz-%:
 
 lint: setup
 	@echo $(SOURCES) | xargs -n 40 -P $(JOBS) clang-format --dry-run --Werror
+	@scripts/tidy $(JOBS)
 
 format: setup
 	@echo $(SOURCES) | xargs -n 40 -P $(JOBS) clang-format -i

@@ -6,6 +6,7 @@
 #include "framework/sound/sound_manager.h"
 #include "framework/utils/json_utils.h"
 #include "save/car_models.h"
+#include "save/daily_reward_models.h"
 #include "save/game_models.h"
 #include "save/level_models.h"
 #include "save/trail_models.h"
@@ -43,6 +44,18 @@ void ResetUnknownChoices() {
   if (scheme < 0 || scheme >= GameModels::ControlSchemeCount) scheme = 0;
 }
 
+/// Whatever numbers were stored, the player has a car to drive and a level to drive it in.
+void KeepProgressWithinTables() {
+  wd::YarrelConfig& record = YarrelConfig();
+  LevelData& levels = *record.LevelData;
+  levels.MaxLevelCrash = std::clamp(levels.MaxLevelCrash, 1, LevelModels::MaxLevelCrash + 1);
+  levels.MaxLevelDummy = std::clamp(levels.MaxLevelDummy, 1, LevelModels::MaxLevelDummy + 1);
+  levels.MaxLevelDemolition = std::clamp(levels.MaxLevelDemolition, 1, LevelModels::MaxLevelDemolition + 1);
+  int& day = record.DailyRewardData->DayIndex;
+  day = std::clamp(day, 0, int(DailyRewardModels::DataList.size()));
+  if (!CarModels::IsBuy(0)) record.CarData->Owners.push_back(0);
+}
+
 void SetUpFirstRun() {
   Varnok::SoundManager::MusicOn();
   Varnok::SoundManager::SoundOn();
@@ -66,6 +79,7 @@ wd::YarrelConfig& YarrelConfig() {
 void Init() {
   LoadYarrelConfig();
   if (!YarrelConfig().IsFirst) SetUpFirstRun();
+  KeepProgressWithinTables();
 }
 
 void LoadYarrelConfig() {

@@ -1,5 +1,7 @@
 #include "playtest/commands.h"
 
+#include <fmt/format.h>
+
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -10,6 +12,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_snapshot.h"
 #include "playtest/arguments.h"
+#include "playtest/random_player.h"
 #include "playtest/stopwatch.h"
 #include "vehicle/damage/vehicle_damage_controller.h"
 #include "voxel/meshing/mesh_builders.h"
@@ -145,6 +148,11 @@ void RightClick(Call call) {
   }
 }
 
+void PlayRandomly(Call call) {
+  RandomPlayer(call.Game, Random().Bits()).Play(call.Args.Seconds(0));
+  call.Answer["progress"] = SavedProgress();
+}
+
 constexpr std::size_t Many = 100;
 
 constexpr Command Commands[] = {
@@ -162,6 +170,7 @@ constexpr Command Commands[] = {
     {"level", "crash|dummy|demolition N CAR", 3, 3, OpenLevel},
     {"autopilot", "S", 1, 1, RunAutopilot},
     {"throw", "X Y Z VX VY VZ", 6, 6, [](Call call) { call.Game.Throw(call.Args.Vector(0), call.Args.Vector(3)); }},
+    {"random", "S", 1, 1, PlayRandomly},
     {"shot", "FILE", 1, Many, Shot},
     {"frames", "N", 1, 1, Frames},
     {"vox", "FILE", 1, Many, Vox},

@@ -38,6 +38,8 @@ class Playtest {
 
   void RunFrames(int count);
   void Wait(float seconds);
+  /// One frame that takes as long as the machine hung, or the app lay in the background.
+  void Stall(float seconds) { _engine.Frame(seconds); }
   /// False when the time runs out first.
   bool WaitUntil(const std::function<bool()>& isDone, float maxSeconds);
   /// Returns the milliseconds that it took.

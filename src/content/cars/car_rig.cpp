@@ -1,5 +1,7 @@
 #include "content/cars/car_rig.h"
 
+#include <fmt/format.h>
+
 #include "content/layers.h"
 #include "engine/physics/physics.h"
 #include "vehicle/drive/body_helpers.h"

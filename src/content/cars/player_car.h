@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "engine/core/bounds.h"
 #include "game/flow/game_manager.h"
 
 namespace wd {

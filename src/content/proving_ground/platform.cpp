@@ -76,7 +76,7 @@ void AddMarkings(Object& park) {
     }
   }
   for (int square = 0; square < 30; ++square) {
-    paint({float(square % 15 - 7), float(5 + square / 15)}, Vec2{1}, square % 2 == 0 ? Marking : Rgb(0x20232a));
+    paint(IVec2{square % 15 - 7, 5 + square / 15}, Vec2{1}, square % 2 == 0 ? Marking : Rgb(0x20232a));
   }
   for (float z = 100; z < WallZ; z += 100) paint({0, z}, {15, 0.5f}, Rgb(0xffc233));
   AddDecoration(park, "Markings", mesh.Build()).Require<MeshRenderer>().CastsShadow = false;

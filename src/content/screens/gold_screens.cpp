@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "content/screens/menu_screens.h"
 #include "game/flow/constants.h"
 #include "game/menu/daily_rewards.h"

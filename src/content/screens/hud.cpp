@@ -1,5 +1,7 @@
 #include "content/screens/hud.h"
 
+#include <fmt/format.h>
+
 #include "content/driving/dashboard.h"
 #include "content/driving/player_rig.h"
 #include "content/screens/screen_kit.h"

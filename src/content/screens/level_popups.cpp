@@ -1,5 +1,7 @@
 #include "content/screens/level_popups.h"
 
+#include <fmt/format.h>
+
 #include "content/screens/screen_kit.h"
 #include "content/screens/settings_popup.h"
 #include "game/flow/constants.h"

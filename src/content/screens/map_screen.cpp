@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "content/screens/menu_screens.h"
 #include "engine/core/random.h"
 #include "framework/widgets/button_feedback.h"

@@ -1,5 +1,7 @@
 #include "content/tracks/track_loader.h"
 
+#include <fmt/format.h>
+
 #include "content/tracks/junction_piece.h"
 #include "content/tracks/road_meshes.h"
 #include "content/tracks/road_state.h"

@@ -1,5 +1,7 @@
 #include "engine/host/devices.h"
 
+#include <utility>
+
 #include "engine/host/key_codes.h"
 #include "engine/input/input_system.h"
 #include "engine/scene/application.h"

@@ -1,5 +1,6 @@
 #include "engine/host/screen.h"
 
+#include <fmt/format.h>
 #include <malloc.h>
 
 #include "engine/host/sdl_subsystem.h"

@@ -4,6 +4,7 @@
 #include <random>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/host/devices.h"

@@ -144,6 +144,8 @@ bool Renderer::IsSoftware() {
                              [&](const char* known) { return name.find(known) != std::string_view::npos; });
 }
 
+int Renderer::GlObjectCount() { return Gl::LiveHandles; }
+
 DrawCounts Renderer::Draw(const SpriteList& overlay) {
   return _passes->Draw({0, Application::Get().ScreenSize}, overlay);
 }

@@ -19,6 +19,8 @@ class Renderer {
 
   /// Whether the current context draws on the CPU.
   static bool IsSoftware();
+  /// How many buffers, textures and the like it holds on the GPU.
+  static int GlObjectCount();
 
   /// Into the window. `overlay` is in pixels from the bottom left.
   DrawCounts Draw(const SpriteList& overlay);

@@ -1,6 +1,7 @@
 #include "framework/utils/timer_utils.h"
 
 #include <fmt/chrono.h>
+#include <fmt/format.h>
 
 #include <ctime>
 #include <optional>

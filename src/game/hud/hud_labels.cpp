@@ -1,5 +1,7 @@
 #include "game/hud/hud_labels.h"
 
+#include <fmt/format.h>
+
 #include "vehicle/base/extensions.h"
 
 namespace wd {

@@ -1,5 +1,7 @@
 #include "game/menu/car_stats.h"
 
+#include <fmt/format.h>
+
 #include "game/flow/constants.h"
 #include "game/flow/object_list.h"
 #include "game/flow/reward_video.h"

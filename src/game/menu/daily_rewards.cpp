@@ -1,5 +1,7 @@
 #include "game/menu/daily_rewards.h"
 
+#include <fmt/format.h>
+
 #include "framework/sound/ui_sounds.h"
 #include "framework/utils/string_utils.h"
 #include "framework/utils/timer_utils.h"

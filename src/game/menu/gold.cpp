@@ -1,5 +1,7 @@
 #include "game/menu/gold.h"
 
+#include <fmt/format.h>
+
 #include "framework/utils/string_utils.h"
 #include "game/flow/constants.h"
 #include "game/flow/reward_video.h"

@@ -1,5 +1,7 @@
 #include "game/menu/home.h"
 
+#include <fmt/format.h>
+
 #include "game/menu/garage.h"
 #include "game/menu/level_maps.h"
 #include "game/menu/trails.h"

@@ -1,5 +1,7 @@
 #include "game/menu/level_maps.h"
 
+#include <fmt/format.h>
+
 #include "framework/sound/ui_sounds.h"
 #include "framework/widgets/ui_extensions.h"
 #include "game/menu/home.h"

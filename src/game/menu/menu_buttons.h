@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include "engine/scene/application.h"
 #include "game/menu/home.h"
 #include "game/menu/level_maps.h"

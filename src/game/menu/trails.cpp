@@ -1,5 +1,7 @@
 #include "game/menu/trails.h"
 
+#include <fmt/format.h>
+
 #include "framework/sound/ui_sounds.h"
 #include "game/flow/object_list.h"
 #include "game/flow/reward_video.h"

@@ -24,7 +24,10 @@ std::chrono::sys_time<std::chrono::milliseconds> UniversalNow() {
 
 bool AdsAppOpenAds::IsCanOpen() { return StoredSettings::GetInt(SessionKey) > 1; }
 
-void AdsAppOpenAds::NextSession() { StoredSettings::SetInt(SessionKey, StoredSettings::GetInt(SessionKey) + 1); }
+void AdsAppOpenAds::NextSession() {
+  const int sessions = StoredSettings::GetInt(SessionKey);
+  StoredSettings::SetInt(SessionKey, std::min(sessions, std::numeric_limits<int>::max() - 1) + 1);
+}
 
 void AdsAppOpenAds::OnStarted() {
   NextSession();

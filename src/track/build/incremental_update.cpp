@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/scene/scene.h"
 #include "track/build/copy_planner.h"
 #include "track/build/spaced_items.h"

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "engine/geometry/mesh.h"
 #include "track/path/hasher.h"

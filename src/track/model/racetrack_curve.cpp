@@ -1,5 +1,7 @@
 #include "track/model/racetrack_curve.h"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 
 #include "track/model/racetrack.h"

@@ -1,3 +1,4 @@
+#include <span>
 #include <stdexcept>
 
 #include "track/model/host_services.h"

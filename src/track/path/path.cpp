@@ -1,5 +1,7 @@
 #include "track/path/path.h"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 
 #include "track/path/racetrack_util.h"

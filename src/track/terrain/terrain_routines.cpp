@@ -1,5 +1,7 @@
 #include "track/terrain/terrain_routines.h"
 
+#include <fmt/format.h>
+
 #include "engine/scene/scene.h"
 
 namespace wd::TerrainRoutines {

@@ -1,5 +1,7 @@
 #include "engine/render/gl/gl_objects.h"
 
+#include <fmt/format.h>
+
 #include "engine/io/assets.h"
 
 namespace wd::Gl {

@@ -11,14 +11,22 @@
 
 namespace wd::Gl {
 
+inline int LiveHandles = 0;
+
 /// Owns one GL object.
 template <void (*Create)(GLsizei, GLuint*), void (*Delete)(GLsizei, const GLuint*)>
 class Handle {
  public:
-  Handle() { Create(1, &_name); }
+  Handle() {
+    Create(1, &_name);
+    ++LiveHandles;
+  }
   Handle(const Handle&) = delete;
   Handle& operator=(const Handle&) = delete;
-  ~Handle() { Delete(1, &_name); }
+  ~Handle() {
+    Delete(1, &_name);
+    --LiveHandles;
+  }
 
   operator GLuint() const { return _name; }
 

@@ -1,5 +1,7 @@
 #include "engine/render/gl/sprite_pass.h"
 
+#include <fmt/format.h>
+
 #include "engine/render/text/glyph_atlas.h"
 
 namespace wd {

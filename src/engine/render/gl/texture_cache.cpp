@@ -1,5 +1,7 @@
 #include "engine/render/gl/texture_cache.h"
 
+#include <utility>
+
 #include "engine/render/text/glyph_atlas.h"
 
 namespace wd {

@@ -1,5 +1,8 @@
 #include "engine/render/text/glyph_atlas.h"
 
+#include <array>
+#include <utility>
+
 #include <freetype/freetype.h>
 
 #include "engine/core/log.h"
@@ -93,7 +96,7 @@ Glyph GlyphAtlas::Render(Font font, char32_t code) {
   const std::vector<float> distances = SignedDistances(CoverageOf(drawn.bitmap, size), size);
   for (int i = 0; i < int(distances.size()); ++i) {
     const float field = Clamp01(0.5f + distances[i] / (2 * Margin));
-    _pixels[(corner->y + i / size.x) * Size + corner->x + i % size.x] = std::uint8_t(field * 255 + 0.5f);
+    _pixels[(corner->y + i / size.x) * Size + corner->x + i % size.x] = std::uint8_t(std::lround(field * 255));
   }
   const Vec2 min{drawn.bitmap_left - Margin, drawn.bitmap_top + Margin - size.y};
   return {{min / float(PixelsPerEm), (min + Vec2{size}) / float(PixelsPerEm)},
