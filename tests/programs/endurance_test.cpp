@@ -55,7 +55,7 @@ int PlayUntilKilled(const std::filesystem::path& folder, int seed, float seconds
                   folder.string(), seconds, (Assets::Folder().parent_path() / "playtest").string(), seed);
   EXPECT_NE(std::system(command.c_str()), 0);
   const std::string answers = ReadFile(folder / "answers").value();
-  EXPECT_THAT(answers, testing::Not(testing::HasSubstr("\"ok\":false")));
+  EXPECT_EQ(answers.substr(std::min(answers.find("\"error\""), answers.size()), 200), "") << "with seed " << seed;
   const std::size_t last = answers.rfind(':');
   return last == std::string::npos ? 0 : std::atoi(&answers[last + 1]);
 }

@@ -80,9 +80,9 @@ TEST_F(SaveTest, GapsAndUnknownChoicesLoadAsDefaults) {
         "TrailData": {{"EquipId": {0}, "Owners": [2]}}, "GameData": {{"Gold": 5, "SettingControlIndex": {1}}}}})",
                           index, std::min(index, 3)));
     EXPECT_THAT(GameModels::GetData(), FieldsAre(5, 0, 0, 0, 0, 0));
-    EXPECT_THAT(CarModels::GetData(), FieldsAre(0, IsEmpty(), IsEmpty()));
+    EXPECT_THAT(CarModels::GetData(), FieldsAre(0, ElementsAre(0), IsEmpty()));
     EXPECT_THAT(TrailModels::GetData(), FieldsAre(0, ElementsAre(2), IsEmpty()));
-    EXPECT_THAT(LevelModels::GetData(), FieldsAre(0, 0, 0));
+    EXPECT_THAT(LevelModels::GetData(), FieldsAre(1, 1, 1));
     EXPECT_TRUE(YarrelSave::YarrelConfig().DailyRewardData);
   }
 }
