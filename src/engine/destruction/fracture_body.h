@@ -25,7 +25,6 @@ class FractureBody : public Component {
 
   /// Breaks from where it was last hit, or from its middle. A second call does nothing.
   void Demolish();
-  bool IsDemolished() const { return _isDemolished; }
 
   void OnCreated() override;
   void OnContactBegan(const Collision& collision) override;

@@ -24,9 +24,4 @@ Mat4 Camera::ViewProjection() const {
 
 bool Camera::Sees(const Bounds& worldBounds) const { return Frustum(ViewProjection()).Touches(worldBounds); }
 
-Vec3 Camera::ScreenDirection(Vec2 pixel) const {
-  const Vec2 slope = (2.0f * pixel - ScreenSize()) / ScreenSize().y * std::tan(FieldOfView * DegToRad / 2);
-  return Owner().TransformDirection(glm::normalize(Vec3{slope, 1}));
-}
-
 }  // namespace wd

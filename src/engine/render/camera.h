@@ -20,8 +20,6 @@ class Camera : public Listed<Camera> {
 
   Mat4 ViewProjection() const;
   bool Sees(const Bounds& worldBounds) const;
-  /// The direction of the ray through a pixel.
-  Vec3 ScreenDirection(Vec2 pixel) const;
 };
 
 }  // namespace wd

@@ -42,8 +42,6 @@ class CameraDirector : public Component {
   Ref<Camera> Home;  // the camera of play, of a lesser Depth than the director's
   float HomeBlendTime = 0.8f;
 
-  VirtualCamera* Live() const { return _live.Get(); }
-
   void OnLateFrame() override;
 
  private:

@@ -11,18 +11,6 @@ Place Grid::operator[](int index) const {
 }
 
 namespace Ui {
-namespace {
-
-ScrollView& AddScroll(Object& parent, std::string name, const Place& place, const Place& content) {
-  Object& view = AddBlocker(parent, std::move(name), place, {.Top = Colors::Clear}).Owner();
-  view.Add<RectClip>();
-  auto& scroll = view.Add<ScrollView>();
-  scroll.Content = AddElement(view, "Content", content).Get<RectTransform>();
-  return scroll;
-}
-
-}  // namespace
-
 Object& AddCanvas(std::string name, int sortOrder, Object* parent) {
   Object& root = Object::Create(std::move(name), parent);
   root.Add<RectTransform>();
@@ -70,14 +58,11 @@ Button& AddButton(Object& parent, std::string name, const Place& place, const Sp
 }
 
 ScrollView& AddHorizontalScroll(Object& parent, std::string name, const Place& place, float contentWidth) {
-  return AddScroll(parent, std::move(name), place,
-                   {Anchor::BottomLeft, Anchor::TopLeft, {contentWidth / 2, 0}, {contentWidth, 0}});
-}
-
-ScrollView& AddVerticalScroll(Object& parent, std::string name, const Place& place, float contentHeight) {
-  ScrollView& scroll = AddScroll(parent, std::move(name), place, Place::Band(1, 0, contentHeight));
-  scroll.Horizontal = false;
-  scroll.Vertical = true;
+  const Place content{Anchor::BottomLeft, Anchor::TopLeft, {contentWidth / 2, 0}, {contentWidth, 0}};
+  Object& view = AddBlocker(parent, std::move(name), place, {.Top = Colors::Clear}).Owner();
+  view.Add<RectClip>();
+  auto& scroll = view.Add<ScrollView>();
+  scroll.Content = AddElement(view, "Content", content).Get<RectTransform>();
   return scroll;
 }
 

@@ -72,7 +72,6 @@ Label& AddIcon(Object& parent, std::string icon, const Place& place, float size,
 Button& AddButton(Object& parent, std::string name, const Place& place, const Sprite& look);
 /// A clipped view that scrolls sideways; add the items to its `Content`.
 ScrollView& AddHorizontalScroll(Object& parent, std::string name, const Place& place, float contentWidth);
-ScrollView& AddVerticalScroll(Object& parent, std::string name, const Place& place, float contentHeight);
 
 }  // namespace Ui
 }  // namespace wd

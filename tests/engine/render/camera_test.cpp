@@ -21,7 +21,6 @@ TEST_F(CameraTest, TellsWhatItSeesWithoutDrawing) {
     cube.Owner().SetPosition(position);
     EXPECT_EQ(cube.IsVisible(), isVisible) << testing::PrintToString(position);
   }
-  EXPECT_THAT(camera.ScreenDirection({640, 720}), IsNear(Euler(-30, 90, 0) * Axis::Forward, 1e-4f));
 }
 
 TEST_F(CameraTest, TheDeepestActiveCameraIsTheMainOne) {
