@@ -5,6 +5,7 @@
 #include "content/levels/level_loader.h"
 #include "engine/io/assets.h"
 #include "game/flow/level_game.h"
+#include "game/modes/demolition_object.h"
 #include "save/car_models.h"
 #include "save/level_models.h"
 
@@ -68,6 +69,14 @@ TEST_P(EachLevel, ACarThatLeavesTheCourseLoses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, EachLevel, testing::ValuesIn(AllLevels()), NameOf);
+
+TEST_F(LevelPlay, EveryStructureBreaksIntoAHundredChunksBeforeTheWinShows) {
+  for (const LevelConfig& level : LevelModels::DataList(LevelType::Demolition)) {
+    Game.OpenLevel(level.Type, level.Level, 0);
+    Game.RunAutopilot(60);
+    EXPECT_GE(DemolitionObject::Instance().Owner().GetAllInChildren<RigidBody>().size(), 100u) << level.Level;
+  }
+}
 
 TEST_F(LevelPlay, TheFirstLevelOfEachModeIsWonByTheThrottleAlone) {
   for (const LevelType mode : {LevelType::Crash, LevelType::Dummy, LevelType::Demolition}) {

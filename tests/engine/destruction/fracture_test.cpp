@@ -50,5 +50,25 @@ TEST_F(FractureTest, AWallStandsUntilDemolishedAndThenComesDownFromThePointOfImp
   EXPECT_GT(car.Position().z, 25);
 }
 
+TEST_F(FractureTest, ATowerKeelsOverAboutItsOwnAxisAndItsChunksKeepTheSwing) {
+  AddSheet({}, 600);
+  Object& tower = Instantiate(Template{"Tower", [](Object& root) {
+                                         root.SetRotation(Euler(0, 90, 0));
+                                         auto& body = root.Add<FractureBody>();
+                                         body.Blocks = {{.Place{{0, 20, 0}}, .Size{4, 40, 4}}};
+                                         body.ChunkCount = 30;
+                                         body.BlastSpeed = 0;
+                                         body.CollapseSpeed = 10;
+                                         body.Topple = {20, 0, 0};
+                                       }});
+  tower.Require<FractureBody>().Demolish();
+  RunSteps(250);
+
+  Bounds rubble;
+  for (const RigidBody* chunk : tower.GetAllInChildren<RigidBody>()) rubble.Encapsulate(chunk->Position());
+  EXPECT_GT(rubble.Max.x, 45);  // further than it was tall
+  EXPECT_LT(rubble.Size().z, rubble.Size().x);
+}
+
 }  // namespace
 }  // namespace wd
