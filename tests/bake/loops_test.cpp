@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "bake/sound/catalogue.h"
 #include "support/engine_test.h"
 

@@ -140,7 +140,7 @@ TEST_F(AI, ABlockedDriverBacksOutTriesAgainAndIsThenReset) {
   ASSERT_TRUE(RunUntil([&] { return driver.Reverse(); }, 6));
   const float blockedAt = Position().z, since = Time::Now();
   ASSERT_TRUE(RunUntil([&] { return !driver.Reverse(); }, 3));
-  EXPECT_NEAR(Time::Now() - since, driver.BaseAIConfig().ReverseTime, 0.1f);
+  EXPECT_NEAR(Time::Now() - since, driver.ReverseTime(), 0.1f);
   EXPECT_LT(Position().z, blockedAt - 1);
   EXPECT_EQ(Resets, 0);
   EXPECT_TRUE(RunUntil([&] { return Resets == 1; }, 6));

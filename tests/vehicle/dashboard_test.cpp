@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/io/stored_settings.h"
 #include "engine/scene/application.h"
 #include "vehicle/driving_test.h"

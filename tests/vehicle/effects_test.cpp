@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <array>
+#include <utility>
+
 #include "vehicle/driving_test.h"
 #include "vehicle/effects/car_vfx.h"
 

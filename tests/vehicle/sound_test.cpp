@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <set>
+#include <utility>
 
 #include "content/cars/player_car.h"
 #include "engine/audio/audio_system.h"

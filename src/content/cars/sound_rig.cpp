@@ -1,5 +1,9 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 #include "content/cars/vehicle_rig.h"
 #include "content/layers.h"
 #include "framework/sound/sound_manager.h"

@@ -1,5 +1,7 @@
 #include "content/driving/ai_drivers.h"
 
+#include <utility>
+
 #include "content/cars/car_rig.h"
 #include "content/layers.h"
 #include "vehicle/ai/drift_ai_control.h"

@@ -1,5 +1,7 @@
 #include "content/driving/dashboard.h"
 
+#include <utility>
+
 #include "content/ui/widgets.h"
 #include "providers/ads/ad_areas.h"
 

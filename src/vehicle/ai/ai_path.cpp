@@ -1,5 +1,7 @@
 #include "vehicle/ai/ai_path.h"
 
+#include <algorithm>
+
 namespace wd::Vantor {
 namespace {
 

@@ -53,8 +53,8 @@ float BaseAIControl::LookAngle(Vec3 point) const {
 }
 
 float BaseAIControl::SpeedFor(float lookAngle, float topSpeed) const {
-  const float factor = std::abs(1 - std::abs(lookAngle) / _baseConfig.LookAngleSppedFactor);
-  return Clamp(Lerp(_baseConfig.MinSpeed, topSpeed, factor), _baseConfig.MinSpeed, _baseConfig.MaxSpeed);
+  const float factor = std::abs(1 - std::abs(lookAngle) / LookAngleSppedFactor());
+  return Clamp(Lerp(MinSpeed(), topSpeed, factor), MinSpeed(), MaxSpeed());
 }
 
 float BaseAIControl::PedalFor(float targetSpeed) const {
@@ -65,7 +65,7 @@ float BaseAIControl::PedalFor(float targetSpeed) const {
 }
 
 void BaseAIControl::SteerToward(Vec3 point) {
-  _horizontal = Clamp(LookAngle(point) / _car->Steer.MaxSteerAngle * _baseConfig.SetSteerAngleMultiplayer, -1, 1);
+  _horizontal = Clamp(LookAngle(point) / _car->Steer.MaxSteerAngle * SetSteerAngleMultiplayer(), -1, 1);
 }
 
 void BaseAIControl::Park() {
@@ -82,13 +82,13 @@ std::optional<BaseAIControl::Sighting> BaseAIControl::LookForVehicle(Vec3 origin
 
 void BaseAIControl::HandleStuck(float reversePedal) {
   const bool isStuck = _vertical > StuckPedal && _car->CurrentSpeed() < StuckSpeed;
-  if (isStuck && _reverseTimer < _baseConfig.ReverseWaitTime) {
+  if (isStuck && _reverseTimer < ReverseWaitTime()) {
     _reverseTimer += Time::PhysicsStep;
     return;
   }
   _reverseTimer = 0;
   if (!isStuck) return;
-  if (Time::Now() - _lastReverseTime > _baseConfig.BetweenReverseTimeForReset) {
+  if (Time::Now() - _lastReverseTime > BetweenReverseTimeForReset()) {
     _horizontal = -_horizontal;
     _vertical = -reversePedal;
     _reverse = true;
@@ -99,7 +99,7 @@ void BaseAIControl::HandleStuck(float reversePedal) {
 }
 
 void BaseAIControl::ReverseMove() {
-  if (_reverseTimer < _baseConfig.ReverseTime) {
+  if (_reverseTimer < ReverseTime()) {
     _reverseTimer += Time::PhysicsStep;
     return;
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 
 #include "vehicle/ai/ai_config.h"
@@ -31,11 +32,22 @@ class BaseAIControl : public Component, public ICarControl {
   void SetVertical(float vertical) { _vertical = vertical; }
 
   CarController& Car() const { return *_car; }
-  const Vantor::BaseAIConfig& BaseAIConfig() const { return _baseConfig; }
   /// Whether it is backing away from what stopped it.
   bool Reverse() const { return _reverse; }
   AITrigger* ActiveTrigger() const { return _activeTrigger.Get(); }
   void SetActiveTrigger(AITrigger* trigger);
+
+  float MaxSpeed() const { return _baseConfig.MaxSpeed; }
+  float MinSpeed() const { return _baseConfig.MinSpeed; }
+  float SetSteerAngleMultiplayer() const { return _baseConfig.SetSteerAngleMultiplayer; }
+  float OffsetToTargetPoint() const { return _baseConfig.OffsetToTargetPoint; }
+  float SpeedFactorToTargetPoint() const { return _baseConfig.SpeedFactorToTargetPoint; }
+  float OffsetTurnPrediction() const { return _baseConfig.OffsetTurnPrediction; }
+  float SpeedFactorToTurnPrediction() const { return _baseConfig.SpeedFactorToTurnPrediction; }
+  float LookAngleSppedFactor() const { return _baseConfig.LookAngleSppedFactor; }
+  float ReverseWaitTime() const { return _baseConfig.ReverseWaitTime; }
+  float ReverseTime() const { return _baseConfig.ReverseTime; }
+  float BetweenReverseTimeForReset() const { return _baseConfig.BetweenReverseTimeForReset; }
 
   void OnStarted() override;
   void OnZoneEntered(Collider& other) override;

@@ -1,5 +1,7 @@
 #include "vehicle/ai/drift_ai_control.h"
 
+#include <algorithm>
+
 namespace wd::Vantor {
 namespace {
 
@@ -16,8 +18,8 @@ void DriftAIControl::OnStarted() {
 void DriftAIControl::ForwardMove() {
   const Vec3 aim = (TargetPoint().Position + TurnPredictionPoint().Position) / 2.0f;
   const float angle = std::abs(LookAngle(aim));
-  const float pedal = PedalFor(std::min(SpeedInTraffic(SpeedFor(angle, BaseAIConfig().MaxSpeed)), SpeedLimit()));
-  const bool wantsToSlide = angle > BaseAIConfig().LookAngleSppedFactor && Car().VelocityAngle() < SlidingAngle;
+  const float pedal = PedalFor(std::min(SpeedInTraffic(SpeedFor(angle, MaxSpeed())), SpeedLimit()));
+  const bool wantsToSlide = angle > LookAngleSppedFactor() && Car().VelocityAngle() < SlidingAngle;
   _handBrake = wantsToSlide && pedal < HandBrakePedal;
   SetVertical(wantsToSlide ? Clamp01(pedal) : pedal);
   SteerToward(aim);
@@ -27,18 +29,18 @@ void DriftAIControl::ForwardMove() {
 float DriftAIControl::SpeedInTraffic(float freeSpeed) const {
   if (!_ahead.Body) return freeSpeed;
   return std::min(freeSpeed,
-                  Lerp(glm::length(_ahead.Body->Velocity), freeSpeed, _ahead.Distance / _config.ObstacleHitDistance));
+                  Lerp(glm::length(_ahead.Body->Velocity), freeSpeed, _ahead.Distance / ObstacleHitDistance()));
 }
 
 void DriftAIControl::UpdateHits() {
-  if (IsDue(_lastMainHitTime, _config.HitDellayTime)) UpdateMainHit();
+  if (IsDue(_lastMainHitTime, HitDellayTime())) UpdateMainHit();
 }
 
 void DriftAIControl::UpdateMainHit() {
   const Vec3 way = (Owner().Forward() + Normalized(Car().RB().Velocity)) / 2.0f;
   const float startPointDistance = Car().Size() / 2 + 0.5f;
-  const Vec3 origin = Owner().TransformPoint(Axis::Up * _config.HitPointHeight) + way * startPointDistance;
-  _ahead = LookForVehicle(origin, way, _config.ObstacleHitDistance).value_or(Sighting{});
+  const Vec3 origin = Owner().TransformPoint(Axis::Up * HitPointHeight()) + way * startPointDistance;
+  _ahead = LookForVehicle(origin, way, ObstacleHitDistance()).value_or(Sighting{});
 }
 
 }  // namespace wd::Vantor

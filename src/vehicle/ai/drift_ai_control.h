@@ -7,6 +7,10 @@ namespace wd::Vantor {
 /// Aims deep into bends, and enters the sharp ones on the hand brake.
 class DriftAIControl : public PositioningAIControl {
  public:
+  float ObstacleHitDistance() const { return _config.ObstacleHitDistance; }
+  float HitPointHeight() const { return _config.HitPointHeight; }
+  float HitDellayTime() const { return _config.HitDellayTime; }
+
   void OnStarted() override;
 
  protected:

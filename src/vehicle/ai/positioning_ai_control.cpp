@@ -1,5 +1,7 @@
 #include "vehicle/ai/positioning_ai_control.h"
 
+#include <algorithm>
+
 #include "engine/core/time.h"
 
 namespace wd::Vantor {
@@ -53,14 +55,12 @@ void PositioningAIControl::SetProgress(float distance) {
 }
 
 PositioningAIControl::RoutePoint PositioningAIControl::TargetPoint() const {
-  const float lead =
-      BaseAIConfig().OffsetToTargetPoint + BaseAIConfig().SpeedFactorToTargetPoint * Car().CurrentSpeed();
+  const float lead = OffsetToTargetPoint() + SpeedFactorToTargetPoint() * Car().CurrentSpeed();
   return AIPath->GetRoutePoint(_progressDistance + lead);
 }
 
 PositioningAIControl::RoutePoint PositioningAIControl::TurnPredictionPoint() const {
-  const float lead =
-      BaseAIConfig().OffsetTurnPrediction + BaseAIConfig().SpeedFactorToTurnPrediction * Car().CurrentSpeed();
+  const float lead = OffsetTurnPrediction() + SpeedFactorToTurnPrediction() * Car().CurrentSpeed();
   return AIPath->GetRoutePoint(_progressDistance + lead);
 }
 

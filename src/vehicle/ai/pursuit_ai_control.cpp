@@ -26,29 +26,28 @@ void PursuitAIControl::OnPhysicsStep() {
 void PursuitAIControl::ForwardMove() {
   if (!_inPursuit) return Park();
   _handBrake = false;
-  const auto& tuning = BaseAIConfig();
   const auto targetAfter = [&](float seconds) { return TargetRB->Position() + TargetRB->Velocity * seconds; };
-  const Vec3 targetPoint = targetAfter(tuning.OffsetToTargetPoint + tuning.SpeedFactorToTargetPoint);
-  const Vec3 turnPredictionPoint = targetAfter(tuning.OffsetTurnPrediction + tuning.SpeedFactorToTurnPrediction);
+  const Vec3 targetPoint = targetAfter(OffsetToTargetPoint() + SpeedFactorToTargetPoint());
+  const Vec3 turnPredictionPoint = targetAfter(OffsetTurnPrediction() + SpeedFactorToTurnPrediction());
 
   const bool isBehind = Owner().WorldPose().InverseTransformPoint(targetPoint).z < 0;
-  SetVertical(PedalFor(isBehind ? tuning.MinSpeed : SpeedFor(LookAngle(turnPredictionPoint), tuning.MaxSpeed)));
+  SetVertical(PedalFor(isBehind ? MinSpeed() : SpeedFor(LookAngle(turnPredictionPoint), MaxSpeed())));
   SteerToward(targetPoint);
   HandleStuck(Vertical());
 }
 
 void PursuitAIControl::UpdateHit() {
   const Vec3 toTarget = TargetRB->Position() - Owner().Position();
-  _inPursuit = glm::length(toTarget) <= _config.VisibilityAreaIgnoreObstacle ||
-               (IsDue(_lastHitTime, _config.HitDellayTime) && SeesTarget(Normalized(toTarget)));
+  _inPursuit = glm::length(toTarget) <= VisibilityAreaIgnoreObstacle() ||
+               (IsDue(_lastHitTime, HitDellayTime()) && SeesTarget(Normalized(toTarget)));
 }
 
 bool PursuitAIControl::SeesTarget(Vec3 direction) const {
   if (glm::dot(direction, Owner().Forward()) <= 0) return false;
   const float startHitPointDistance = Car().Size() / 2 + 0.1f;
-  const Vec3 origin = Owner().Position() + direction * startHitPointDistance + Axis::Up * _config.HitPointHeight;
-  const auto hit = Physics::Raycast(origin, direction, _config.VisibilityArea,
-                                    {.Layers = _config.ObstacleHitMask, .Ignore = &Car().RB()});
+  const Vec3 origin = Owner().Position() + direction * startHitPointDistance + Axis::Up * HitPointHeight();
+  const auto hit =
+      Physics::Raycast(origin, direction, VisibilityArea(), {.Layers = ObstacleHitMask(), .Ignore = &Car().RB()});
   return hit && hit->Other->Body() == TargetRB.Get();
 }
 

@@ -12,6 +12,12 @@ class PursuitAIControl : public BaseAIControl {
 
   bool InPursuit() const { return _inPursuit; }
 
+  LayerMask ObstacleHitMask() const { return _config.ObstacleHitMask; }
+  float HitPointHeight() const { return _config.HitPointHeight; }
+  float VisibilityArea() const { return _config.VisibilityArea; }
+  float VisibilityAreaIgnoreObstacle() const { return _config.VisibilityAreaIgnoreObstacle; }
+  float HitDellayTime() const { return _config.HitDellayTime; }
+
   void OnStarted() override;
   void OnPhysicsStep() override;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "vehicle/ai/positioning_ai_control.h"
 
 namespace wd::Vantor {
@@ -9,6 +11,16 @@ class RaceAIControl : public PositioningAIControl {
  public:
   /// Metres to the right of the route.
   float CurrentHorizontalOffset() const { return _currentHorizontalOffset; }
+
+  float Aggressiveness() const { return _config.Aggressiveness; }
+  float ObstacleHitDistance() const { return _config.ObstacleHitDistance; }
+  float HitPointHeight() const { return _config.HitPointHeight; }
+  float ChangeHorizontalOffsetSpeed() const { return _config.ChangeHorizontalOffsetSpeed; }
+  float OffsetForMainHitPoints() const { return _config.OffsetForMainHitPoints; }
+  float OffsetForMainHitDirections() const { return _config.OffsetForMainHitDirections; }
+  float OffsetForAdditionalHitPoints() const { return _config.OffsetForAdditionalHitPoints; }
+  float MainHitDellayTime() const { return _config.MainHitDellayTime; }
+  float AdditionalHitDellayTime() const { return _config.AdditionalHitDellayTime; }
 
   void OnStarted() override;
 

@@ -1,5 +1,10 @@
 #include "vehicle/effects/vehicle_vfx.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <utility>
+
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/template.h"

@@ -1,5 +1,9 @@
 #include "vehicle/sound/car_sfx.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/template.h"

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/core/time.h"
 #include "vehicle/sound/vehicle_sfx.h"
 

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <utility>
+
 #include "engine/core/time.h"
 #include "vehicle/sound/vehicle_sfx.h"
 

@@ -1,5 +1,11 @@
 #include "vehicle/ui/car_state_ui.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "vehicle/base/extensions.h"

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "bake/sound/impacts.h"
 #include "bake/sound/loops.h"
 
