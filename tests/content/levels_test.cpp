@@ -3,7 +3,6 @@
 
 #include "content/level_play.h"
 #include "content/levels/level_loader.h"
-#include "engine/io/assets.h"
 #include "game/flow/level_game.h"
 #include "game/modes/demolition_object.h"
 #include "save/car_models.h"
@@ -19,8 +18,6 @@ std::vector<LevelConfig> AllLevels() {
   for (const LevelType mode : {LevelType::Crash, LevelType::Dummy, LevelType::Demolition}) {
     std::ranges::copy(LevelModels::DataList(mode), std::back_inserter(levels));
   }
-  std::erase_if(levels,
-                [](const LevelConfig& level) { return !Assets::TryRead(Levels::FileOf(level.Type, level.Level)); });
   return levels;
 }
 
