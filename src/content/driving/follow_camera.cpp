@@ -46,7 +46,7 @@ std::vector<CameraPreset> Views(Object& pivot) {
                             .BoostFOV = 72,
                             .SpeedFOVOffset = 20,
                             .EnableShake = false};
-  return {ViewFromBehind(pivot, "Chase", 6.2f, 2.4f, 14), far, ViewFromBehind(pivot, "Low", 5, 1.2f, 7), bonnet};
+  return {ViewFromBehind(pivot, "Chase", 6.8f, 2.5f, 16), far, ViewFromBehind(pivot, "Low", 5, 1.2f, 7), bonnet};
 }
 
 }  // namespace
