@@ -17,7 +17,8 @@ Quat ReadTurn(const DataNode& node) {
 /// Each copy is the one before it, turned about a point and moved by a step.
 Blocks Repeated(Blocks copy, const DataNode& rule) {
   rule.AllowOnly({"count", "step", "pitch", "turn", "roll", "about"});
-  const int count = int(rule["count"].Within(1, float(MostBlocks / copy.size())));
+  const std::size_t mostCopies = MostBlocks / copy.size();
+  const int count = int(rule["count"].Within(1, float(mostCopies)));
   const Vec3 about = rule.Get("about", Vec3{}), step = rule.Get("step", Vec3{});
   const Quat turn = ReadTurn(rule);
   Blocks all;

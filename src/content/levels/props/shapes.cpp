@@ -10,7 +10,8 @@ void AddBandedBox(MeshBuilder& mesh, Vec3 center, Vec3 size, int axis, float ban
   piece[axis] /= float(count);
   for (int i = 0; i < count; ++i) {
     Vec3 middle = center;
-    middle[axis] += piece[axis] * float(i - count / 2);
+    const int fromMiddle = i - count / 2;
+    middle[axis] += piece[axis] * float(fromMiddle);
     mesh.Painted(i % 2 ? second : first).Box(middle, piece);
   }
 }
