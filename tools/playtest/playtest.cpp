@@ -81,6 +81,7 @@ double Playtest::OpenLevel(GameEnum::LevelType mode, int number, int car) {
   CarModels::Equip(car);
   const double milliseconds = OpenScene(Constants::GameScene);
   if (!Scene::Find<LevelGame>()) throw std::runtime_error("the level could not be loaded");
+  RunFrames(1);  // its intro shows a moment later
   return milliseconds;
 }
 

@@ -18,6 +18,12 @@ GridPoint Welded(Vec3 point) {
 
 bool IsBumper(const CarPart& part) { return part == FrontBumper || part == RearBumper; }
 
+/// In metres across the pane, near enough, so that its cracks are not stretched.
+Vec2 GlassUv(Window window, Vec3 point) {
+  if (window == Window::Left || window == Window::Right) return {point.z, point.y};
+  return {point.x, 0.7f * (window == Window::Front ? point.y - point.z : point.y + point.z)};
+}
+
 /// What is known of a point of the skin from all the facets that meet there.
 struct Knot {
   std::map<int, Vec3> GroupNormals;
@@ -78,7 +84,7 @@ class PanelCutter {
       const auto [vertex, isNew] = _vertices.try_emplace({&builder, key, group, Welded(Vec3{builder.Paint})});
       if (isNew) {
         const auto [position, normal] = place(facet.Corners[i], _knots.at(key));
-        vertex->second = builder.Vertex(position, normal, {position.x + position.z, position.y + position.z * 0.5f});
+        vertex->second = builder.Vertex(position, normal, GlassUv(facet.Glass, position));
       }
       indices[i] = vertex->second;
     }
