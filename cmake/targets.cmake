@@ -35,7 +35,7 @@ endfunction()
 
 # The main.cpp of a folder, linked to the layer that does the work.
 function(add_program name folder layer)
-  add_executable(${name} ${folder}/main.cpp)
+  add_executable(${name} ${folder}/main.cpp ${SANITIZER_SOURCES})
   target_link_libraries(${name} PRIVATE ${layer})
   target_compile_options(${name} PRIVATE -O0) # it only reads flags, and builds much faster so
   add_dependencies(${name} assets)
