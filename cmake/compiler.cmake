@@ -14,7 +14,7 @@ if(WRECKDIVE_SANITIZERS)
   # GCC's flow analysis sees faults that are not there in instrumented code.
   add_compile_options(-Wno-maybe-uninitialized -Wno-array-bounds)
   add_link_options(-fsanitize=${WRECKDIVE_SANITIZERS})
-  set(SANITIZER_SOURCES ${PROJECT_SOURCE_DIR}/tools/sanitizer/keep_modules_loaded.cpp)
+  set(SANITIZER_SOURCES ${PROJECT_SOURCE_DIR}/tools/sanitizer/system_leaks.cpp)
 endif()
 # GCC 12 warns wrongly about "text" + std::string (GCC bug 105651).
 add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)

@@ -96,7 +96,7 @@ TEST_F(PopupTest, ShowCancelsAnyClosingThatIsUnderWay) {
     for (const auto& [close, seconds] :
          {std::pair{&PopupBase::Hide, 0.5f}, {&PopupBase::Hide, 1.5f}, {&PopupBase::Close, 0.2f}}) {
       Popup.TweenType = type;
-      (Popup.*close)();
+      std::invoke(close, Popup);
       RunSeconds(seconds);
       Popup.Show();
       RunSeconds(3);
