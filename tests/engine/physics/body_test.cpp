@@ -63,6 +63,36 @@ TEST_F(BodyTest, ACrateTipsOffTheSharpEdgeOfAMesh) {
   EXPECT_LT(plank.Position().y, -3);
 }
 
+/// Rubble is convex hulls: they must stack, part when one is thrown off, and meet again when it lands.
+TEST_F(BodyTest, RubbleStacksPartsAndLandsAgain) {
+  AddBlock({0, -0.5f, 0}, {10, 1, 10});
+  const auto rubble = [](Vec3 position, Vec3 size) -> RigidBody& {
+    auto& hull = Object::Create("Rubble").Add<MeshCollider>();
+    hull.Owner().SetPosition(position);
+    hull.SharedMesh = MeshBuilder().Box({}, size).Build();
+    hull.Convex = true;
+    auto& body = hull.Owner().Add<RigidBody>();
+    body.Mass = 20;
+    return body;
+  };
+  const RigidBody& base = rubble({0, 0.5f, 0}, {2, 1, 2});
+  RigidBody& top = rubble({0.4f, 3, 0.2f}, {1.2f, 0.4f, 0.3f});
+  top.SetRotation(AngleAxis(35, Axis::Up));
+  top.Velocity = {0, -8, 0};
+  auto& witness = top.Owner().Add<Witness>();
+  RunSteps(100);
+  EXPECT_NEAR(base.Position().y, 0.5f, 0.03f);
+  EXPECT_NEAR(top.Position().y, 1.2f, 0.03f);
+  EXPECT_THAT(witness.Seen, ElementsAre("began"));
+
+  top.Velocity = {0, 5, 0};
+  RunSteps(10);
+  EXPECT_THAT(witness.Seen, ElementsAre("began", "ended"));
+  RunSteps(100);
+  EXPECT_THAT(witness.Seen, ElementsAre("began", "ended", "began"));
+  EXPECT_NEAR(top.Position().y, 1.2f, 0.03f);
+}
+
 TEST_F(BodyTest, AHeadOnHitIsReportedOnceWithEverythingPointingIntoTheReceiver) {
   auto& wall = AddBlock({0, 0, 10}, {20, 20, 1}).Owner().Add<Witness>();
   RigidBody& body = AddChassis({});

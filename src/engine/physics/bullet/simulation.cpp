@@ -8,6 +8,7 @@
 namespace wd {
 
 Simulation::Simulation() {
+  _convexPairs.RegisterWith(_dispatcher);
   Meeting.fill(LayerMask::All());
   InstallContactTuning();
   _world.getPairCache()->setOverlapFilterCallback(this);
@@ -17,6 +18,12 @@ Simulation::Simulation() {
   solver.m_restitutionVelocityThreshold = 2;  // m/s
   // Overlaps are undone without adding speed, so nothing is shot out of what it was pressed into.
   solver.m_splitImpulsePenetrationThreshold = -0.005f;
+}
+
+btDefaultCollisionConstructionInfo Simulation::ConfigurationInfo() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_customCollisionAlgorithmMaxElementSize = ConvexPairs::LargestPair();
+  return info;
 }
 
 bool Simulation::CanTouch(const Solid& a, const Solid& b) const {

@@ -9,6 +9,7 @@
 #include "engine/core/current.h"
 #include "engine/physics/bullet/constraint.h"
 #include "engine/physics/bullet/contact_reports.h"
+#include "engine/physics/bullet/convex_pairs.h"
 #include "engine/physics/bullet/solid.h"
 #include "engine/physics/bullet/zone_reports.h"
 #include "engine/physics/wheel_solver.h"
@@ -48,6 +49,7 @@ class Simulation : public Current<Simulation>, private btOverlapFilterCallback {
     void saveKinematicState(btScalar) override {}
   };
 
+  static btDefaultCollisionConstructionInfo ConfigurationInfo();
   bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
   void Attach(const std::shared_ptr<Piece>& piece);
   void Detach(Piece& piece);
@@ -59,7 +61,8 @@ class Simulation : public Current<Simulation>, private btOverlapFilterCallback {
   void BreakOverloadedJoints();
   void Show(Solid& solid, float share);
 
-  btDefaultCollisionConfiguration _configuration;
+  ConvexPairs _convexPairs;
+  btDefaultCollisionConfiguration _configuration{ConfigurationInfo()};
   btCollisionDispatcher _dispatcher{&_configuration};
   btDbvtBroadphase _broadphase;
   btSequentialImpulseConstraintSolver _solver;
