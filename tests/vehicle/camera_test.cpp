@@ -96,6 +96,21 @@ TEST_F(Following, CopesWithViewsThatCannotBeUsed) {
   EXPECT_TRUE(IsFinite(LensPlace()));
 }
 
+TEST_F(Following, AnotherCarWithoutAnEyeGetsTheNextViewWithTheHeadBackInPlace) {
+  Spawn();
+  for (int i = 0; i < 3; ++i) Type(Key::C);
+  ASSERT_TRUE(Follower->ActivePreset().IsFirstPerson);
+  Press(Key::Down);
+  RunSeconds(4);
+  Release(Key::Down);
+  ASSERT_GT(std::abs(Follower->HorizontalRotation->LocalPosition().x), 0.1f) << "looking back over a shoulder";
+
+  Spawn({}, CarTemplate("hatchback", [](CarRig& rig) { rig.Car.FirstPersonCameraPos = nullptr; }));
+  EXPECT_EQ(Follower->ActivePresetIndex(), 0);
+  EXPECT_EQ(StoredSettings::GetInt("CameraIndex0", -1), 0);
+  EXPECT_THAT(Follower->HorizontalRotation->LocalPosition(), IsNear(Vec3{}, 1e-4f));
+}
+
 TEST_F(Following, TurnsByHandUntilTheCarHasDrivenOnAndLooksBackInReverse) {
   Spawn();
   Drag({600, 400}, {690, 400});
