@@ -1,3 +1,4 @@
+#include "engine/core/random.h"
 #include "engine/io/stored_settings.h"
 #include "vehicle/driving_test.h"
 
@@ -31,6 +32,29 @@ TEST_F(Following, IsFreeOfJudderAtAnyFrameRate) {
       ASSERT_LT(jolt(carInView) / seconds, 0.3f) << rate;
     }
   }
+}
+
+TEST_F(Following, ShakesAtSpeedWithoutChangingTheRunAtAnyFrameRate) {
+  std::vector<std::uint32_t> nextRandom;
+  for (const int rate : {30, 144}) {
+    Spawn();
+    CameraPreset& view = Follower->CameraPresets.at(Follower->ActivePresetIndex());
+    view.MinSpeedForStartShake = 5;
+    view.MaxSpeedForMaxShake = 15;
+    view.ShakeCameraRadius = Vec2{0.5f};
+    view.ShakeSpeed = 4;
+    Random() = RandomStream(7);
+    Press(Key::Up);
+    float most = 0;
+    for (int frame = 0; frame < rate * 4; ++frame) {
+      RunFrames(1, 1 / float(rate));
+      most = std::max(most, std::abs(Follower->CameraParentTransform->LocalPosition().x));
+    }
+    Release(Key::Up);
+    EXPECT_GT(most, 0.05f) << rate;
+    nextRandom.push_back(Random().Bits());
+  }
+  EXPECT_EQ(nextRandom[0], nextRandom[1]) << "the game's random numbers are the same whatever the frame rate";
 }
 
 TEST_F(Following, GlidesThroughItsViewsAndRemembersTheLast) {
@@ -70,6 +94,21 @@ TEST_F(Following, CopesWithViewsThatCannotBeUsed) {
   for (CameraPreset& view : Follower->CameraPresets) view.IsFirstPerson = true;
   Type(Key::C);
   EXPECT_TRUE(IsFinite(LensPlace()));
+}
+
+TEST_F(Following, AnotherCarWithoutAnEyeGetsTheNextViewWithTheHeadBackInPlace) {
+  Spawn();
+  for (int i = 0; i < 3; ++i) Type(Key::C);
+  ASSERT_TRUE(Follower->ActivePreset().IsFirstPerson);
+  Press(Key::Down);
+  RunSeconds(4);
+  Release(Key::Down);
+  ASSERT_GT(std::abs(Follower->HorizontalRotation->LocalPosition().x), 0.1f) << "looking back over a shoulder";
+
+  Spawn({}, CarTemplate("hatchback", [](CarRig& rig) { rig.Car.FirstPersonCameraPos = nullptr; }));
+  EXPECT_EQ(Follower->ActivePresetIndex(), 0);
+  EXPECT_EQ(StoredSettings::GetInt("CameraIndex0", -1), 0);
+  EXPECT_THAT(Follower->HorizontalRotation->LocalPosition(), IsNear(Vec3{}, 1e-4f));
 }
 
 TEST_F(Following, TurnsByHandUntilTheCarHasDrivenOnAndLooksBackInReverse) {

@@ -103,12 +103,12 @@ void CameraController::SelectFrom(int index) {
     if (IsUsable(ActivePreset())) break;
   }
   StoredSettings::SetInt(StoredKey(), _activePresetIndex);
+  _limitedHorizontalRotation = 0;
+  HorizontalRotation->SetLocalPosition({});  // the head looks ahead again
 }
 
 void CameraController::SetNextCamera() {
   SelectFrom(_activePresetIndex + 1);
-  _limitedHorizontalRotation = 0;
-  HorizontalRotation->SetLocalPosition({});
   SoftMoveCamera();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "vehicle/camera/camera_preset.h"
 #include "vehicle/input/car_controller_input.h"
@@ -78,6 +79,7 @@ class CameraController : public InitializePlayer {
   float _shownSpeedDelta = 0;  // the same, eased from frame to frame so that the steps do not show
   Vec3 _currentShakeCameraPos;
   Vec3 _targetShakeCameraPos;
+  RandomStream _shakeRandom;  // its own, so that the frame rate cannot change what the game draws
 };
 
 }  // namespace wd::Vantor

@@ -1,4 +1,3 @@
-#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
 #include "vehicle/camera/camera_controller.h"
@@ -146,7 +145,7 @@ void CameraController::UpdateShake() {
     strength = 1;
   } else if (LengthSquared(_currentShakeCameraPos - _targetShakeCameraPos) < 1e-10f) {
     const Vec2 reach = view.ShakeCameraRadius * strength;
-    _targetShakeCameraPos = {Random().Range(-reach.x, reach.x), Random().Range(-reach.y, reach.y), 0};
+    _targetShakeCameraPos = {_shakeRandom.Range(-reach.x, reach.x), _shakeRandom.Range(-reach.y, reach.y), 0};
   }
   _currentShakeCameraPos =
       MoveTowards(_currentShakeCameraPos, _targetShakeCameraPos, strength * view.ShakeSpeed * Time::Delta());

@@ -3,28 +3,34 @@
 namespace wd::Vantor {
 namespace {
 
-Pose TakePose(Object& marker) {
+void TakePose(Object& marker, Vec3& position, Quat& rotation) {
+  position = marker.LocalPosition();
+  rotation = marker.LocalRotation();
   marker.Destroy();
-  return {marker.LocalPosition(), marker.LocalRotation()};
 }
 
 }  // namespace
 
 void CameraPreset::Init() {
-  if (MinCameraLocalPosition) MinLocalPose = TakePose(*MinCameraLocalPosition);
-  MaxLocalPose = MaxCameraLocalPosition ? TakePose(*MaxCameraLocalPosition) : MinLocalPose;
+  if (MinCameraLocalPosition) TakePose(*MinCameraLocalPosition, GetMinLocalPosition, GetMinLocalRotation);
+  if (MaxCameraLocalPosition) {
+    TakePose(*MaxCameraLocalPosition, GetMaxLocalPosition, GetMaxLocalRotation);
+  } else {
+    GetMaxLocalPosition = GetMinLocalPosition;
+    GetMaxLocalRotation = GetMinLocalRotation;
+  }
 }
 
 Vec3 CameraPreset::GetLocalPosition(float targetSize) const {
   if (IsFirstPerson) return {};
   const float share = InverseLerp(MinTargetVehicleSize, MaxTargetVehicleSize, targetSize);
-  return Lerp(MinLocalPose.Position, MaxLocalPose.Position, share);
+  return Lerp(GetMinLocalPosition, GetMaxLocalPosition, share);
 }
 
 Quat CameraPreset::GetLocalRotation(float targetSize) const {
   if (IsFirstPerson) return {};
   const float share = InverseLerp(MinTargetVehicleSize, MaxTargetVehicleSize, targetSize);
-  return Lerp(MinLocalPose.Rotation, MaxLocalPose.Rotation, share);
+  return Lerp(GetMinLocalRotation, GetMaxLocalRotation, share);
 }
 
 }  // namespace wd::Vantor

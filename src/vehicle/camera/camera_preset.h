@@ -17,8 +17,10 @@ struct CameraPreset {
   // Where the camera sits for the smallest and the largest vehicle. Init takes the poses from markers that are set.
   Ref<Object> MinCameraLocalPosition;
   Ref<Object> MaxCameraLocalPosition;
-  Pose MinLocalPose;
-  Pose MaxLocalPose;
+  Vec3 GetMinLocalPosition;
+  Quat GetMinLocalRotation;
+  Vec3 GetMaxLocalPosition;
+  Quat GetMaxLocalRotation;
   float MinTargetVehicleSize = 5;   // m
   float MaxTargetVehicleSize = 40;  // m
 
