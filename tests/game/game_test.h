@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "engine/io/assets.h"
+#include "engine/io/data_node.h"
 #include "engine/scene/scene.h"
 #include "game/flow/constants.h"
 #include "playtest/playtest.h"
+#include "providers/local/local_services.h"
 #include "save/game_enum.h"
 #include "save/game_models.h"
 
@@ -57,6 +60,14 @@ class GameTest : public testing::Test {
   std::vector<std::string> Buttons() const { return Game->Buttons(); }
   bool CanReach(std::string_view button) const { return std::ranges::count(Buttons(), button) > 0; }
   static int Gold() { return GameModels::GetData().Gold; }
+  /// The names of the analytics events sent so far.
+  std::vector<std::string> AnalyticsEvents() const {
+    std::istringstream text{ReadFile(_data.Path() / LocalAnalytics::FileName).value_or("")};
+    std::vector<std::string> names;
+    for (std::string line; std::getline(text, line);)
+      names.push_back(DataNode::Parse(line, "journal")["event"].As<std::string>());
+    return names;
+  }
 
   IVec2 ScreenSize{1280, 720};
   Log::Capture Logged;

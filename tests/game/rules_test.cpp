@@ -1,10 +1,14 @@
 #include "engine/input/input.h"
+#include "engine/io/stored_settings.h"
+#include "engine/scene/application.h"
 #include "engine/scene/resources.h"
+#include "engine/ui/graphic.h"
 #include "framework/sound/sound_manager.h"
 #include "game/flow/end_views.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/intros.h"
 #include "game/flow/level_game.h"
+#include "game/flow/splash_manager.h"
 #include "game/game_test.h"
 #include "game/hud/hud_buttons.h"
 #include "game/hud/mobile_controller.h"
@@ -15,6 +19,7 @@
 #include "game/modes/finish.h"
 #include "game/popups/popup_win.h"
 #include "save/game_context.h"
+#include "save/level_models.h"
 #include "save/trail_models.h"
 
 namespace wd {
@@ -169,6 +174,77 @@ TEST_F(RulesTest, TheDummyWinsThreeSecondsAfterItsLastFall) {
   }
   Game->Wait(0.3f);
   EXPECT_EQ(Game->Result(), "win");
+}
+
+TEST_F(RulesTest, WhatIsTaggedPlayerStrikesTheDummyAgainAndAgain) {
+  Play(Mode::Dummy);
+  Object& extra = Object::Create("Extra");
+  constexpr Vec3 Zone{500, 200, 0}, Away{600, 200, 0};
+  AddBox(extra, "", Zone, true).Add<DummyCollider>().Dummy = Scene::Find<Dummy>();
+  const auto enter = [&](std::string tag) {
+    Object& visitor = AddBox(extra, std::move(tag), Away, false, Vec3{1});
+    visitor.Add<RigidBody>().IsKinematic = true;
+    for (const Vec3& place : {Zone, Away}) {
+      visitor.SetPosition(place);
+      Game->Wait(0.1f);
+    }
+  };
+  auto& controls = UI_MobileController::Instance();
+  const auto controlsShow = [&] {
+    return controls.ControlList.at(GameModels::GetData().SettingControlIndex)->Owner().IsActiveSelf();
+  };
+  enter(Tags::Car);
+  EXPECT_FALSE(GameManager::Instance().IsEndGame);
+  EXPECT_TRUE(controlsShow());
+
+  for (int strike = 0; strike < 2; ++strike) {
+    SCOPED_TRACE(strike);
+    controls.InitControl();
+    enter("Player");
+    EXPECT_TRUE(GameManager::Instance().IsEndGame);
+    EXPECT_TRUE(KinoroDummy::Instance().Panel->IsActiveSelf());
+    EXPECT_FALSE(controlsShow());
+  }
+}
+
+TEST_F(RulesTest, TestScenesStartFromAFirstRun) {
+  const auto spoil = [] {
+    GameModels::SetGold(700);
+    LevelModels::PassLevel(1, Mode::Crash);
+    GameContext::SetCurrentLevel(4, Mode::Crash);
+    StoredSettings::SetInt("open_session", 9);
+  };
+  const auto isFirstRun = [] {
+    return Gold() == 0 && LevelModels::GetData().MaxLevelCrash == 1 && GameContext::GetCurrentLevel(Mode::Crash) == 0 &&
+           !StoredSettings::Has("open_session") && StoredSettings::GetInt("music") == 1;
+  };
+
+  spoil();
+  Application::Get().TargetFrameRate = 30;
+  BuildInert([] {
+    auto& splash = Object::Create("Test splash").Add<SplashManager>();
+    splash.IsTest = true;
+    splash.Bar = Object::Create("Bar").Add<Image>();
+  });
+  EXPECT_TRUE(isFirstRun());
+  EXPECT_EQ(Application::Get().TargetFrameRate, 60);
+
+  Open(Mode::Dummy, 4);
+  Varnok::SoundManager::Instance()->StopAllMusic();
+  spoil();
+  BuildInert([] {
+    auto& game = Object::Create("Test game").Add<GameManager>();
+    game.IsTest = true;
+    game.ModeTest = Mode::Dummy;
+  });
+  EXPECT_TRUE(isFirstRun());
+  EXPECT_EQ(GameContext::CurrentLevelType(), Mode::Dummy);
+  EXPECT_EQ(GameContext::GetCurrentLevel(Mode::Dummy), 1);
+  EXPECT_TRUE(Varnok::SoundManager::Instance()->IsMusicPlay("mfx_gameplay_dummy"));
+  std::vector<std::string> levelEvents;
+  std::ranges::copy_if(AnalyticsEvents(), std::back_inserter(levelEvents),
+                       [](auto& name) { return name.starts_with("Dummy"); });
+  EXPECT_THAT(levelEvents, testing::ElementsAre("Dummy_4", "Dummy_1"));
 }
 
 TEST_F(RulesTest, TheFinishBlowsTheCarApartAndTheWaterViewRises) {
