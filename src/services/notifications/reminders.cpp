@@ -19,7 +19,9 @@ constexpr hours Morning{9}, Afternoon{15}, Evening{21};
 constexpr hours FollowUpPeriod{23};
 constexpr int FollowUpCount = 10;
 
-/// Never ends in the night.
+/// Aims at the coming evening or morning. At those hours themselves, and through the night, the reminder comes half a
+/// day on, in the daytime: adding 12 hours to the time of day instead would wake a player at 4:00 after a start at
+/// 8:00.
 minutes FirstDelay(milliseconds timeOfDay) {
   if (timeOfDay <= Morning || timeOfDay >= Evening) return 12h;
   return floor<minutes>((timeOfDay < Afternoon ? Evening : Morning + 24h) - timeOfDay);
@@ -34,7 +36,8 @@ void PindleAndroidNotificationCustom::OnStarted() {
 }
 
 void PindleAndroidNotificationCustom::PushNotification12Hour() {
-  SendNotification(FirstDelay(Time::Wall() - floor<days>(Time::Wall())));
+  _timePush = FirstDelay(Time::Wall() - floor<days>(Time::Wall()));
+  SendNotification(_timePush);
 }
 
 void PindleAndroidNotificationCustom::SendNotification(seconds delay) {

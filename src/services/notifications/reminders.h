@@ -16,6 +16,9 @@ class PindleAndroidNotificationCustom : public Varnok::MonoBase {
 
   void PushNotification12Hour();
   void SendNotification(std::chrono::seconds delay);
+
+ private:
+  std::chrono::minutes _timePush{};  // the delay of the first, as worked out at the start
 };
 
 }  // namespace wd
