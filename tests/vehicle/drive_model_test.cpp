@@ -95,7 +95,11 @@ TEST_F(DriveModel, ManualGearboxHoldsItsGearOnTheRevLimiter) {
 
 TEST_F(DriveModel, ThrottleStartsTheEngineWhichDamageMakesUnwilling) {
   SpawnWith([](CarRig& rig) { rig.Car.StartEngineInAwake = false; });
+  Car->BlockControl = true;
   Press(Key::Up);
+  RunSeconds(0.7f);
+  EXPECT_FALSE(Car->EngineIsOn()) << "a blocked control starts nothing";
+  Car->BlockControl = false;
   RunSeconds(0.4f);
   EXPECT_FALSE(Car->EngineIsOn());
   RunSeconds(0.3f);
