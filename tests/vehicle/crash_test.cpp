@@ -1,5 +1,6 @@
 #include "content/layers.h"
 #include "engine/core/random.h"
+#include "game/modes/car_main.h"
 #include "vehicle/damage/glass_do.h"
 #include "vehicle/driving_test.h"
 
@@ -136,6 +137,27 @@ TEST_F(Crashing, WeighsEachReport) {
   for (int i = 0; i <= Damage->MaxDamageQueueCount; ++i) Damage->AddDamageToQueue({});
   Damage->OnCollision(NoseHit({0, 0, -10}), false);
   EXPECT_EQ(Contacts, 4) << "a full queue drops reports uncounted";
+}
+
+TEST_F(Crashing, BikeTriggerAppliesTheQueueWhenItEntersAZone) {
+  Spawn();
+  Car->Owner().Add<BikeDamageTrigger>().VehicleDamage = Damage;
+  int applied = 0;
+  Damage->OnDamageAction.Add(*Car, [&](const DamageData&) { ++applied; });
+  const DamageData hit{Car->Owner().TransformPoint({0, 0.55f, Car->Bounds().Max.z}), -Axis::Forward * 20.0f,
+                       -Axis::Forward};
+  const auto queue = [&](int count) {
+    for (int i = 0; i < count; ++i) Damage->AddDamageToQueue(hit);
+  };
+  const int perStep = Damage->MaxContactPoints;
+  queue(2 * perStep);
+  RunSteps(1);
+  EXPECT_EQ(applied, perStep) << "a step applies only the oldest";
+
+  queue(perStep);
+  AddBlock(Position(), Vec3{8}).IsTrigger = true;
+  RunSteps(1);
+  EXPECT_EQ(applied, 3 * perStep) << "the zone applies more in the same step";
 }
 
 TEST_F(Crashing, LoosePanelHangsOpenUntilTheWindTearsItOff) {

@@ -1,4 +1,5 @@
 #include "content/layers.h"
+#include "vehicle/drive/body_helpers.h"
 #include "vehicle/drive/trailer_controller.h"
 #include "vehicle/driving_test.h"
 #include "vehicle/ground/ground_entities.h"
@@ -63,6 +64,18 @@ TEST_F(DriveModel, VehicleThatLacksAPartSaysWhichAndDisablesItself) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(missing)));
     car.Destroy();
   }
+}
+
+TEST_F(DriveModel, BodyHelpersSetTheCentreOfMassOrSayWhatTheyLack) {
+  Object& crate = AddCrate({0, 5, 0}).Owner();
+  crate.Add<SetCOMRB>().ComPos = {0, -0.4f, 0.2f};
+  Object& bare = Object::Create("Bare");
+  const Ref<Component> helpers[]{bare.Add<SetCOMRB>(), bare.Add<AerodynamicForce>()};
+  RunFrames(2);
+  EXPECT_EQ(crate.Require<RigidBody>().CenterOfMass, Vec3(0, -0.4f, 0.2f));
+  EXPECT_FALSE(helpers[0] || helpers[1]) << "they remove themselves";
+  EXPECT_THAT(TakeErrors(),
+              testing::UnorderedElementsAre("[Bare.SetCOMRB] Without Rigidbody", "VehicleController not found"));
 }
 
 TEST_F(DriveModel, BadTuningNamesItsKey) {
