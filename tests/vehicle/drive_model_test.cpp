@@ -152,6 +152,55 @@ TEST_F(DriveModel, BothPedalsSpinTheDrivenWheelsAndAbsKeepsWheelsTurning) {
   }
 }
 
+TEST_F(DriveModel, TractionControlAndWheelsFollowSlipAndGroundAndBrakesEaseIn) {
+  SpawnWith([](CarRig& rig) { rig.Car.Wheels[0]->DriveWheel = rig.Car.Wheels[1]->DriveWheel = false; });
+  Wheel &front = *Car->Wheels[0], &rear = *Car->Wheels[2];
+  const auto sideGrip = [](const Wheel& wheel) {
+    return wheel.WheelCollider().SidewaysFriction.Stiffness / wheel.CurrentGroundConfig().WheelStiffness;
+  };
+  Press(Key::Up);
+  Press(Key::Down);
+  std::vector<float> meanSlips;
+  for (const float tcs : {1.0f, 0.0f}) {
+    Car->Steer.TCS = tcs;
+    float sum = 0;
+    int count = 0;
+    RunUntil([&] { return (sum += rear.ForwardSlipNormalized(), ++count, false); }, 1.5f);
+    meanSlips.push_back(sum / float(count));
+  }
+  EXPECT_LT(meanSlips[0], meanSlips[1] / 2) << "traction control cuts the torque of a spinning wheel";
+  ASSERT_GT(rear.ForwardSlipNormalized(), 2);
+  EXPECT_FLOAT_EQ(sideGrip(rear), 0.3f) << "a spinning tyre keeps 30 % of its side grip";
+  EXPECT_FLOAT_EQ(sideGrip(front), 1);
+  EXPECT_GT(rear.WheelTemperature(), 0.05f);
+  Release(Key::Up);
+  Release(Key::Down);
+
+  Car->Owner().SetWorldPose({Position() + Vec3{0, 3, 0}});
+  ASSERT_TRUE(RunUntil([&] { return rear.SuspensionPos() == 0; }, 0.1f));
+  for (const auto& wheel : Car->Wheels) {
+    EXPECT_EQ(wheel->SlipNormalized() + wheel->ForwardSlipNormalized() + wheel->SuspensionPos(), 0);
+    EXPECT_EQ(&wheel->CurrentGroundConfig(), Wheel::DefaultGroundConfig().get());
+  }
+  const float warm = rear.WheelTemperature();
+  RunSeconds(0.5f);
+  EXPECT_NEAR(warm - rear.WheelTemperature(), 0.05f, 0.0025f) << "it cools at 0.1 a second";
+
+  RunSeconds(2);
+  rear.BrakeSpeed = 2;
+  const float full = rear.MaxBrakeTorque;
+  const float& torque = rear.WheelCollider().BrakeTorque;
+  Press(Key::Space);
+  ASSERT_TRUE(RunUntil([&] { return torque > 0; }, 0.1f));
+  const float first = torque;
+  EXPECT_NEAR(first, full * 0.04f, 0.01f);
+  ASSERT_TRUE(RunUntil([&] { return torque > first; }, 0.1f));
+  EXPECT_NEAR(torque, full * (1 - Square(0.96f)), 0.01f) << "4 % of the gap a step";
+  Release(Key::Space);
+  RunSteps(2);
+  EXPECT_EQ(torque, 0) << "and released at once";
+}
+
 TEST_F(DriveModel, LampsFollowPedalsGearAndSwitches) {
   using enum CarLightType;
   Ref<LightObject> soft;
