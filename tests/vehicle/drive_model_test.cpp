@@ -273,6 +273,34 @@ TEST_F(DriveModel, TrailerIsPulledOnTowedAndLeftBraked) {
   EXPECT_LT(cart.CurrentSpeed(), 0.1f);
 }
 
+TEST_F(DriveModel, GroundRegistryKeepsTheFirstOfATypeAndIsMadeWhenMissing) {
+  EXPECT_EQ(GroundDetection::GetGroundConfig(GroundType::Sand)->Caption, "");
+  EXPECT_EQ(GroundDetection::GetGroundEntity(Road->Owner()), nullptr);
+  EXPECT_THAT(TakeErrors(), ElementsAre("Scene without GroundDetection", "Scene without GroundDetection"));
+
+  Object& own = Instantiate({"Grounds", [](Object& root) {
+                               auto& registry = root.Add<GroundDetection>();
+                               registry.DefaultGroundType = GroundType::Sand;
+                               registry.Configs = {{.Caption = "Dune", .GroundType = GroundType::Sand},
+                                                   {.Caption = "Beach", .GroundType = GroundType::Sand},
+                                                   {.Caption = "Track", .GroundType = GroundType::Dirt}};
+                             }});
+  EXPECT_THAT(TakeErrors(), ElementsAre("Has duplicate type configs"));
+  EXPECT_EQ(GroundDetection::GetDefaultGroundConfig()->Caption, "Dune");
+  EXPECT_EQ(GroundDetection::GetGroundConfig(GroundType::Dirt)->Caption, "Track");
+  EXPECT_EQ(GroundDetection::GetGroundConfig(GroundType::Gravel)->Caption, "Dune") << "an unlisted type";
+
+  EXPECT_EQ(GroundDetection::GetGroundEntity(Road->Owner()), nullptr);
+  Road->Owner().Add<ObjectGroundEntity>();
+  EXPECT_EQ(GroundDetection::GetGroundEntity(Road->Owner()), nullptr) << "a ground is looked up once";
+
+  own.Destroy();
+  RunFrames(1);
+  EXPECT_EQ(GroundDetection::GetDefaultGroundConfig()->GroundType, GroundType::Asphalt);
+  EXPECT_EQ(GroundDetection::GetDefaultGroundConfig(), GroundDetection::GetGroundConfig(GroundType::Asphalt));
+  EXPECT_EQ(std::ranges::count(Logged.Infos, "GroundDetection has been created"), 1);
+}
+
 TEST_F(DriveModel, TerrainHasTheGroundOfItsStrongestLayerAndADefaultOffTheGrid) {
   GroundDetection::GetDefaultGroundConfig();
   const auto build = [](Object& root) {
