@@ -109,6 +109,24 @@ TEST_F(Crashing, HundredAndTwentyWrecksItAndRestoreBringsEverythingBack) {
   }
 }
 
+TEST_F(Crashing, SmoothRepairLiftsRefitsAndMorphsInTurn) {
+  Spawn();
+  Crash(Kmh(120));
+  const int broken = Damage->DetachedCount();
+  ASSERT_GE(broken, 1);
+  const float lifting = 0.25f, refitting = 0.1f * float(broken), morphing = 0.5f;
+  const float start = Time::Now(), height = Position().y;
+  Damage->RestoreCar();
+  RunSeconds(lifting + 0.05f);
+  EXPECT_TRUE(Car->RB().IsKinematic);
+  EXPECT_NEAR(Position().y, height + 1, 0.01f);
+  EXPECT_GT(Damage->DeepestDent(), 0.1f) << "the dents wait for the parts";
+  ASSERT_TRUE(RunUntil([&] { return !Car->RB().IsKinematic; }, 2));
+  EXPECT_NEAR(Time::Now() - start, lifting + refitting + morphing, 0.05f);
+  EXPECT_EQ(Damage->DeepestDent(), 0);
+  EXPECT_EQ(Damage->DetachedCount(), 0);
+}
+
 TEST_F(Crashing, WeighsEachReport) {
   Spawn();
   Damage->MaxContactPoints = 3;
