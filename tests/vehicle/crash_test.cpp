@@ -178,6 +178,30 @@ TEST_F(Crashing, BikeTriggerAppliesTheQueueWhenItEntersAZone) {
   EXPECT_EQ(applied, 3 * perStep) << "the zone applies more in the same step";
 }
 
+TEST_F(Crashing, PanelComesLooseByItsForceAndItsGlassBreaksOnTheNextFrame) {
+  Spawn();
+  const auto panels = Car->Owner().GetAllInChildren<DetachableObject>();
+  const auto glazed = std::ranges::find_if(
+      panels, [](const DetachableObject* panel) { return panel->Owner().GetInChildren<GlassDO>() != nullptr; });
+  ASSERT_NE(glazed, panels.end());
+  DetachableObject& door = **glazed;
+  const GlassDO& window = *door.Owner().GetInChildren<GlassDO>();
+  DetachableObject& fixed = *panels[glazed == panels.begin() ? 1 : 0];
+  fixed.LooseForce = -1;
+  fixed.SetDamageForce(1e6f);
+  EXPECT_FALSE(fixed.IsLoose()) << "a negative force never gives";
+
+  door.UseLoseHealth = false;
+  door.SetDamageForce(door.LooseForce * 0.9f);
+  door.SetDamageForce(door.LooseForce * 0.9f);
+  EXPECT_FALSE(door.IsLoose()) << "without loose health, one hit must reach the force";
+  door.SetDamageForce(door.LooseForce);
+  EXPECT_TRUE(door.IsLoose());
+  EXPECT_FALSE(window.IsDead());
+  RunFrames(1);
+  EXPECT_TRUE(window.IsDead());
+}
+
 TEST_F(Crashing, LoosePanelHangsOpenUntilTheWindTearsItOff) {
   Spawn({{0, 0, -1000}});
   const auto panels = Car->Owner().GetAllInChildren<DetachableObject>();
