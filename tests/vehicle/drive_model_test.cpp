@@ -78,6 +78,24 @@ TEST_F(DriveModel, BodyHelpersSetTheCentreOfMassOrSayWhatTheyLack) {
               testing::UnorderedElementsAre("[Bare.SetCOMRB] Without Rigidbody", "VehicleController not found"));
 }
 
+TEST_F(DriveModel, WingPressesDownHarderTheFasterTheCarGoesUpToItsTopSpeed) {
+  std::vector<float> sinks;
+  float downforce = 0;
+  for (const float share : {0.0f, 0.5f, 1.0f, 2.0f}) {
+    Spawn({{0, 300, 0}});
+    const auto& wing = *Car->Owner().GetInChildren<AerodynamicForce>();
+    downforce = -wing.MaxUpForce / Car->RB().Mass;
+    const float before = Car->RB().Velocity.y;
+    Car->RB().Velocity = Axis::Forward * wing.MaxSpeed * share + Axis::Up * before;
+    RunSeconds(0.5f);
+    sinks.push_back(before - Car->RB().Velocity.y);
+  }
+  const float full = sinks[3] - sinks[0];
+  EXPECT_NEAR(full, downforce * 0.5f, downforce * 0.05f) << "in half a second";
+  EXPECT_NEAR(sinks[1] - sinks[0], full / 2, full * 0.05f);
+  EXPECT_NEAR(sinks[2] - sinks[0], full, full * 0.05f);
+}
+
 TEST_F(DriveModel, BadTuningNamesItsKey) {
   const DataNode file = DataNode::Parse(R"({"chassis": {"weight": 9}})", "cars/x.json").Over(LoadCarFile("hatchback"));
   const Template recipe{"x", [&](Object& root) { wd::AddChassis(root.Add<CarController>(), file); }};
