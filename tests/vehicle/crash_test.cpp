@@ -1,5 +1,6 @@
 #include "content/layers.h"
 #include "engine/core/random.h"
+#include "game/modes/car_main.h"
 #include "vehicle/damage/glass_do.h"
 #include "vehicle/driving_test.h"
 
@@ -108,6 +109,24 @@ TEST_F(Crashing, HundredAndTwentyWrecksItAndRestoreBringsEverythingBack) {
   }
 }
 
+TEST_F(Crashing, SmoothRepairLiftsRefitsAndMorphsInTurn) {
+  Spawn();
+  Crash(Kmh(120));
+  const int broken = Damage->DetachedCount();
+  ASSERT_GE(broken, 1);
+  const float lifting = 0.25f, refitting = 0.1f * float(broken), morphing = 0.5f;
+  const float start = Time::Now(), height = Position().y;
+  Damage->RestoreCar();
+  RunSeconds(lifting + 0.05f);
+  EXPECT_TRUE(Car->RB().IsKinematic);
+  EXPECT_NEAR(Position().y, height + 1, 0.01f);
+  EXPECT_GT(Damage->DeepestDent(), 0.1f) << "the dents wait for the parts";
+  ASSERT_TRUE(RunUntil([&] { return !Car->RB().IsKinematic; }, 2));
+  EXPECT_NEAR(Time::Now() - start, lifting + refitting + morphing, 0.05f);
+  EXPECT_EQ(Damage->DeepestDent(), 0);
+  EXPECT_EQ(Damage->DetachedCount(), 0);
+}
+
 TEST_F(Crashing, WeighsEachReport) {
   Spawn();
   Damage->MaxContactPoints = 3;
@@ -136,6 +155,51 @@ TEST_F(Crashing, WeighsEachReport) {
   for (int i = 0; i <= Damage->MaxDamageQueueCount; ++i) Damage->AddDamageToQueue({});
   Damage->OnCollision(NoseHit({0, 0, -10}), false);
   EXPECT_EQ(Contacts, 4) << "a full queue drops reports uncounted";
+}
+
+TEST_F(Crashing, BikeTriggerAppliesTheQueueWhenItEntersAZone) {
+  Spawn();
+  Car->Owner().Add<BikeDamageTrigger>().VehicleDamage = Damage;
+  int applied = 0;
+  Damage->OnDamageAction.Add(*Car, [&](const DamageData&) { ++applied; });
+  const DamageData hit{Car->Owner().TransformPoint({0, 0.55f, Car->Bounds().Max.z}), -Axis::Forward * 20.0f,
+                       -Axis::Forward};
+  const auto queue = [&](int count) {
+    for (int i = 0; i < count; ++i) Damage->AddDamageToQueue(hit);
+  };
+  const int perStep = Damage->MaxContactPoints;
+  queue(2 * perStep);
+  RunSteps(1);
+  EXPECT_EQ(applied, perStep) << "a step applies only the oldest";
+
+  queue(perStep);
+  AddBlock(Position(), Vec3{8}).IsTrigger = true;
+  RunSteps(1);
+  EXPECT_EQ(applied, 3 * perStep) << "the zone applies more in the same step";
+}
+
+TEST_F(Crashing, PanelComesLooseByItsForceAndItsGlassBreaksOnTheNextFrame) {
+  Spawn();
+  const auto panels = Car->Owner().GetAllInChildren<DetachableObject>();
+  const auto glazed = std::ranges::find_if(
+      panels, [](const DetachableObject* panel) { return panel->Owner().GetInChildren<GlassDO>() != nullptr; });
+  ASSERT_NE(glazed, panels.end());
+  DetachableObject& door = **glazed;
+  const GlassDO& window = *door.Owner().GetInChildren<GlassDO>();
+  DetachableObject& fixed = *panels[glazed == panels.begin() ? 1 : 0];
+  fixed.LooseForce = -1;
+  fixed.SetDamageForce(1e6f);
+  EXPECT_FALSE(fixed.IsLoose()) << "a negative force never gives";
+
+  door.UseLoseHealth = false;
+  door.SetDamageForce(door.LooseForce * 0.9f);
+  door.SetDamageForce(door.LooseForce * 0.9f);
+  EXPECT_FALSE(door.IsLoose()) << "without loose health, one hit must reach the force";
+  door.SetDamageForce(door.LooseForce);
+  EXPECT_TRUE(door.IsLoose());
+  EXPECT_FALSE(window.IsDead());
+  RunFrames(1);
+  EXPECT_TRUE(window.IsDead());
 }
 
 TEST_F(Crashing, LoosePanelHangsOpenUntilTheWindTearsItOff) {

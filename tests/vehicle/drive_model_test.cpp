@@ -1,4 +1,5 @@
 #include "content/layers.h"
+#include "vehicle/drive/body_helpers.h"
 #include "vehicle/drive/trailer_controller.h"
 #include "vehicle/driving_test.h"
 #include "vehicle/ground/ground_entities.h"
@@ -65,6 +66,36 @@ TEST_F(DriveModel, VehicleThatLacksAPartSaysWhichAndDisablesItself) {
   }
 }
 
+TEST_F(DriveModel, BodyHelpersSetTheCentreOfMassOrSayWhatTheyLack) {
+  Object& crate = AddCrate({0, 5, 0}).Owner();
+  crate.Add<SetCOMRB>().ComPos = {0, -0.4f, 0.2f};
+  Object& bare = Object::Create("Bare");
+  const Ref<Component> helpers[]{bare.Add<SetCOMRB>(), bare.Add<AerodynamicForce>()};
+  RunFrames(2);
+  EXPECT_EQ(crate.Require<RigidBody>().CenterOfMass, Vec3(0, -0.4f, 0.2f));
+  EXPECT_FALSE(helpers[0] || helpers[1]) << "they remove themselves";
+  EXPECT_THAT(TakeErrors(),
+              testing::UnorderedElementsAre("[Bare.SetCOMRB] Without Rigidbody", "VehicleController not found"));
+}
+
+TEST_F(DriveModel, WingPressesDownHarderTheFasterTheCarGoesUpToItsTopSpeed) {
+  std::vector<float> sinks;
+  float downforce = 0;
+  for (const float share : {0.0f, 0.5f, 1.0f, 2.0f}) {
+    Spawn({{0, 300, 0}});
+    const auto& wing = *Car->Owner().GetInChildren<AerodynamicForce>();
+    downforce = -wing.MaxUpForce / Car->RB().Mass;
+    const float before = Car->RB().Velocity.y;
+    Car->RB().Velocity = Axis::Forward * wing.MaxSpeed * share + Axis::Up * before;
+    RunSeconds(0.5f);
+    sinks.push_back(before - Car->RB().Velocity.y);
+  }
+  const float full = sinks[3] - sinks[0];
+  EXPECT_NEAR(full, downforce * 0.5f, downforce * 0.05f) << "in half a second";
+  EXPECT_NEAR(sinks[1] - sinks[0], full / 2, full * 0.05f);
+  EXPECT_NEAR(sinks[2] - sinks[0], full, full * 0.05f);
+}
+
 TEST_F(DriveModel, BadTuningNamesItsKey) {
   const DataNode file = DataNode::Parse(R"({"chassis": {"weight": 9}})", "cars/x.json").Over(LoadCarFile("hatchback"));
   const Template recipe{"x", [&](Object& root) { wd::AddChassis(root.Add<CarController>(), file); }};
@@ -95,7 +126,11 @@ TEST_F(DriveModel, ManualGearboxHoldsItsGearOnTheRevLimiter) {
 
 TEST_F(DriveModel, ThrottleStartsTheEngineWhichDamageMakesUnwilling) {
   SpawnWith([](CarRig& rig) { rig.Car.StartEngineInAwake = false; });
+  Car->BlockControl = true;
   Press(Key::Up);
+  RunSeconds(0.7f);
+  EXPECT_FALSE(Car->EngineIsOn()) << "a blocked control starts nothing";
+  Car->BlockControl = false;
   RunSeconds(0.4f);
   EXPECT_FALSE(Car->EngineIsOn());
   RunSeconds(0.3f);
@@ -133,6 +168,55 @@ TEST_F(DriveModel, BothPedalsSpinTheDrivenWheelsAndAbsKeepsWheelsTurning) {
     RunSeconds(0.4f);
     EXPECT_EQ(Most(0.4f, [&] { return Car->Wheels[0]->RPM(); }) > 100, abs > 0);
   }
+}
+
+TEST_F(DriveModel, TractionControlAndWheelsFollowSlipAndGroundAndBrakesEaseIn) {
+  SpawnWith([](CarRig& rig) { rig.Car.Wheels[0]->DriveWheel = rig.Car.Wheels[1]->DriveWheel = false; });
+  Wheel &front = *Car->Wheels[0], &rear = *Car->Wheels[2];
+  const auto sideGrip = [](const Wheel& wheel) {
+    return wheel.WheelCollider().SidewaysFriction.Stiffness / wheel.CurrentGroundConfig().WheelStiffness;
+  };
+  Press(Key::Up);
+  Press(Key::Down);
+  std::vector<float> meanSlips;
+  for (const float tcs : {1.0f, 0.0f}) {
+    Car->Steer.TCS = tcs;
+    float sum = 0;
+    int count = 0;
+    RunUntil([&] { return (sum += rear.ForwardSlipNormalized(), ++count, false); }, 1.5f);
+    meanSlips.push_back(sum / float(count));
+  }
+  EXPECT_LT(meanSlips[0], meanSlips[1] / 2) << "traction control cuts the torque of a spinning wheel";
+  ASSERT_GT(rear.ForwardSlipNormalized(), 2);
+  EXPECT_FLOAT_EQ(sideGrip(rear), 0.3f) << "a spinning tyre keeps 30 % of its side grip";
+  EXPECT_FLOAT_EQ(sideGrip(front), 1);
+  EXPECT_GT(rear.WheelTemperature(), 0.05f);
+  Release(Key::Up);
+  Release(Key::Down);
+
+  Car->Owner().SetWorldPose({Position() + Vec3{0, 3, 0}});
+  ASSERT_TRUE(RunUntil([&] { return rear.SuspensionPos() == 0; }, 0.1f));
+  for (const auto& wheel : Car->Wheels) {
+    EXPECT_EQ(wheel->SlipNormalized() + wheel->ForwardSlipNormalized() + wheel->SuspensionPos(), 0);
+    EXPECT_EQ(&wheel->CurrentGroundConfig(), Wheel::DefaultGroundConfig().get());
+  }
+  const float warm = rear.WheelTemperature();
+  RunSeconds(0.5f);
+  EXPECT_NEAR(warm - rear.WheelTemperature(), 0.05f, 0.0025f) << "it cools at 0.1 a second";
+
+  RunSeconds(2);
+  rear.BrakeSpeed = 2;
+  const float full = rear.MaxBrakeTorque;
+  const float& torque = rear.WheelCollider().BrakeTorque;
+  Press(Key::Space);
+  ASSERT_TRUE(RunUntil([&] { return torque > 0; }, 0.1f));
+  const float first = torque;
+  EXPECT_NEAR(first, full * 0.04f, 0.01f);
+  ASSERT_TRUE(RunUntil([&] { return torque > first; }, 0.1f));
+  EXPECT_NEAR(torque, full * (1 - Square(0.96f)), 0.01f) << "4 % of the gap a step";
+  Release(Key::Space);
+  RunSteps(2);
+  EXPECT_EQ(torque, 0) << "and released at once";
 }
 
 TEST_F(DriveModel, LampsFollowPedalsGearAndSwitches) {
@@ -205,6 +289,34 @@ TEST_F(DriveModel, TrailerIsPulledOnTowedAndLeftBraked) {
   EXPECT_EQ(Car->ConnectedTrailer(), nullptr);
   EXPECT_FALSE(Shines(*cart.CarLighting, CarLightType::Brake));
   EXPECT_LT(cart.CurrentSpeed(), 0.1f);
+}
+
+TEST_F(DriveModel, GroundRegistryKeepsTheFirstOfATypeAndIsMadeWhenMissing) {
+  EXPECT_EQ(GroundDetection::GetGroundConfig(GroundType::Sand)->Caption, "");
+  EXPECT_EQ(GroundDetection::GetGroundEntity(Road->Owner()), nullptr);
+  EXPECT_THAT(TakeErrors(), ElementsAre("Scene without GroundDetection", "Scene without GroundDetection"));
+
+  Object& own = Instantiate({"Grounds", [](Object& root) {
+                               auto& registry = root.Add<GroundDetection>();
+                               registry.DefaultGroundType = GroundType::Sand;
+                               registry.Configs = {{.Caption = "Dune", .GroundType = GroundType::Sand},
+                                                   {.Caption = "Beach", .GroundType = GroundType::Sand},
+                                                   {.Caption = "Track", .GroundType = GroundType::Dirt}};
+                             }});
+  EXPECT_THAT(TakeErrors(), ElementsAre("Has duplicate type configs"));
+  EXPECT_EQ(GroundDetection::GetDefaultGroundConfig()->Caption, "Dune");
+  EXPECT_EQ(GroundDetection::GetGroundConfig(GroundType::Dirt)->Caption, "Track");
+  EXPECT_EQ(GroundDetection::GetGroundConfig(GroundType::Gravel)->Caption, "Dune") << "an unlisted type";
+
+  EXPECT_EQ(GroundDetection::GetGroundEntity(Road->Owner()), nullptr);
+  Road->Owner().Add<ObjectGroundEntity>();
+  EXPECT_EQ(GroundDetection::GetGroundEntity(Road->Owner()), nullptr) << "a ground is looked up once";
+
+  own.Destroy();
+  RunFrames(1);
+  EXPECT_EQ(GroundDetection::GetDefaultGroundConfig()->GroundType, GroundType::Asphalt);
+  EXPECT_EQ(GroundDetection::GetDefaultGroundConfig(), GroundDetection::GetGroundConfig(GroundType::Asphalt));
+  EXPECT_EQ(std::ranges::count(Logged.Infos, "GroundDetection has been created"), 1);
 }
 
 TEST_F(DriveModel, TerrainHasTheGroundOfItsStrongestLayerAndADefaultOffTheGrid) {

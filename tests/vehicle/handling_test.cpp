@@ -1,5 +1,6 @@
 #include "content/cars/bike_rig.h"
 #include "engine/io/assets.h"
+#include "vehicle/drive/bike_controller.h"
 #include "vehicle/driving_test.h"
 #include "vehicle/ground/ground_entities.h"
 
@@ -180,6 +181,45 @@ TEST_F(Handling, TwoWheelerStaysUpLeansIntoTurnsAndBacksUp) {
   RunSeconds(2);
   EXPECT_LT(Tilt(), 3);
   EXPECT_EQ(Contacts, 0);
+}
+
+TEST_F(Handling, RiderShiftsHisWeightOnTheGroundAndPitchesTheBikeInTheAir) {
+  Spawn({}, BikeTemplate());
+  auto& bike = dynamic_cast<BikeController&>(*Car);
+  const auto centerOfMass = [&] { return Car->RB().CenterOfMass.value_or(Vec3{}); };
+  const Vec3 front = bike.FrontComPosition->LocalPosition(), rest = bike.COM->LocalPosition();
+  for (const auto& [key, leaned] :
+       {std::pair{Key::Keypad8, front}, {Key::Keypad2, bike.RearComPosition->LocalPosition()}}) {
+    Press(key);
+    RunSteps(2);
+    EXPECT_THAT(centerOfMass(), IsNear(leaned, 1e-4f));
+    Release(key);
+    RunSteps(2);
+    EXPECT_THAT(centerOfMass(), IsNear(rest, 1e-4f));
+  }
+  bike.BlockControl = true;
+  Press(Key::Keypad8);
+  RunSteps(2);
+  EXPECT_THAT(centerOfMass(), IsNear(rest, 1e-4f)) << "a blocked rider stays put";
+  Release(Key::Keypad8);
+
+  const float wheelbase = bike.FrontWheel().Owner().LocalPosition().z - bike.RearWheel().Owner().LocalPosition().z;
+  const float downhill = std::asin(0.5f * bike.Bike.MaxHeightDiffWheelsForChangeCom / wheelbase) * RadToDeg;
+  Road->Owner().SetRotation(Euler(downhill, 0, 0));
+  Press(Key::Keypad8);
+  Spawn({{}, Euler(downhill, 0, 0)}, BikeTemplate());
+  EXPECT_THAT(centerOfMass(), IsNear((front + rest) / 2.0f, 0.01f)) << "halfway, with the front wheel half as low";
+
+  std::vector<float> noseHeights;
+  for (const Key key : {Key::Keypad8, Key::Keypad2}) {
+    Spawn({{0, 30, 0}}, BikeTemplate());
+    Press(key);
+    RunSeconds(0.5f);
+    noseHeights.push_back(Car->Owner().Forward().y);
+    Release(key);
+  }
+  EXPECT_LT(noseHeights[0], -0.15f) << "leaning forward in the air dips the nose";
+  EXPECT_GT(noseHeights[1], 0.15f);
 }
 
 TEST_F(Handling, SameSeedAndInputsGiveTheSameRun) {

@@ -42,7 +42,7 @@ void BikeController::OnPhysicsStep() {
   // Measured across the bike, so that a wheelie or a dive does not count as lean.
   const Vec3 level = Owner().InverseTransformDirection(GroundNormal());
   const float lean = std::atan2(level.x, level.y) * RadToDeg;
-  if (CarControl) FollowRider(*CarControl);
+  if (CarControl) FollowRider();
   if (CurrentGear() < 0) PaddleBackward();
   Balance(TargetLean() - lean);
 
@@ -57,10 +57,10 @@ float BikeController::TargetLean() const {
   return Bike.SpeedRollAngle.Evaluate(CurrentSpeed()) * share;
 }
 
-void BikeController::FollowRider(const ICarControl& rider) {
-  _additionalYawAngular = FrontWheel().IsGrounded() ? 0 : Bike.MaxYawAngularInAir * Step * rider.Horizontal();
-  _additionalPitchAngular = VehicleIsGrounded() ? 0 : Bike.MaxPitchAngularInAir * Step * rider.Pitch();
-  if (VehicleIsGrounded()) RB().CenterOfMass = ShiftedCenterOfMass(rider.Pitch());
+void BikeController::FollowRider() {
+  _additionalYawAngular = FrontWheel().IsGrounded() ? 0 : Bike.MaxYawAngularInAir * Step * HorizontalControl();
+  _additionalPitchAngular = VehicleIsGrounded() ? 0 : Bike.MaxPitchAngularInAir * Step * PitchControl();
+  if (VehicleIsGrounded()) RB().CenterOfMass = ShiftedCenterOfMass(PitchControl());
 }
 
 Vec3 BikeController::ShiftedCenterOfMass(float pitch) const {

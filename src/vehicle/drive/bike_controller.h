@@ -44,7 +44,8 @@ class BikeController : public CarController {
 
  private:
   float TargetLean() const;
-  void FollowRider(const ICarControl& rider);
+  float PitchControl() const { return ActiveControl() ? ActiveControl()->Pitch() : 0; }
+  void FollowRider();
   Vec3 ShiftedCenterOfMass(float pitch) const;
   void PaddleBackward();
   void Balance(float leanError);

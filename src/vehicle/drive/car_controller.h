@@ -42,6 +42,7 @@ class CarController : public VehicleController {
   float EngineLoad() const { return _engineLoad; }  // -1 to 1
   float EngineHealth() const { return EngineDamageableObject ? EngineDamageableObject->HealthPercent() : 1; }
   bool InCutOff() const { return _inCutOff; }
+  float CutOffTimer() const { return _cutOffTimer; }  // s left
   /// The pedals as they act: swapped in reverse, the throttle weakened by damage.
   float CurrentAcceleration() const { return _currentAcceleration; }
   float CurrentBrake() const { return _currentBrake; }
@@ -69,6 +70,7 @@ class CarController : public VehicleController {
   bool ABSIsActive() const { return _absIsActive; }
   float HorizontalControl() const { return ActiveControl() ? ActiveControl()->Horizontal() : 0; }
   float CurrentSteerAngle() const { return _currentSteerAngle; }  // degrees
+  float PrevSteerAngle() const { return _prevSteerAngle; }
   float WheelMaxSteerAngle() const { return _wheelMaxSteerAngle; }
   const std::vector<Ref<Wheel>>& SteeringWheels() const { return _steeringWheels; }
 

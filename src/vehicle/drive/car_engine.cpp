@@ -82,7 +82,7 @@ void CarController::StepEngine() {
 void CarController::StepStoppedEngine() {
   if (_startEngineRoutine.IsRunning()) return;
   _engineRPM = _currentTurbo = _currentBrake = _currentAcceleration = 0;
-  if (CarControl && CarControl->Acceleration() > 0.5f) StartEngine();
+  if (ActiveControl() && ActiveControl()->Acceleration() > 0.5f) StartEngine();
 }
 
 void CarController::ReadPedals() {

@@ -90,7 +90,9 @@ void TrailerController::MoveSupport() {
 
 void TrailerController::WatchJoint() {
   if (_connectedToCar && !_joint) _connectedToCar->TryConnectDisconnectTrailer();
-  if (!_connectedToCar) RemoveNow(std::exchange(_joint, nullptr).Get());
+  if (_connectedToCar) return;
+  RemoveNow(std::exchange(_joint, nullptr).Get());
+  _afterJointCreate = false;
 }
 
 bool TrailerController::PullOntoHitch() {
