@@ -3,6 +3,7 @@
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 #include <BulletCollision/CollisionShapes/btConvexShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 
 #include <array>
@@ -10,48 +11,69 @@
 namespace wd {
 namespace {
 
-constexpr float Leeway = 0.01f;  // m beyond the contact distance, against rounding in the supports
+constexpr float Leeway = 0.01f;     // m beyond the contact distance, against rounding in the supports
+constexpr float LeastSpan = 1e-4f;  // m between witness points that still gives a direction
+constexpr int MinimumPoints = 3;    // the library's own, for a pair that it searches itself
+const btVector3 Up{0, 1, 0};
 
-/// How far apart two convex shapes stand along an axis that points from the first to the second: negative where their
-/// shadows on it overlap. Margins included.
-float GapAlong(const btCollisionObjectWrapper& a, const btCollisionObjectWrapper& b, const btVector3& axis) {
-  const auto& shapeA = static_cast<const btConvexShape&>(*a.getCollisionShape());
-  const auto& shapeB = static_cast<const btConvexShape&>(*b.getCollisionShape());
-  const btTransform& frameA = a.getWorldTransform();
-  const btTransform& frameB = b.getWorldTransform();
-  const btVector3 farthestA = frameA * shapeA.localGetSupportingVertex(axis * frameA.getBasis());
-  const btVector3 nearestB = frameB * shapeB.localGetSupportingVertex(-axis * frameB.getBasis());
-  return (nearestB - farthestA).dot(axis);
-}
+/// Two convex shapes where they are now.
+struct Placed {
+  const btConvexShape& A;
+  const btConvexShape& B;
+  const btTransform& FrameA;
+  const btTransform& FrameB;
 
+  Placed(const btCollisionObjectWrapper& a, const btCollisionObjectWrapper& b)
+      : A(static_cast<const btConvexShape&>(*a.getCollisionShape())),
+        B(static_cast<const btConvexShape&>(*b.getCollisionShape())),
+        FrameA(a.getWorldTransform()),
+        FrameB(b.getWorldTransform()) {}
+
+  /// How far apart they stand along an axis that points from the first to the second: negative where their shadows
+  /// on it overlap. Margins included.
+  float GapAlong(const btVector3& axis) const {
+    const btVector3 farthestA = FrameA * A.localGetSupportingVertex(axis * FrameA.getBasis());
+    const btVector3 nearestB = FrameB * B.localGetSupportingVertex(-axis * FrameB.getBasis());
+    return (nearestB - farthestA).dot(axis);
+  }
+};
+
+/// The library's convex pair, with two shortcuts. A pair remembers the axis that last kept it apart, and while the
+/// two still stand apart along it by more than the contact distance, nothing is searched. Otherwise one closest-point
+/// search finds the contact, where the library would run two; it is left the pairs where that search gives up.
 class Pair : public btConvexConvexAlgorithm {
  public:
   Pair(const btCollisionAlgorithmConstructionInfo& info, const btCollisionObjectWrapper* a,
        const btCollisionObjectWrapper* b, btConvexPenetrationDepthSolver* depth)
-      : btConvexConvexAlgorithm(info.m_manifold, info, a, b, depth, 0, 3), _sharesManifold(info.m_manifold) {}
+      : btConvexConvexAlgorithm(info.m_manifold, info, a, b, depth, 0, MinimumPoints),
+        _sharesManifold(info.m_manifold) {}
 
   void processCollision(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b,
                         const btDispatcherInfo& info, btManifoldResult* result) override {
-    if (StandApart(*a, *b, *result)) {
-      Forget(*result);
-      return;
+    const Placed placed(*a, *b);
+    if (StandApart(placed, *result)) {
+      Refresh(*result);
+    } else if (!Search(placed, *result)) {
+      btConvexConvexAlgorithm::processCollision(a, b, info, result);
     }
-    btConvexConvexAlgorithm::processCollision(a, b, info, result);
     RememberContactNormal(*a);
   }
 
  private:
-  bool StandApart(const btCollisionObjectWrapper& a, const btCollisionObjectWrapper& b,
-                  const btManifoldResult& result) {
-    const btPersistentManifold* manifold = getManifold();
-    if (!manifold) return false;
-    const float reach = manifold->getContactBreakingThreshold() + result.m_closestPointDistanceThreshold + Leeway;
-    const btVector3 between = b.getWorldTransform().getOrigin() - a.getWorldTransform().getOrigin();
-    std::array<btVector3, 2> axes{_apart, between};
+  /// The first meeting goes through the library, which also makes the pair's list of contacts.
+  btPersistentManifold* Manifold() { return const_cast<btPersistentManifold*>(getManifold()); }
+
+  float Reach(const btManifoldResult& result) {
+    return Manifold()->getContactBreakingThreshold() + result.m_closestPointDistanceThreshold;
+  }
+
+  bool StandApart(const Placed& placed, const btManifoldResult& result) {
+    if (!Manifold()) return false;
+    std::array<btVector3, 2> axes{_apart, placed.FrameB.getOrigin() - placed.FrameA.getOrigin()};
     for (btVector3& axis : axes) {
       if (axis.length2() < SIMD_EPSILON) continue;
       axis.normalize();
-      if (GapAlong(a, b, axis) > reach) {
+      if (placed.GapAlong(axis) > Reach(result) + Leeway) {
         _apart = axis;
         return true;
       }
@@ -59,12 +81,38 @@ class Pair : public btConvexConvexAlgorithm {
     return false;
   }
 
-  /// The contacts that the pair held are out of reach now; the library drops them when it refreshes them, and the
-  /// owner of a shared list refreshes it itself.
-  void Forget(btManifoldResult& result) {
-    auto* manifold = const_cast<btPersistentManifold*>(getManifold());
-    if (_sharesManifold || manifold->getNumContacts() == 0) return;
-    result.setPersistentManifold(manifold);
+  /// One search of the two cores; where those overlap, a second of the shapes with their margins for the depth.
+  bool Search(const Placed& placed, btManifoldResult& result) {
+    if (!Manifold()) return false;
+    result.setPersistentManifold(Manifold());
+    const btVector3 between = placed.FrameB.getOrigin() - placed.FrameA.getOrigin();
+    const btVector3 guess = _apart.length2() > SIMD_EPSILON ? _apart : between.length2() > SIMD_EPSILON ? between : Up;
+    btGjkEpaSolver2::sResults found;
+    if (btGjkEpaSolver2::Distance(&placed.A, placed.FrameA, &placed.B, placed.FrameB, guess, found)) {
+      const btVector3 towardA = found.witnesses[0] - found.witnesses[1];
+      const float cores = towardA.length();
+      if (cores < LeastSpan) return false;
+      const btVector3 normalOnB = towardA / cores;
+      const float distance = cores - placed.A.getMargin() - placed.B.getMargin();
+      if (distance < Reach(result))
+        result.addContactPoint(normalOnB, found.witnesses[1] + normalOnB * placed.B.getMargin(), distance);
+    } else {
+      const bool overlap =
+          found.status == btGjkEpaSolver2::sResults::Penetrating &&
+          btGjkEpaSolver2::Penetration(&placed.A, placed.FrameA, &placed.B, placed.FrameB, guess, found);
+      const btVector3 towardA = found.witnesses[1] - found.witnesses[0];
+      if (!overlap || towardA.length() < LeastSpan) return false;
+      result.addContactPoint(towardA.normalized(), found.witnesses[1], found.distance);
+    }
+    Refresh(result);
+    return true;
+  }
+
+  /// Its contacts are measured again where the shapes are now, and those out of reach go. The owner of a shared list
+  /// refreshes it itself.
+  void Refresh(btManifoldResult& result) {
+    if (_sharesManifold || Manifold()->getNumContacts() == 0) return;
+    result.setPersistentManifold(Manifold());
     result.refreshContactPoints();
   }
 

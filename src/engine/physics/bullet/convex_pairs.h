@@ -6,9 +6,9 @@
 
 namespace wd {
 
-/// The library's convex pair test, with a shortcut: a pair remembers the axis that last kept it apart, and while the
-/// two still stand apart along it by more than the contact distance, the full closest-point search is skipped. In a
-/// heap of rubble most pairs whose bounds touch are in fact apart, and a projection costs far less than that search.
+/// Boxes and hulls meet through a pair test of ours, which costs far less in a heap of rubble: most pairs there whose
+/// bounds touch are in fact apart, which a projection on the axis that last parted them shows, and the others take one
+/// closest-point search where the library's own test takes two.
 class ConvexPairs {
  public:
   /// The size of the largest pair object, which the dispatcher's pool must hold.
