@@ -29,6 +29,8 @@ struct Placed {
         FrameA(a.getWorldTransform()),
         FrameB(b.getWorldTransform()) {}
 
+  btVector3 Between() const { return FrameB.getOrigin() - FrameA.getOrigin(); }
+
   /// How far apart they stand along an axis that points from the first to the second: negative where their shadows
   /// on it overlap. Margins included.
   float GapAlong(const btVector3& axis) const {
@@ -69,7 +71,7 @@ class Pair : public btConvexConvexAlgorithm {
 
   bool StandApart(const Placed& placed, const btManifoldResult& result) {
     if (!Manifold()) return false;
-    std::array<btVector3, 2> axes{_apart, placed.FrameB.getOrigin() - placed.FrameA.getOrigin()};
+    std::array<btVector3, 2> axes{_apart, placed.Between()};
     for (btVector3& axis : axes) {
       if (axis.length2() < SIMD_EPSILON) continue;
       axis.normalize();
@@ -85,7 +87,7 @@ class Pair : public btConvexConvexAlgorithm {
   bool Search(const Placed& placed, btManifoldResult& result) {
     if (!Manifold()) return false;
     result.setPersistentManifold(Manifold());
-    const btVector3 between = placed.FrameB.getOrigin() - placed.FrameA.getOrigin();
+    const btVector3 between = placed.Between();
     const btVector3 guess = _apart.length2() > SIMD_EPSILON ? _apart : between.length2() > SIMD_EPSILON ? between : Up;
     btGjkEpaSolver2::sResults found;
     if (btGjkEpaSolver2::Distance(&placed.A, placed.FrameA, &placed.B, placed.FrameB, guess, found)) {
@@ -100,9 +102,10 @@ class Pair : public btConvexConvexAlgorithm {
       const bool overlap =
           found.status == btGjkEpaSolver2::sResults::Penetrating &&
           btGjkEpaSolver2::Penetration(&placed.A, placed.FrameA, &placed.B, placed.FrameB, guess, found);
-      const btVector3 towardA = found.witnesses[1] - found.witnesses[0];
-      if (!overlap || towardA.length() < LeastSpan) return false;
-      result.addContactPoint(towardA.normalized(), found.witnesses[1], found.distance);
+      // Sunk into each other, the deepest point of the first lies beyond the nearest of the second.
+      const btVector3 outOfB = found.witnesses[1] - found.witnesses[0];
+      if (!overlap || outOfB.length() < LeastSpan) return false;
+      result.addContactPoint(outOfB.normalized(), found.witnesses[1], found.distance);
     }
     Refresh(result);
     return true;
