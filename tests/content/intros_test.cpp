@@ -1,6 +1,7 @@
 #include "game/flow/intros.h"
 #include "content/layers.h"
 #include "content/level_play.h"
+#include "content/levels/flight.h"
 #include "engine/animation/waypoint_mover.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -8,6 +9,23 @@
 
 namespace wd {
 namespace {
+
+TEST(Flight, PassesThroughEachShotAtItsTimeWithoutAKink) {
+  const Levels::Flight flight(
+      {{0, {{0, 0, 0}, {0, 0, 1}}}, {2, {{10, 4, 0}, {0, 0, 2}}}, {3, {{10, 4, 10}, {5, 0, 9}}}});
+  const auto eye = [&](float time) { return flight.Along(&Levels::Shot::Eye, time); };
+  EXPECT_THAT(eye(-1), IsNear(Vec3{0, 0, 0}, 1e-4f));
+  EXPECT_THAT(eye(2), IsNear(Vec3{10, 4, 0}, 1e-4f));
+  EXPECT_THAT(flight.Along(&Levels::Shot::Subject, 3), IsNear(Vec3{5, 0, 9}, 1e-4f));
+  EXPECT_THAT(eye(9), IsNear(Vec3{10, 4, 10}, 1e-4f));
+  // At rest at the ends; through the middle key at the pace from the key before to the key after.
+  constexpr float Step = 1e-3f;
+  EXPECT_LT(glm::length(eye(Step) - eye(0)) / Step, 0.05f);
+  EXPECT_LT(glm::length(eye(3) - eye(3 - Step)) / Step, 0.05f);
+  const Vec3 before = (eye(2) - eye(2 - Step)) / Step, after = (eye(2 + Step) - eye(2)) / Step;
+  EXPECT_THAT(before, IsNear(Vec3{10, 4, 10} / 3.0f, 0.05f));
+  EXPECT_THAT(after, IsNear(before, 0.05f));
+}
 
 class DummyIntro : public LevelPlay, public testing::WithParamInterface<int> {
  protected:
