@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/scene.h"
 
 namespace wd {
 

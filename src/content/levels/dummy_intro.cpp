@@ -9,8 +9,8 @@ namespace {
 
 /// Shares of the intro at which the flight passes each stage. It comes to rest on the dummy with time to spare, for the
 /// player to take in what to hit.
-constexpr float RiseAt = 0.2f, ViewsFrom = 0.35f, ViewsTo = 0.52f, DropAt = 0.64f, WalkAt = 0.77f, DummyAt = 0.9f;
-constexpr float FacingDistance = 2.8f;  // dummy heights: all of it, with its taunt above
+constexpr float RiseAt = 0.19f, ViewsFrom = 0.33f, ViewsTo = 0.5f, DropAt = 0.61f, WalkAt = 0.73f, DummyAt = 0.85f;
+constexpr float FacingDistance = 2.4f;  // dummy heights: all of it, with its taunt above
 constexpr float ApproachDistance = 9;   // dummy heights, from where the flight comes down to it
 constexpr float ApproachHeight = 9;     // m above the dummy's feet
 
