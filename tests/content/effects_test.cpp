@@ -41,5 +41,13 @@ TEST_F(CarExplosion, GoesOnWithTheCarThatBurstUntilTheAirHoldsItBack) {
   EXPECT_THAT(still.Position(), IsNear(Vec3{60, 5, 0}, 0.001f));
 }
 
+TEST_F(CarExplosion, StopsShortOfAWallThatTheCarHits) {
+  AddBlock({0, 5, 8}, {20, 10, 1});
+  AddChassis({0, 5, 0}).Velocity = {0, 0, 40};
+  Object& burst = GoOff({0, 5.5f, 0});
+  RunSeconds(1);
+  EXPECT_THAT(burst.Position().z, testing::AllOf(testing::Gt(5), testing::Lt(7.5f)));
+}
+
 }  // namespace
 }  // namespace wd
