@@ -2,10 +2,14 @@
 set(ASSET_FOLDER ${PROJECT_BINARY_DIR}/assets)
 add_custom_target(assets ALL)
 
+function(copy_file target source destination)
+  add_custom_command(OUTPUT ${destination} DEPENDS ${source} COMMENT "Copying ${destination}"
+                     COMMAND ${CMAKE_COMMAND} -E copy ${source} ${destination})
+  target_sources(${target} PRIVATE ${destination})
+endfunction()
+
 function(copy_asset source name)
-  add_custom_command(OUTPUT ${ASSET_FOLDER}/${name} DEPENDS ${source} COMMENT "Copying ${name}"
-                     COMMAND ${CMAKE_COMMAND} -E copy ${source} ${ASSET_FOLDER}/${name})
-  target_sources(assets PRIVATE ${ASSET_FOLDER}/${name})
+  copy_file(assets ${source} ${ASSET_FOLDER}/${name})
 endfunction()
 
 file(GLOB_RECURSE own_assets CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/assets ${PROJECT_SOURCE_DIR}/assets/*)
@@ -32,4 +36,15 @@ function(add_bake folder library)
   add_custom_command(OUTPUT ${stamp} DEPENDS bake ${songs} COMMENT "Baking the generated assets"
                      COMMAND bake COMMAND ${CMAKE_COMMAND} -E touch ${stamp})
   target_sources(assets PRIVATE ${stamp})
+endfunction()
+
+# The autopilot's ways through some levels, beside the programs that drive it. They are not the game's, and so not
+# among its assets.
+function(add_autopilot_routes folder library)
+  add_custom_target(autopilot_routes ALL)
+  file(GLOB routes CONFIGURE_DEPENDS RELATIVE ${folder} ${folder}/*.json)
+  foreach(name IN LISTS routes)
+    copy_file(autopilot_routes ${folder}/${name} ${PROJECT_BINARY_DIR}/autopilot_routes/${name})
+  endforeach()
+  add_dependencies(${library} autopilot_routes)
 endfunction()

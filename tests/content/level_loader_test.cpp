@@ -37,6 +37,7 @@ TEST_F(LevelLoaderTest, AFaultNamesTheFileAndTheKey) {
   const std::tuple<LevelType, const char*, const char*> cases[]{
       {Crash, R"("about": "no goal")", "finish: is missing"},
       {Crash, R"("dummy": {})", "dummy: is not a known key"},
+      {Crash, R"("finish": {"on": "main"}, "route": ["main"])", "route: is not a known key"},
       {Crash, R"("finish": {"on": "mian"})", "finish.on: no track or curve"},
       {Crash, R"("finish": {"at": [0, 10, 90]})", "finish: must be at least 4 m above the sea"},
       {Crash, R"("finish": {"on": "main"}, "views": [{"on": "main"}])", "views[0].from: is missing"},

@@ -13,6 +13,7 @@ namespace wd::Levels {
 namespace {
 
 constexpr float SensorRadius = 1;  // m round the pelvis: down to the lowest bonnet, but clear of the floor
+constexpr float NetRadius = 20;    // m; wider than a struck dummy's tumble, however it lies
 
 /// Sees to it that a struck dummy enters the ground, and stops doing so: it may come to rest on the car, or be
 /// shoved about for ever.
@@ -26,8 +27,12 @@ class SureLanding : public Component {
   }
 
  private:
+  /// s that a dummy thrown the highest takes to come down; later than that it has come to rest on something else.
+  static constexpr float LongestFlight = 5;
+  /// s that the net stays under it before its own zone goes: long enough for a physics step to see the two meet.
+  static constexpr float LongestTumble = 0.5f;
+
   Routine Watch() {
-    constexpr float LongestFlight = 5, LongestTumble = 0.5f;  // s
     co_await WaitSeconds(LongestFlight);
     Net->SetPosition(Owner().Position());
     Net->SetActive(!_hasLanded);
@@ -44,13 +49,19 @@ class Pointer : public Component {
  public:
   Ref<Ragdoll> Puppet;
 
+  static constexpr float NearestShown = 9;      // m; nearer, the dummy is plain to see and the arrow would hide it
+  static constexpr float DistancePerSize = 28;  // m of distance for each time its own size
+  static constexpr float SmallestSize = 0.8f;   // near by it shrinks no further
+  static constexpr float Clearance = 0.9f;      // m between the head and the arrow's tip
+  static constexpr float BobHeight = 0.4f;      // m at its own size
+  static constexpr float BobRate = 4;  // radians a second: a hop about every 0.8 s, brisk enough to catch the eye
+
   void OnFrame() override {
-    constexpr float NearestShown = 9, DistancePerSize = 28;  // m
     const Camera* camera = Camera::Main();
     const float distance = camera ? glm::distance(camera->Owner().Position(), Puppet->Owner().Position()) : 0;
-    const float size = std::max(distance / DistancePerSize, 0.8f);
-    const float bob = std::abs(std::sin(float(Time::Now()) * 4)) * 0.4f;
-    Owner().SetLocalPosition({0, DummyHeight + 0.9f + bob * size, 0});
+    const float size = std::max(distance / DistancePerSize, SmallestSize);
+    const float bob = std::abs(std::sin(float(Time::Now()) * BobRate)) * BobHeight;
+    Owner().SetLocalPosition({0, DummyHeight + Clearance + bob * size, 0});
     Owner().SetLocalScale(Vec3{size});
     Owner().Require<MeshRenderer>().SetEnabled(distance > NearestShown && !Puppet->IsDead());
   }
@@ -87,17 +98,24 @@ void ReadWalk(Level& level, const DataNode& node, WaypointMover& mover) {
   mover.Owner().SetLocalPose({mover.Waypoints[0], LookRotation(Flattened(mover.Waypoints[1] - mover.Waypoints[0]))});
 }
 
+/// The view of the struck dummy's flight: close, a little above, and quick, since the dummy flies faster than a car.
 void AddEnding(Level& level, Object& pelvis) {
+  constexpr Vec3 Offset{-5, 3, 1};   // m, world axes: off to one side and up, so the car is not in the way
+  constexpr float FollowRate = 9;    // 1/s; it keeps up with a dummy thrown at 30 m/s to within about 3 m
+  constexpr float AimRate = 30;      // 1/s; the dummy stays in the middle of the picture as it tumbles
+  constexpr float LowestHeight = 3;  // m above the sea; it watches a dummy sink from above the waves
+  constexpr float BlendTime = 0.6f;  // s; the hit is over quickly, and a slower blend would miss the flight
+
   auto& ending = level.Root.AddChild("Ending").Add<KinoroDummy>();
   ending.Panel = ending.Owner().AddChild("View");
   ending.Panel->SetActive(false);
   auto& camera = ending.Panel->Add<VirtualCamera>();
   camera.Follow = camera.LookAt = pelvis;
-  camera.FollowOffset = Vec3{-5, 3, 1};
-  camera.FollowRate = 9;
-  camera.AimRate = 30;
-  camera.LowestHeight = 3;
-  camera.BlendTime = 0.6f;
+  camera.FollowOffset = Offset;
+  camera.FollowRate = FollowRate;
+  camera.AimRate = AimRate;
+  camera.LowestHeight = LowestHeight;
+  camera.BlendTime = BlendTime;
 }
 
 }  // namespace
@@ -120,13 +138,13 @@ void AddDummy(Level& level) {
   dummy.Puppet = puppet;
   dummy.SplineMove = mover;
   dummy.Anim = walk;
-  Object& net = AddZone(level.Root, "Net", 20);
+  Object& net = AddZone(level.Root, "Net", NetRadius);
   net.Tag = Tags::Ground;
   net.Layer = Layers::Zone;
   net.SetActive(false);
   sensor.Add<SureLanding>().Net = net;
 
-  AddDummyIntro(level, walker.WorldPose(), DummyHeight);
+  AddDummyIntro(level, walker.WorldPose(), DummyHeight, mover.Waypoints);
   AddEnding(level, pelvis);
 }
 

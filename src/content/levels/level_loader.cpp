@@ -90,7 +90,7 @@ std::string FileOf(LevelType mode, int number) { return fmt::format("levels/{}_{
 
 void Build(Object& root, LevelType mode, const DataNode& file) {
   const ModeKit& kit = KitOf(mode);
-  AllowKeys(file, {"about colors tracks props start views route", kit.GoalKey});
+  AllowKeys(file, {"about colors tracks props start views", kit.GoalKey});
   Level level{root, file, mode, kit.World, ReadPaint(file, kit.Paint), root.Add<Places>()};
   auto& game = root.Add<LevelGame>();
   AddRoads(level);

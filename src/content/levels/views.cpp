@@ -1,10 +1,7 @@
 #include "content/levels/views.h"
 
-#include "content/ui/theme.h"
 #include "engine/core/time.h"
-#include "engine/render/text/world_label.h"
 #include "game/flow/intros.h"
-#include "game/hud/hud_labels.h"
 
 namespace wd::Levels {
 namespace {
@@ -31,21 +28,6 @@ class Sway : public Component {
 
   Shot _shot;
   float _seconds = 0;
-};
-
-/// Gives each of its object's children an equal turn.
-class Slideshow : public Component {
- public:
-  void OnStarted() override { StartRoutine(Run()); }
-
- private:
-  Routine Run() {
-    const float turn = KinoroIntroDummy::Duration / float(Owner().Children().size());
-    for (Object* slide : Owner().Children()) {
-      slide->SetActive(true);
-      co_await WaitSeconds(turn);
-    }
-  }
 };
 
 }  // namespace
@@ -81,24 +63,6 @@ void AddPreview(Level& level, const Shot& goal) {
   shots.push_back(goal);
   for (const Shot& shot : shots) preview.PreviewList.emplace_back(AddSwayingCamera(*preview.Panel, shot).Owner());
   preview.PreviewList.front()->SetActive(true);  // the very first frame shows it too
-}
-
-void AddDummyIntro(Level& level, const Pose& dummy, float height) {
-  auto& intro = level.Root.AddChild("Intro").Add<KinoroIntroDummy>();
-  intro.Panel = intro.Owner().AddChild("Views");
-  intro.Panel->Add<Slideshow>();
-  const Pose chest{dummy.Position + Axis::Up * height * 0.72f, dummy.Rotation};
-  Object& portrait = AddSwayingCamera(*intro.Panel, ShotOf(chest, Vec3{0.6f, 0.05f, 1.9f} * height)).Owner();
-  portrait.SetActive(true);
-  for (const Shot& shot : ReadShots(level)) AddSwayingCamera(*intro.Panel, shot).BlendTime = 2;
-
-  Object& taunt = intro.Owner().AddChild("Taunt", dummy.Position + Axis::Up * height * 1.2f);
-  auto& label = taunt.Add<WorldLabel>();
-  label.Text = "HIT ME!";
-  label.Style = Theme::Outlined(0.6f);
-  label.Tint = Theme::Gold;
-  taunt.Add<UI_HudIntroDummy>().Cam = portrait;
-  intro.HideList = {taunt};
 }
 
 }  // namespace wd::Levels

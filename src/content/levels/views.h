@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "content/levels/level.h"
 #include "engine/render/virtual_camera.h"
 
@@ -19,7 +21,8 @@ std::vector<Shot> ReadShots(const Level& level);
 VirtualCamera& AddSwayingCamera(Object& parent, const Shot& shot);
 /// The intro of a crash or demolition level: a page for each of the file's views, and a last one for the goal.
 void AddPreview(Level& level, const Shot& goal);
-/// The intro of a dummy level: it meets the dummy, and then goes through the file's views.
-void AddDummyIntro(Level& level, const Pose& dummy, float height);
+/// The intro of a dummy level: a flight from behind the car, over the file's views and the way down to the dummy's
+/// walk, which settles on the dummy.
+void AddDummyIntro(Level& level, const Pose& dummy, float height, std::span<const Vec3> walk);
 
 }  // namespace wd::Levels

@@ -24,8 +24,8 @@ Route RouteOfOpenLevel() {
   if (!places) throw std::runtime_error("no level is open");
   const auto mode = GameContext::CurrentLevelType();
   const Object* goal = mode == GameEnum::LevelType::Crash ? ObjectWith<Finish>() : ObjectWith<DemolitionObject>();
-  return {DataNode::Load(Levels::FileOf(mode, GameContext::GetCurrentLevel(mode))), *places,
-          goal ? std::optional(goal->Position()) : std::nullopt};
+  const std::string file = Levels::FileOf(mode, GameContext::GetCurrentLevel(mode));
+  return {DataNode::Load(file), Route::WayOf(file), *places, goal ? std::optional(goal->Position()) : std::nullopt};
 }
 
 void Press(float steering, bool throttle, bool brake) {

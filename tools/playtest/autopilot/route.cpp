@@ -1,10 +1,13 @@
 #include "playtest/autopilot/route.h"
 
 #include "content/layers.h"
+#include "engine/io/assets.h"
 #include "engine/physics/physics.h"
 
 namespace wd {
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr float TopSpeed = 60, Crawl = 9;  // m/s
 constexpr float Grip = 0.95f;              // the share of its load that it asks of a tyre, sideways
@@ -32,18 +35,20 @@ Stop StopAt(const DataNode& place, const Levels::Places& places, float speed) {
   return stop;
 }
 
-std::vector<Stop> ReadStops(const DataNode& file, const Levels::Places& places) {
+std::vector<Stop> ReadStops(const DataNode& level, const std::optional<DataNode>& way, const Levels::Places& places) {
   const auto& tracks = places.Roads.Tracks;
-  std::vector stops{file.Has("start") ? StopAt(file["start"], places, TopSpeed) : StopOn(*tracks.at(0), 0, TopSpeed)};
+  std::vector stops{level.Has("start") ? StopAt(level["start"], places, TopSpeed) : StopOn(*tracks.at(0), 0, TopSpeed)};
   const auto driveToEnd = [&](const Racetrack& track) {
     const float speed = stops.back().Speed;
     if (stops.back().Spot.Track != &track) stops.push_back(StopOn(track, 0, speed));
     stops.push_back(StopOn(track, track.RoadLength(), speed));
   };
-  if (!file.Has("route")) {
+  if (!way) {
     for (const auto& track : tracks) driveToEnd(*track);
+    return stops;
   }
-  for (const DataNode& item : file.Items("route")) {
+  way->AllowOnly({"route"});
+  for (const DataNode& item : (*way)["route"].Items()) {
     if (!item.IsText()) {
       stops.push_back(StopAt(item, places, stops.back().Speed));
     } else if (const Racetrack* track = places.Roads.FindTrack(item.As<std::string>())) {
@@ -70,8 +75,16 @@ Route::Point Between(const Stop& from, const Stop& to, float share) {
 
 }  // namespace
 
-Route::Route(const DataNode& file, const Levels::Places& places, std::optional<Vec3> goal) {
-  std::vector<Stop> stops = ReadStops(file, places);
+std::optional<DataNode> Route::WayOf(std::string_view levelFile) {
+  const fs::path name = fs::path(Folder) / fs::path(levelFile).filename();
+  const auto text = ReadFile(fs::read_symlink("/proc/self/exe").parent_path() / name);
+  if (!text) return std::nullopt;
+  return DataNode::Parse(*text, name.string());
+}
+
+Route::Route(const DataNode& level, const std::optional<DataNode>& way, const Levels::Places& places,
+             std::optional<Vec3> goal) {
+  std::vector<Stop> stops = ReadStops(level, way, places);
   if (goal) stops.push_back({*goal});
   float next = 0;  // m into the leg
   for (std::size_t leg = 0; leg + 1 < stops.size(); ++leg) {

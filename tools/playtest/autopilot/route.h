@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "content/levels/places.h"
@@ -19,8 +21,15 @@ class Route {
     bool IsOverGround = true;
   };
 
-  /// From the start through the level file's "route", or else along all its tracks, and on to `goal`.
-  Route(const DataNode& file, const Levels::Places& places, std::optional<Vec3> goal);
+  /// Where a level's way is kept, beside the programs: the game itself never reads it.
+  static constexpr std::string_view Folder = "autopilot_routes";
+
+  /// The way through a level file's level, when one is kept: {"route": [...]}.
+  static std::optional<DataNode> WayOf(std::string_view levelFile);
+
+  /// From the level's start through the `way`'s "route", or else along all its tracks, and on to `goal`.
+  Route(const DataNode& level, const std::optional<DataNode>& way, const Levels::Places& places,
+        std::optional<Vec3> goal);
 
   float Length() const { return float(_points.size() - 1) * Spacing; }
   const Point& At(float distance) const;
