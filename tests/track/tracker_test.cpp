@@ -135,6 +135,16 @@ TEST_F(ProgressTrackerTest, GivesUpOnALoopOfJumps) {
   EXPECT_THAT(Logged.Infos, ElementsAre(testing::HasSubstr("Infinite loop detected")));
 }
 
+TEST_F(ProgressTrackerTest, WalksOnPastATrackThatWasNeverMeasured) {
+  Load(Fork);
+  Tracks[1]->CurveInfos.reset();
+  Visit({{0, 1, 30}});
+  EXPECT_TRUE(Car.isAboveRoad);
+  Visit(Tracks[1]->PoseAt(5, {0, 1}));
+  EXPECT_FALSE(Car.isAboveRoad);
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(ProgressTrackerTest, ItsRoutinesRunInTurnOnRealTime) {
   using namespace RacetrackCoroutineUtil;
   Load(Fork);
