@@ -58,6 +58,16 @@ TEST_F(BuilderTest, CopiesFollowOneAnotherAndAreSqueezedToFitWhenAligned) {
               Pair(0.9375f, 30));
 }
 
+TEST_F(BuilderTest, ATemplateTooShortToLayIsLaidLikeOneOfNoLength) {
+  const Racetrack& track = MakeTrack({{4, {}, &Road}});
+  for (const float length : {0.0f, 1e-9f, 1e-4f}) {
+    SlabOf(Road).Require<MeshRenderer>().SharedMesh = MeshBuilder().Box({}, {4, 1, length}).Build("Slab");
+    EXPECT_THAT(Planned(track, Start), ElementsAre(0, 1, 2, 3)) << length;
+  }
+  const auto tooShort = HasSubstr("'Road' is only");
+  EXPECT_THAT(Logged.Warnings, ElementsAre(tooShort, tooShort));
+}
+
 TEST_F(BuilderTest, JumpsAndCurvesBeforeTheFirstTemplateStayBareAndShowTheCapsBesideThem) {
   const Racetrack& track = MakeTrack({{5}, {8, {}, &Road}, {8}, {7}, {8}});
   CurveOf(track, 3).IsJump = true;
