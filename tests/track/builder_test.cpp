@@ -123,6 +123,20 @@ TEST_F(BuilderTest, AFaultyTemplateIsReported) {
   EXPECT_EQ(RacetrackHostServices::Instance, &tool);
 }
 
+TEST_F(BuilderTest, AMeshOnItsWayOutOfTheTemplateLeavesTheOthersWhereTheyLie) {
+  Object& part = Object::Create("Road").AddChild("Part");
+  part.Add<RacetrackContinuous>();
+  const MeshPtr slab = MeshBuilder().Box({0, -0.5f, 2}, {4, 1, 4}).Build("Slab");
+  part.AddChild("Old", {0, 5, 0}).Add<MeshRenderer>(slab);
+  part.AddChild("Deck").Add<MeshRenderer>(slab);
+  part.FindChild("Old")->Destroy();
+  Racetrack& track = MakeTrack({{4, {}, &part.Parent()->Add<RacetrackMeshTemplate>()}});
+  Trackloom::Rebuild(track);
+  const auto copies = WorldVertices(track);
+  ASSERT_EQ(copies.size(), 1u);
+  for (const Vec3& vertex : copies[0]) EXPECT_LE(vertex.y, 1e-4f);
+}
+
 TEST_F(BuilderTest, OnRandomTracksNeighboursMeetAndSharingChangesNothing) {
   const std::vector<Vec3>& base = SlabOf(Road).Require<MeshRenderer>().SharedMesh->Vertices;
   Object& registry = Object::Create("Registry");
