@@ -82,6 +82,15 @@ TEST_F(BuilderTest, JumpsAndCurvesBeforeTheFirstTemplateStayBareAndShowTheCapsBe
   EXPECT_THAT(Planned(track, caps), ElementsAre("--", "--", "-]", "-]", "[-", "-]"));
 }
 
+TEST_F(BuilderTest, ACurveShowsItsEndBeforeOneWithATemplateOfItsOwnEvenTheSameOne) {
+  auto& other = MakeTemplate();
+  const Racetrack& track = MakeTrack({{8, {}, &Road}, {8, {}, &other}, {8, {}, &other}, {8}});
+  const auto caps = [](auto copy) {
+    return std::string(copy.RemoveStartFaces ? "-" : "[") + (copy.RemoveEndFaces ? "-" : "]");
+  };
+  EXPECT_THAT(Planned(track, caps), ElementsAre("[-", "-]", "[-", "-]", "[-", "--", "--", "-]"));
+}
+
 TEST_F(BuilderTest, ABuildNamesAndMarksItsCopiesAndReplacesTheOldOnes) {
   Racetrack& track = MakeTrack({{6, {}, &Road}, {2}, {4}});
   Trackloom::Rebuild(track);
@@ -106,6 +115,38 @@ TEST_F(BuilderTest, RespawnPointsLieALittleIntoEachCurveButNeverPastItsMiddle) {
   EXPECT_EQ(infos[1].RespawnPosition, Vec3(0, 0.75f, 21));
   EXPECT_EQ(infos[2].zOffset, 22);
   EXPECT_THAT(infos[2].Normal, IsNear(Vec3(-0.5f, 0.866f, 0), 1e-3f));
+}
+
+TEST_F(BuilderTest, RespawnPointsLieAWholeNumberOfSegmentsInAndFaceAlongTheRoad) {
+  Racetrack& track = MakeTrack({{20, {0, 90, 0}}, {20}});
+  track.RespawnZOffset = 0.3f;
+  track.RespawnHeight = 1;
+  Trackloom::CalculateRuntimeInfo(track);
+  const auto& infos = *track.CurveInfos;
+  const RacetrackSegment respawn = track.GetSegment(2), second = track.GetSegment(82);
+  EXPECT_THAT(infos[0].RespawnPosition, IsNear(respawn.Position + Axis::Up, 1e-5f));
+  EXPECT_THAT(infos[0].RespawnRotation * Axis::Forward, IsNear(Euler(0, 2.25f, 0) * Axis::Forward, 1e-5f));
+  EXPECT_THAT(infos[1].RespawnPosition, IsNear(second.Position + Axis::Up, 1e-5f));
+  EXPECT_THAT(infos[1].RespawnRotation * Axis::Forward, IsNear(Axis::Right, 1e-4f));
+}
+
+TEST_F(BuilderTest, OnlyUnscaledCopiesOnArcsHaveAShapeWorthSaving) {
+  auto& registry = Object::Create("Registry").Add<RacetrackMeshManager>();
+  Racetrack& track = MakeTrack({{8}, {}});
+  EndAt(CurveOf(track, 1), {0, 2, 16});
+  const MeshPtr base = SlabOf(Road).Require<MeshRenderer>().SharedMesh;
+  struct Case {
+    float StartZ, ZScale;
+    bool IsWorthSaving;
+  };
+  int hash = 0;
+  for (const Case& test : {Case{4, 1, true}, {4, 1.0001f, true}, {4, 0.9998f, false}, {6, 1, false}}) {
+    RacetrackTemplateCopyParams copy;
+    copy.PathSection = {&track.Path(), test.StartZ, test.StartZ + 4};
+    copy.ZScale = test.ZScale;
+    registry.StoreMesh(base, ++hash, Mat4{1}, Clone(*base), copy);
+    EXPECT_EQ(registry.SceneMeshes().back().SelectForSave, test.IsWorthSaving) << test.StartZ << " " << test.ZScale;
+  }
 }
 
 TEST_F(BuilderTest, AFaultyTemplateIsReported) {
