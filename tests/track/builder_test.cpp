@@ -176,6 +176,10 @@ TEST_F(BuilderTest, AMeshOnItsWayOutOfTheTemplateLeavesTheOthersWhereTheyLie) {
   const auto copies = WorldVertices(track);
   ASSERT_EQ(copies.size(), 1u);
   for (const Vec3& vertex : copies[0]) EXPECT_LE(vertex.y, 1e-4f);
+  const auto* surface = track.Owner().GetInChildren<RacetrackSurface>();
+  ASSERT_NE(surface, nullptr);
+  EXPECT_EQ(surface->Owner().Name, "Deck");
+  EXPECT_THAT(Logged.Warnings, testing::IsEmpty());
 }
 
 TEST_F(BuilderTest, OnRandomTracksNeighboursMeetAndSharingChangesNothing) {
