@@ -49,7 +49,7 @@ TEST(InternalFaces, OnlyThoseWhollyBeyondACutOffGo) {
   const std::vector<Vec3> vertices{{0, 0, 0.0005f}, {0, 0, 0.002f}, {0, 0, 4}};
   RacetrackMeshInternalFaceRemover remover{vertices, {}, true, false, 0.001f, 3.999f};
   EXPECT_THAT(remover.Apply({0, 0, 0, 0, 0, 1, 2, 2, 2}), ElementsAre(0, 0, 1, 2, 2, 2));
-  remover.RemoveEndFaces = true;
+  remover.removeEndFaces = true;
   EXPECT_THAT(remover.Apply({2, 2, 2, 1, 2, 2}), ElementsAre(1, 2, 2));
 }
 

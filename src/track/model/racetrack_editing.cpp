@@ -43,7 +43,7 @@ RacetrackCurve& Racetrack::CreateCurve() {
   Host().ObjectCreated(object);
   auto& curve = object.Add<RacetrackCurve>();
   curve.Index = index;
-  _cache.Curves.reset();  // the next look takes the new curve in
+  _cache.cachedCurves.reset();  // the next look takes the new curve in
   return curve;
 }
 
