@@ -58,6 +58,8 @@ void RacetrackProgressTracker::OnPhysicsStep() {
   isAboveRoad = false;
   _iterationCounter = _overallLapDelta = 0;
   if (Racetrack* track = GetRacetrack()) {
+    // Both walks count laps from where the car was, so both start there, whatever the first one finds: starting the
+    // second where the first found the car can count a lap that was never driven.
     const int start = currentCurve;
     try {
       if (CanGoBackwards) SearchRacetrack(*track, start, false, CurveSearchAhead, 0, 0);
