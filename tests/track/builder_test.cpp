@@ -58,6 +58,16 @@ TEST_F(BuilderTest, CopiesFollowOneAnotherAndAreSqueezedToFitWhenAligned) {
               Pair(0.9375f, 30));
 }
 
+TEST_F(BuilderTest, ATemplateTooShortToLayIsLaidLikeOneOfNoLength) {
+  const Racetrack& track = MakeTrack({{4, {}, &Road}});
+  for (const float length : {0.0f, 1e-9f, 1e-4f}) {
+    SlabOf(Road).Require<MeshRenderer>().SharedMesh = MeshBuilder().Box({}, {4, 1, length}).Build("Slab");
+    EXPECT_THAT(Planned(track, Start), ElementsAre(0, 1, 2, 3)) << length;
+  }
+  const auto tooShort = HasSubstr("'Road' is only");
+  EXPECT_THAT(Logged.Warnings, ElementsAre(tooShort, tooShort));
+}
+
 TEST_F(BuilderTest, JumpsAndCurvesBeforeTheFirstTemplateStayBareAndShowTheCapsBesideThem) {
   const Racetrack& track = MakeTrack({{5}, {8, {}, &Road}, {8}, {7}, {8}});
   CurveOf(track, 3).IsJump = true;
@@ -70,6 +80,15 @@ TEST_F(BuilderTest, JumpsAndCurvesBeforeTheFirstTemplateStayBareAndShowTheCapsBe
   CurveOf(track, 1).RemoveStartInternalFaces = RemoveInternalFacesOption::Yes;
   CurveOf(track, 2).RemoveEndInternalFaces = RemoveInternalFacesOption::No;
   EXPECT_THAT(Planned(track, caps), ElementsAre("--", "--", "-]", "-]", "[-", "-]"));
+}
+
+TEST_F(BuilderTest, ACurveShowsItsEndBeforeOneWithATemplateOfItsOwnEvenTheSameOne) {
+  auto& other = MakeTemplate();
+  const Racetrack& track = MakeTrack({{8, {}, &Road}, {8, {}, &other}, {8, {}, &other}, {8}});
+  const auto caps = [](auto copy) {
+    return std::string(copy.RemoveStartFaces ? "-" : "[") + (copy.RemoveEndFaces ? "-" : "]");
+  };
+  EXPECT_THAT(Planned(track, caps), ElementsAre("[-", "-]", "[-", "-]", "[-", "--", "--", "-]"));
 }
 
 TEST_F(BuilderTest, ABuildNamesAndMarksItsCopiesAndReplacesTheOldOnes) {
@@ -98,6 +117,38 @@ TEST_F(BuilderTest, RespawnPointsLieALittleIntoEachCurveButNeverPastItsMiddle) {
   EXPECT_THAT(infos[2].Normal, IsNear(Vec3(-0.5f, 0.866f, 0), 1e-3f));
 }
 
+TEST_F(BuilderTest, RespawnPointsLieAWholeNumberOfSegmentsInAndFaceAlongTheRoad) {
+  Racetrack& track = MakeTrack({{20, {0, 90, 0}}, {20}});
+  track.RespawnZOffset = 0.3f;
+  track.RespawnHeight = 1;
+  Trackloom::CalculateRuntimeInfo(track);
+  const auto& infos = *track.CurveInfos;
+  const RacetrackSegment respawn = track.GetSegment(2), second = track.GetSegment(82);
+  EXPECT_THAT(infos[0].RespawnPosition, IsNear(respawn.Position + Axis::Up, 1e-5f));
+  EXPECT_THAT(infos[0].RespawnRotation * Axis::Forward, IsNear(Euler(0, 2.25f, 0) * Axis::Forward, 1e-5f));
+  EXPECT_THAT(infos[1].RespawnPosition, IsNear(second.Position + Axis::Up, 1e-5f));
+  EXPECT_THAT(infos[1].RespawnRotation * Axis::Forward, IsNear(Axis::Right, 1e-4f));
+}
+
+TEST_F(BuilderTest, OnlyUnscaledCopiesOnArcsHaveAShapeWorthSaving) {
+  auto& registry = Object::Create("Registry").Add<RacetrackMeshManager>();
+  Racetrack& track = MakeTrack({{8}, {}});
+  EndAt(CurveOf(track, 1), {0, 2, 16});
+  const MeshPtr base = SlabOf(Road).Require<MeshRenderer>().SharedMesh;
+  struct Case {
+    float StartZ, ZScale;
+    bool IsWorthSaving;
+  };
+  int hash = 0;
+  for (const Case& test : {Case{4, 1, true}, {4, 1.0001f, true}, {4, 0.9998f, false}, {6, 1, false}}) {
+    RacetrackTemplateCopyParams copy;
+    copy.PathSection = {&track.Path(), test.StartZ, test.StartZ + 4};
+    copy.ZScale = test.ZScale;
+    registry.StoreMesh(base, ++hash, Mat4{1}, Clone(*base), copy);
+    EXPECT_EQ(registry.SceneMeshes().back().SelectForSave, test.IsWorthSaving) << test.StartZ << " " << test.ZScale;
+  }
+}
+
 TEST_F(BuilderTest, AFaultyTemplateIsReported) {
   Racetrack& track = MakeTrack({{2, {}, &Road}});
   SlabOf(Road).Require<MeshRenderer>().SharedMesh = nullptr;
@@ -111,6 +162,24 @@ TEST_F(BuilderTest, AFaultyTemplateIsReported) {
   Road.MaxZ = -2;
   EXPECT_THAT([&] { Trackloom::Rebuild(track); }, testing::ThrowsMessage<std::invalid_argument>(HasSubstr("'Road'")));
   EXPECT_EQ(RacetrackHostServices::Instance, &tool);
+}
+
+TEST_F(BuilderTest, AMeshOnItsWayOutOfTheTemplateLeavesTheOthersWhereTheyLie) {
+  Object& part = Object::Create("Road").AddChild("Part");
+  part.Add<RacetrackContinuous>();
+  const MeshPtr slab = MeshBuilder().Box({0, -0.5f, 2}, {4, 1, 4}).Build("Slab");
+  part.AddChild("Old", {0, 5, 0}).Add<MeshRenderer>(slab);
+  part.AddChild("Deck").Add<MeshRenderer>(slab);
+  part.FindChild("Old")->Destroy();
+  Racetrack& track = MakeTrack({{4, {}, &part.Parent()->Add<RacetrackMeshTemplate>()}});
+  Trackloom::Rebuild(track);
+  const auto copies = WorldVertices(track);
+  ASSERT_EQ(copies.size(), 1u);
+  for (const Vec3& vertex : copies[0]) EXPECT_LE(vertex.y, 1e-4f);
+  const auto* surface = track.Owner().GetInChildren<RacetrackSurface>();
+  ASSERT_NE(surface, nullptr);
+  EXPECT_EQ(surface->Owner().Name, "Deck");
+  EXPECT_THAT(Logged.Warnings, testing::IsEmpty());
 }
 
 TEST_F(BuilderTest, OnRandomTracksNeighboursMeetAndSharingChangesNothing) {

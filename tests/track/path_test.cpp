@@ -128,5 +128,66 @@ TEST_F(PathTest, SectionsHashByShapeNotByPlace) {
   EXPECT_NE(hash(0), hash(0.125f));
 }
 
+TEST_F(PathTest, ABezierCurveClimbsWithNegativePitchAndTurnsRightWithPositiveYaw) {
+  // Halfway along, the tangent is (0, 15, 38.35) turned toward the end: atan(15 / 38.35) is 21.36 degrees.
+  struct Case {
+    Vec3 End;
+    float Pitch, Yaw;
+  };
+  for (const Case& test : {Case{{0, 10, 40}, -21.36f, 0},
+                           {{0, -10, 40}, 21.36f, 0},
+                           {{10, 0, 40}, 0, 21.36f},
+                           {{-10, 0, 40}, 0, -21.36f}}) {
+    Racetrack& track = MakeTrack({{}});
+    EndAt(CurveOf(track, 0), test.End);
+    const RacetrackSegment& middle = track.Segments()[track.Segments().size() / 2];
+    EXPECT_NEAR(middle.Direction.x, test.Pitch, 0.3f) << testing::PrintToString(test.End);
+    EXPECT_NEAR(middle.Direction.y, test.Yaw, 0.3f) << testing::PrintToString(test.End);
+  }
+}
+
+TEST_F(PathTest, BankAndWideningBlendTowardTheStartValuesBeyondEitherEnd) {
+  // Both curves bank to 30 and widen left to 3 and right to 1; beyond the ends stand the start's 0, 0 and 1. A
+  // quarter into each curve, unclamped blends of (0, 0, 30, 30) and (0, 30, 30, 0) give 6.0936 and 32.8122.
+  Racetrack& track = MakeTrack({{10, {0, 0, 30}}, {10, {0, 0, 30}}});
+  track.StartCurveWidening = {0, 1};
+  track.BankAngleInterpolation = track.WideningInterpolation = Racetrack1DInterpolationType::BezierUnclamped;
+  for (const auto& curve : track.Curves()) curve->Widening = {3, 1};
+  track.InvalidatePath();
+  for (const auto& [segment, bank] : {std::pair{10, 6.0936f}, {50, 32.8122f}}) {
+    EXPECT_NEAR(track.GetSegment(segment).Direction.z, bank, 1e-3f) << segment;
+    EXPECT_NEAR(track.GetSegment(segment).Widening.Left, bank / 10, 1e-4f) << segment;
+    EXPECT_NEAR(track.GetSegment(segment).Widening.Right, 1, 1e-5f) << segment;
+  }
+}
+
+TEST_F(PathTest, TheBankPivotMovesEvenlyOverEachCurve) {
+  Racetrack& track = MakeTrack({{10}, {10}, {}});
+  track.StartBankPivotX = 1;
+  CurveOf(track, 0).BankPivotX = CurveOf(track, 1).BankPivotX = 3;
+  EndAt(CurveOf(track, 2), {0, 0, 30});
+  CurveOf(track, 2).BankPivotX = -1;
+  track.InvalidatePath();
+  for (const auto& [segment, pivot] : {std::pair{10, 1.5f}, {39, 2.95f}, {40, 3}, {79, 3}}) {
+    EXPECT_NEAR(track.GetSegment(segment).BankPivotX, pivot, 1e-4f) << segment;
+  }
+  EXPECT_NEAR(track.GetSegment(10).BankPivotXDelta, 0.05f, 1e-6f);
+  const int bezierSegments = int(std::lround(CurveOf(track, 2).Length / 0.25f));
+  for (const int step : {1, bezierSegments / 2, bezierSegments}) {
+    EXPECT_NEAR(track.GetSegment(80 + step).BankPivotX, 3 - 4 * float(step) / float(bezierSegments), 1e-4f) << step;
+  }
+}
+
+TEST_F(PathTest, AnUprightSegmentFacesAlongItsHeading) {
+  const RacetrackPath path({}, {});
+  Object& object = Object::Create("Post");
+  for (const float pitch : {-90.0f, 90.0f, -80.0f}) {
+    path.GetSegmentTransform({.Position = {1, 2, 3}, .Direction = {pitch, 90, 0}, .Length = 1}, object);
+    EXPECT_THAT(object.Forward(), IsNear(Axis::Right, 1e-5f)) << pitch;
+    EXPECT_THAT(object.Up(), IsNear(Axis::Up, 1e-5f)) << pitch;
+    EXPECT_EQ(object.Position(), Vec3(1, 2, 3));
+  }
+}
+
 }  // namespace
 }  // namespace wd

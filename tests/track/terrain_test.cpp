@@ -4,6 +4,9 @@
 namespace wd {
 namespace {
 
+using testing::ElementsAre;
+using testing::FloatNear;
+
 /// A level terrain, 10 m high, with a sample every metre, and a road 4 m wide along x = 10.
 class TerrainShapingTest : public TrackTest {
  protected:
@@ -69,7 +72,24 @@ TEST_F(TerrainShapingTest, AMaskRaisesTheGroundButNotThroughARoad) {
 TEST(HeightLimits, ASampleBetweenTwoColumnsGoesToTheEvenOne) {
   TerrainRoutines::HeightLimits limits(5);
   for (const float x : {0.375f, 0.625f, 1.2f, -0.2f}) limits.Constrain({x, 0.5f, 0}, true, false);
-  EXPECT_THAT(std::vector(limits.Min.begin(), limits.Min.begin() + 6), testing::ElementsAre(0, 0, 0.5f, 0, 0, 0));
+  EXPECT_THAT(std::vector(limits.Min.begin(), limits.Min.begin() + 6), ElementsAre(0, 0, 0.5f, 0, 0, 0));
+}
+
+TEST(HeightLimits, SmoothingWeighsSidesTwiceAsMuchAsCornersAndLeavesOutTheCellAndTheBorder) {
+  // Inside, the weights add up to 12; on a side of the grid to 8, in its corner to 5.
+  const TerrainRoutines::HeightLimits limits(3);
+  const TerrainRoutines::HeightGrid heights(9, 0.5f);
+  const auto smoothed = [&](std::size_t spike) {
+    TerrainRoutines::HeightGrid adjustments(9, 0);
+    adjustments[spike] = 0.12f;
+    return TerrainRoutines::SmoothHeightAdjustments(adjustments, heights, limits);
+  };
+  const float near = 1e-6f;
+  EXPECT_THAT(smoothed(0),
+              ElementsAre(0, FloatNear(0.03f, near), 0, FloatNear(0.03f, near), FloatNear(0.01f, near), 0, 0, 0, 0));
+  EXPECT_THAT(smoothed(4), ElementsAre(FloatNear(0.024f, near), FloatNear(0.03f, near), FloatNear(0.024f, near),
+                                       FloatNear(0.03f, near), 0, FloatNear(0.03f, near), FloatNear(0.024f, near),
+                                       FloatNear(0.03f, near), FloatNear(0.024f, near)));
 }
 
 TEST_F(TerrainShapingTest, TheLastTenChangesCanBeUndoneAndRedone) {

@@ -81,6 +81,21 @@ TYPED_TEST(TrackerTest, PutsALostCarBackAtRestOnTheLastCurveThatAllowsIt) {
   EXPECT_THAT(this->Body.Position(), IsNear(this->Tracks[0]->PoseAt(42, {0, 0.75f}).Position, 1e-3f));
 }
 
+TYPED_TEST(TrackerTest, PutsTheCarBackOnlyOnceTheTimerHasPassedTheTimeout) {
+  this->Load(Ring);
+  auto& car = this->Car;
+  const Pose lost{{500, 1, 500}};
+  this->Visit(lost);
+  car.offRoadTimer = 1;
+  car.OffRoadTimeout = 1 + 2 * Time::PhysicsStep;
+  this->Visit(lost);
+  this->Visit(lost);
+  EXPECT_EQ(this->Body.Position(), lost.Position);
+  this->Visit(lost);
+  EXPECT_NE(this->Body.Position(), lost.Position);
+  EXPECT_EQ(car.offRoadTimer, 0);
+}
+
 TYPED_TEST(TrackerTest, FollowsTheCarThroughAJunctionWithAnUnusedConnector) {
   this->Load(Fork);
   this->Visit({{0, 1, 50}});
@@ -133,6 +148,16 @@ TEST_F(ProgressTrackerTest, GivesUpOnALoopOfJumps) {
   for (const auto& curve : Tracks[0]->Curves()) curve->IsJump = true;
   Visit({});
   EXPECT_THAT(Logged.Infos, ElementsAre(testing::HasSubstr("Infinite loop detected")));
+}
+
+TEST_F(ProgressTrackerTest, WalksOnPastATrackThatWasNeverMeasured) {
+  Load(Fork);
+  Tracks[1]->CurveInfos.reset();
+  Visit({{0, 1, 30}});
+  EXPECT_TRUE(Car.isAboveRoad);
+  Visit(Tracks[1]->PoseAt(5, {0, 1}));
+  EXPECT_FALSE(Car.isAboveRoad);
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(ProgressTrackerTest, ItsRoutinesRunInTurnOnRealTime) {

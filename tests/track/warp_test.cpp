@@ -49,7 +49,7 @@ TEST(InternalFaces, OnlyThoseWhollyBeyondACutOffGo) {
   const std::vector<Vec3> vertices{{0, 0, 0.0005f}, {0, 0, 0.002f}, {0, 0, 4}};
   RacetrackMeshInternalFaceRemover remover{vertices, {}, true, false, 0.001f, 3.999f};
   EXPECT_THAT(remover.Apply({0, 0, 0, 0, 0, 1, 2, 2, 2}), ElementsAre(0, 0, 1, 2, 2, 2));
-  remover.RemoveEndFaces = true;
+  remover.removeEndFaces = true;
   EXPECT_THAT(remover.Apply({2, 2, 2, 1, 2, 2}), ElementsAre(1, 2, 2));
 }
 
@@ -114,6 +114,27 @@ TEST_F(WarpTest, ItemsStopAtTheEndOfALoopAndSkipSteepRoad) {
 
   post.MaxZAngle = 30;
   EXPECT_THAT(Posts(MakeTrack({{8, {0, 0, 80}, &Road}, {8, {0, 0, 0}}})), ElementsAre(0, 15));
+}
+
+TEST_F(WarpTest, ItemsStandOnlyWherePitchAndBankAreWithinTheirLimits) {
+  RacetrackSpaced& post = AddPost(Road, 0, 5);
+  struct Case {
+    float Pitch, Bank, MaxXAngle, MaxZAngle;
+    std::size_t Items;
+  };
+  for (const Case& test : {Case{45, 0, 30, 90, 0},
+                           {-45, 0, 30, 90, 0},
+                           {30, 0, 30, 90, 4},
+                           {350, 0, 15, 90, 4},
+                           {0, -40, 90, 30, 0},
+                           {0, 40, 30, 90, 4},
+                           {40, 0, 90, 30, 4}}) {
+    post.MaxXAngle = test.MaxXAngle;
+    post.MaxZAngle = test.MaxZAngle;
+    Racetrack& track = MakeTrack({{13, {test.Pitch, 0, test.Bank}, &Road}});
+    track.StartCurveAngles = {test.Pitch, 0, test.Bank};
+    EXPECT_EQ(Posts(track).size(), test.Items) << test.Pitch << " " << test.Bank;
+  }
 }
 
 TEST_F(WarpTest, AnUprightItemFollowsTheWidenedEdgeOfABankedRoad) {

@@ -90,6 +90,12 @@ void Object::Link(Object* parent) {
   (parent ? parent->_children : World::Get()._roots).push_back(this);
 }
 
+void Object::SetSiblingIndex(std::size_t index) {
+  Unlink();
+  auto& siblings = _parent ? _parent->_children : World::Get()._roots;
+  siblings.insert(siblings.begin() + std::ptrdiff_t(std::min(index, siblings.size())), this);
+}
+
 void Object::Unlink() { std::erase(_parent ? _parent->_children : World::Get()._roots, this); }
 
 void Object::NotifyReparented() {

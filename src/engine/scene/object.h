@@ -43,6 +43,8 @@ class Object final : public Entity {
   /// Copy the list before a loop that adds or re-parents children.
   const std::vector<Object*>& Children() const { return _children; }
   void SetParent(Object* parent, Keep keep = Keep::WorldPose);
+  /// Moves it among its siblings; an index past the last makes it the last.
+  void SetSiblingIndex(std::size_t index);
   /// True for the object itself too.
   bool IsWithin(const Object& ancestor) const;
   /// The first descendant of that name, depth first, active or not.

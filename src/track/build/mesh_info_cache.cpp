@@ -30,6 +30,10 @@ TemplateInfo::TemplateInfo(const RacetrackMeshTemplate& meshTemplate) {
     throw std::invalid_argument(fmt::format("RacetrackMeshTemplate '{}' has a negative length: MaxZ is below MinZ.",
                                             meshTemplate.Owner().Name));
   }
+  if (Length > 0 && Length < MinStride) {
+    Log::Warning("RacetrackMeshTemplate '{}' is only {} long. Its copies are laid 1 apart.", meshTemplate.Owner().Name,
+                 Length);
+  }
 }
 
 TemplateInfo::TemplateInfo(const Mesh& mesh, const Mat4& templateFromMesh) {

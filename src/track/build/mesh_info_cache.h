@@ -24,8 +24,11 @@ class RacetrackMeshInfoCache {
     explicit TemplateInfo(const RacetrackMeshTemplate& meshTemplate);
     TemplateInfo(const Mesh& mesh, const Mat4& templateFromMesh);
 
-    /// The distance from one copy to the next; never 0.
-    float Stride() const { return Length == 0 ? 1 : Length; }
+    /// Templates shorter than this would take millions of copies, or lay them all in one place.
+    static constexpr float MinStride = 0.001f;
+
+    /// The distance from one copy to the next. Copies of a template too short to lay are laid 1 apart.
+    float Stride() const { return Length < MinStride ? 1 : Length; }
 
    private:
     void MeasureMainMesh(const RacetrackMeshTemplate& meshTemplate);

@@ -3,11 +3,11 @@
 namespace wd {
 
 Mesh::Triangles RacetrackMeshInternalFaceRemover::Apply(Mesh::Triangles triangles) const {
-  const auto zOf = [&](std::size_t corner) { return MultiplyPoint(Transform, Vertices[triangles[corner]]).z; };
+  const auto zOf = [&](std::size_t corner) { return MultiplyPoint(transform, vertices[triangles[corner]]).z; };
   std::size_t kept = 0;
   for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
     const auto [low, high] = std::minmax({zOf(i), zOf(i + 1), zOf(i + 2)});
-    if ((RemoveStartFaces && high <= StartZCutoff) || (RemoveEndFaces && low >= EndZCutoff)) continue;
+    if ((removeStartFaces && high <= startZCutoff) || (removeEndFaces && low >= endZCutoff)) continue;
     for (std::size_t corner = i; corner < i + 3; ++corner) triangles[kept++] = triangles[corner];
   }
   triangles.resize(kept);

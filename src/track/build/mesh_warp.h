@@ -11,12 +11,12 @@ namespace wd {
 
 /// Drops the caps at a template's ends, which nobody sees where two copies meet.
 struct RacetrackMeshInternalFaceRemover {
-  std::span<const Vec3> Vertices;
-  Mat4 Transform;  // to template space
-  bool RemoveStartFaces = false;
-  bool RemoveEndFaces = false;
-  float StartZCutoff = 0;
-  float EndZCutoff = 0;
+  std::span<const Vec3> vertices;
+  Mat4 transform;  // to template space
+  bool removeStartFaces = false;
+  bool removeEndFaces = false;
+  float startZCutoff = 0;
+  float endZCutoff = 0;
 
   Mesh::Triangles Apply(Mesh::Triangles triangles) const;
 };

@@ -31,11 +31,28 @@ class PartCopier {
   }
 
  private:
+  /// Each copied holder is bent as its original lies in the template.
   template <class Holder>
   void WarpAll() {
-    const auto originals = _part.Owner().GetAllInChildren<Holder>();
+    auto originals = _part.Owner().GetAllInChildren<Holder>();
+    std::erase_if(originals, [&](const Holder* original) { return IsLeftOut(original->Owner()); });
     const auto copies = _copy.GetAllInChildren<Holder>();
+    if (copies.size() != originals.size()) {
+      Log::Warning(
+          "The copy of '{}' in RacetrackMeshTemplate '{}' has {} mesh holders of a kind where the template has "
+          "{}. They are skipped.",
+          _part.Owner().Name, _params.Template->Owner().Name, copies.size(), originals.size());
+      return;
+    }
     for (std::size_t i = 0; i < copies.size(); ++i) Warp(*copies[i], originals[i]->Owner());
+  }
+
+  /// Copying leaves out what is on its way out of the scene.
+  bool IsLeftOut(const Object& original) const {
+    for (const Object* object = &original; object != &_part.Owner(); object = object->Parent()) {
+      if (object->IsDoomed()) return true;
+    }
+    return false;
   }
 
   void Warp(MeshRenderer& holder, const Object& original) {

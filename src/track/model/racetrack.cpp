@@ -28,21 +28,22 @@ void Racetrack::OnDestroyed() {
 }
 
 const CurveList& Racetrack::Curves() const {
-  if (!_cache.Curves) {
-    _cache.Curves.emplace();
+  if (!_cache.cachedCurves) {
+    _cache.cachedCurves.emplace();
     for (const Object* child : Owner().Children()) {
-      if (auto* curve = child->Get<RacetrackCurve>(); curve && !child->IsDoomed()) _cache.Curves->push_back(curve);
+      if (auto* curve = child->Get<RacetrackCurve>(); curve && !child->IsDoomed())
+        _cache.cachedCurves->push_back(curve);
     }
   }
-  return *_cache.Curves;
+  return *_cache.cachedCurves;
 }
 
 const RacetrackPath& Racetrack::Path() const {
   if (!_cache.IsPathCurrent) {
-    _cache.Path.emplace(Curves(), GetRacetrackPathParams());
+    _cache.path.emplace(Curves(), GetRacetrackPathParams());
     _cache.IsPathCurrent = true;
   }
-  return *_cache.Path;
+  return *_cache.path;
 }
 
 void Racetrack::InvalidatePath() {
@@ -51,7 +52,7 @@ void Racetrack::InvalidatePath() {
 }
 
 void Racetrack::CurvesModified() {
-  _cache.Curves.reset();
+  _cache.cachedCurves.reset();
   InvalidatePath();
 }
 

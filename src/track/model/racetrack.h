@@ -109,8 +109,8 @@ class Racetrack : public ListedRacetrack, public IHasEditorSettings {
 
  private:
   struct Cache {
-    std::optional<CurveList> Curves;
-    std::optional<RacetrackPath> Path;
+    std::optional<CurveList> cachedCurves;
+    std::optional<RacetrackPath> path;
     bool IsPathCurrent = false;
   };
 

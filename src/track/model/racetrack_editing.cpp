@@ -10,10 +10,11 @@ namespace {
 
 IRacetrackHostServices& Host() { return *RacetrackHostServices::Instance; }
 
-void MoveToLastChild(Object& child) {
-  Object* parent = child.Parent();
-  child.SetParent(nullptr);
-  Host().SetTransformParent(child, parent);
+/// Stands `child` right after `sibling` among their parent's children.
+void PlaceAfter(Object& child, const Object& sibling) {
+  const auto& siblings = sibling.Parent()->Children();
+  child.SetSiblingIndex(std::size_t(std::ranges::find(siblings, &sibling) - siblings.begin()) + 1);
+  Host().SetTransformParent(child, sibling.Parent());
 }
 
 }  // namespace
@@ -42,7 +43,7 @@ RacetrackCurve& Racetrack::CreateCurve() {
   Host().ObjectCreated(object);
   auto& curve = object.Add<RacetrackCurve>();
   curve.Index = index;
-  _cache.Curves->push_back(curve);
+  _cache.cachedCurves.reset();  // the next look takes the new curve in
   return curve;
 }
 
@@ -75,12 +76,11 @@ RacetrackCurve& Racetrack::AddCurve() {
 }
 
 RacetrackCurve& Racetrack::InsertCurve(int index) {
-  const CurveList before = Curves();
-  const RacetrackCurve& model = *before.at(index);
+  const Ref<RacetrackCurve> model = Curves().at(index);
   RacetrackCurve& curve = CreateCurve();
-  for (const auto& follower : std::span(before).subspan(index + 1)) MoveToLastChild(follower->Owner());
+  PlaceAfter(curve.Owner(), model->Owner());
   CurvesRearranged();
-  ConfigureNewCurve(&model, curve);
+  ConfigureNewCurve(model.Get(), curve);
   return curve;
 }
 

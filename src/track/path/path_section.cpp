@@ -8,14 +8,20 @@ namespace {
 using RacetrackUtil::RoundedFloat;
 
 /// A section that starts or ends inside a segment is shifted against its copy, and reaches into one more segment.
-void HashPartSegments(const RacetrackPathSection& section, IHasher& hasher) {
+void HashOffsets(const RacetrackPathSection& section, IHasher& hasher) {
   const float startOffset = section.Path->GetSegmentAndOffset(section.StartZ).Offset;
-  const auto [last, endOffset] = section.Path->GetSegmentAndOffset(section.EndZ);
+  const auto [reached, endOffset] = section.Path->GetSegmentAndOffset(section.EndZ);
   if (RoundedFloat(startOffset) == 0 && RoundedFloat(endOffset) == 0) return;
-  last.CalcHash(hasher.RoundedFloat(startOffset));
+  hasher.RoundedFloat(startOffset);
+  reached.CalcHash(hasher);
 }
 
-/// Only on arcs do the segments' positions follow from their angles.
+/// Only along arcs, and short of the path's end, do the segments' positions follow from their angles.
+bool IsCourseInAngles(const RacetrackPathSection& section, const std::vector<RacetrackSegment>& segments) {
+  return section.EndZ < section.Path->TotalLength() && std::ranges::all_of(segments, &RacetrackSegment::IsOnArc);
+}
+
+/// Where the section ends, seen from its start.
 void HashReach(const RacetrackPathSection& section, IHasher& hasher) {
   const RacetrackSegment first = section.Path->GetSegmentAtZ(section.StartZ);
   const Vec3 reach = section.Path->GetSegmentAtZ(section.EndZ).Position - first.Position;
@@ -23,14 +29,14 @@ void HashReach(const RacetrackPathSection& section, IHasher& hasher) {
 }
 
 /// Copies stand upright in the world, so on a tilted or scaled track their heading is part of their shape.
-void HashTrackTilt(const RacetrackPathSection& section, IHasher& hasher) {
-  const Mat4& toWorld = section.Path->Params().Transform;
-  if (RacetrackUtil::AreSame(Vec3{toWorld[1]}, Axis::Up, 1e-5f) &&
-      RacetrackUtil::AreSame(RacetrackUtil::ScaleOf(toWorld), Vec3{1}, 1e-5f)) {
-    return;
-  }
+bool IsUprightAndUnscaled(const Mat4& toWorld) {
+  return RacetrackUtil::AreSame(Vec3{toWorld[1]}, Axis::Up, 1e-5f) &&
+         RacetrackUtil::AreSame(RacetrackUtil::ScaleOf(toWorld), Vec3{1}, 1e-5f);
+}
+
+void HashHeading(const RacetrackPathSection& section, IHasher& hasher) {
   const Quat heading = Euler(0, section.Path->GetSegmentAtZ(section.StartZ).Direction.y, 0);
-  hasher.RoundedMatrix4x4(Mat4{glm::mat3{toWorld} * glm::mat3_cast(heading)});
+  hasher.RoundedMatrix4x4(Mat4{glm::mat3{section.Path->Params().Transform} * glm::mat3_cast(heading)});
 }
 
 }  // namespace
@@ -45,15 +51,14 @@ std::vector<RacetrackSegment> RacetrackPathSection::GetSegments() const {
 
 void RacetrackPathSection::CalcHash(IHasher& hasher) const {
   const auto [start, end] = GetSegmentRange();
+  const std::vector<RacetrackSegment> segments = GetSegments();
   hasher.RoundedFloat(EndZ - StartZ).Int(end - start);
-  bool isAllArcs = EndZ < Path->TotalLength();
-  for (const RacetrackSegment& segment : GetSegments()) {
-    segment.CalcHash(hasher);
-    isAllArcs = isAllArcs && segment.IsOnArc();
-  }
-  HashPartSegments(*this, hasher);
-  if (!isAllArcs) HashReach(*this, hasher);
-  HashTrackTilt(*this, hasher);
+  for (const RacetrackSegment& segment : segments) segment.CalcHash(hasher);
+
+  // Sections whose whole segments are alike may still warp apart.
+  HashOffsets(*this, hasher);
+  if (!IsCourseInAngles(*this, segments)) HashReach(*this, hasher);
+  if (!IsUprightAndUnscaled(Path->Params().Transform)) HashHeading(*this, hasher);
 }
 
 }  // namespace wd

@@ -7,8 +7,6 @@
 namespace wd::TerrainRoutines {
 namespace {
 
-constexpr float SmoothingWeights[3][3] = {{1, 2, 1}, {2, 0, 2}, {1, 2, 1}};
-
 template <class T>
 std::vector<T*> FindBelow(const Object* root) {
   return root ? root->GetAllInChildren<T>() : Scene::FindAll<T>();
@@ -18,7 +16,7 @@ float MeanOfNeighbours(const HeightGrid& grid, int resolution, int row, int colu
   float sum = 0, weights = 0;
   for (int r = std::max(row - 1, 0); r <= std::min(row + 1, resolution - 1); ++r) {
     for (int c = std::max(column - 1, 0); c <= std::min(column + 1, resolution - 1); ++c) {
-      const float weight = SmoothingWeights[r - row + 1][c - column + 1];
+      const float weight = smoothingWeights[r - row + 1][c - column + 1];
       sum += grid[r * resolution + c] * weight;
       weights += weight;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/physics/collider.h"
 #include "track/model/racetrack.h"
 #include "track/terrain/terrain_masks.h"
@@ -8,6 +10,9 @@
 namespace wd::TerrainRoutines {
 
 using HeightGrid = std::vector<float>;
+
+/// How much each neighbour of a cell counts when the changes are smoothed; the cell itself does not.
+inline constexpr std::array<std::array<float, 3>, 3> smoothingWeights{{{1, 2, 1}, {2, 0, 2}, {1, 2, 1}}};
 
 /// The lowest and the highest that each cell may end up.
 struct HeightLimits {

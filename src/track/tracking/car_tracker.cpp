@@ -53,13 +53,13 @@ void RacetrackCarTracker::PutCarOnRoad() {
 std::optional<Item> RacetrackCarTracker::FindCar() const {
   const CurveList& curves = racetrack->Curves();
   if (currentCurve < 0 || currentCurve >= std::ssize(curves)) return {};
-  Items visited, current{{.curve = curves[currentCurve].Get()}};
+  Items visitedSet, currentSet{{.curve = curves[currentCurve].Get()}};
   for (int round = 0; round <= CurveSearchAhead; ++round) {
     if (round > 0) {
-      visited.insert(visited.end(), current.begin(), current.end());
-      current = Widen(current, visited);
+      visitedSet.insert(visitedSet.end(), currentSet.begin(), currentSet.end());
+      currentSet = Widen(currentSet, visitedSet);
     }
-    for (const Item& item : current) {
+    for (const Item& item : currentSet) {
       if (item.curve ? IsAboveCurve(*item.curve) : IsAboveJunction(*item.junction)) return item;
     }
   }

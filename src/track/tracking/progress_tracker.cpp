@@ -58,7 +58,8 @@ void RacetrackProgressTracker::OnPhysicsStep() {
   isAboveRoad = false;
   _iterationCounter = _overallLapDelta = 0;
   if (Racetrack* track = GetRacetrack()) {
-    // Both walks count laps from where the car was, so both start there, whatever the first one finds.
+    // Both walks count laps from where the car was, so both start there, whatever the first one finds: starting the
+    // second where the first found the car can count a lap that was never driven.
     const int start = currentCurve;
     try {
       if (CanGoBackwards) SearchRacetrack(*track, start, false, CurveSearchAhead, 0, 0);
@@ -72,12 +73,31 @@ void RacetrackProgressTracker::OnPhysicsStep() {
 
 void RacetrackProgressTracker::SearchRacetrack(Racetrack& track, int curveIndex, bool forward, int remainingSteps,
                                                int delta, int lapDelta) {
-  const CurveList& curves = track.Curves();
+  Search(Walk{&track, curveIndex, forward, {remainingSteps, delta, lapDelta}});
+}
+
+void RacetrackProgressTracker::SearchJunction(const RacetrackJunction& junction, const Racetrack* ignoreRacetrack,
+                                              int remainingSteps, int delta, int lapDelta) {
+  Search(JunctionVisit{&junction, ignoreRacetrack, {remainingSteps, delta, lapDelta}});
+}
+
+void RacetrackProgressTracker::Search(Stop first) {
+  Pending pending{first};
+  while (!pending.empty()) {
+    const Stop stop = pending.back();
+    pending.pop_back();
+    std::visit([&](const auto& next) { Take(next, pending); }, stop);
+  }
+}
+
+void RacetrackProgressTracker::Take(const Walk& walk, Pending& pending) {
+  const CurveList& curves = walk.Track->Curves();
   if (curves.empty()) throw SearchTerminatedException("Encountered racetrack with no curves!");
-  const int step = forward ? 1 : -1, last = int(curves.size()) - 1;
-  for (; curveIndex >= 0 && curveIndex <= last; curveIndex += step, delta += step) {
+  const int step = walk.Forward ? 1 : -1, last = int(curves.size()) - 1;
+  auto [remainingSteps, delta, lapDelta] = walk.From;
+  for (int index = walk.CurveIndex; index >= 0 && index <= last; index += step, delta += step) {
     CountVisit();
-    RacetrackCurve& curve = *curves[curveIndex];
+    RacetrackCurve& curve = *curves[index];
     const bool isFinishLine = IsFinishLineCurve(&curve);
     if (isFinishLine && delta >= 0) lapDelta = delta > 0 ? 1 : 0;
     if (!curve.IsJump) {
@@ -87,26 +107,29 @@ void RacetrackProgressTracker::SearchRacetrack(Racetrack& track, int curveIndex,
     if (isFinishLine && delta + step < 0) lapDelta = -1;
   }
 
-  if (const RacetrackJunction* junction = JunctionAtEnd(track, forward)) {
-    SearchJunction(*junction, &track, remainingSteps, delta, lapDelta);
+  // Last in, first out: the junction at the end is searched before the loop comes round.
+  const Reach onward{remainingSteps, delta, lapDelta};
+  if (walk.Track->MeshOverrun == RacetrackMeshOverrunOption::Loop) {
+    pending.push_back(Walk{walk.Track, walk.Forward ? 0 : last, walk.Forward, onward});
   }
-  if (track.MeshOverrun == RacetrackMeshOverrunOption::Loop) {
-    SearchRacetrack(track, forward ? 0 : last, forward, remainingSteps, delta, lapDelta);
+  if (const RacetrackJunction* junction = JunctionAtEnd(*walk.Track, walk.Forward)) {
+    pending.push_back(JunctionVisit{junction, walk.Track, onward});
   }
 }
 
-void RacetrackProgressTracker::SearchJunction(const RacetrackJunction& junction, const Racetrack* ignoreRacetrack,
-                                              int remainingSteps, int delta, int lapDelta) {
+void RacetrackProgressTracker::Take(const JunctionVisit& visit, Pending& pending) {
   CountVisit();
-  if (FirstRoad(ObjectsBelow(junction)) == &junction.Owner()) isAboveRoad = true;
+  if (FirstRoad(ObjectsBelow(*visit.Junction)) == &visit.Junction->Owner()) isAboveRoad = true;
+  Pending walks;  // the tracks that end here, then those that start here
   for (const bool forward : {false, true}) {
     if (!forward && !CanGoBackwards) continue;
-    for (const RacetrackConnector* connector : junction.GetConnectors()) {
+    for (const RacetrackConnector* connector : visit.Junction->GetConnectors()) {
       Racetrack* track = connector->GetConnectedRacetrack();
-      if (!track || track == ignoreRacetrack || (track->StartConnector.Get() == connector) != forward) continue;
-      SearchRacetrack(*track, forward ? 0 : int(track->Curves().size()) - 1, forward, remainingSteps, delta, lapDelta);
+      if (!track || track == visit.IgnoreRacetrack || (track->StartConnector.Get() == connector) != forward) continue;
+      walks.emplace_back(Walk{track, forward ? 0 : int(track->Curves().size()) - 1, forward, visit.From});
     }
   }
+  pending.insert(pending.end(), walks.rbegin(), walks.rend());
 }
 
 void RacetrackProgressTracker::CountVisit() {
@@ -133,9 +156,12 @@ RacetrackProgressTracker::CarState RacetrackProgressTracker::GetCarState() {
     return {};
   }
 
+  // Everything is taken into track space first, and from there into the segment's frame.
   const RacetrackPath& path = track->Path();
   const Mat4 trackFromWorld = track->Owner().WorldToLocal();
   const Vec3 position = MultiplyPoint(trackFromWorld, Owner().Position());
+  const Vec3 direction = MultiplyVector(trackFromWorld, MultiplyVector(Owner().LocalToWorld(), Axis::Forward));
+  const Vec3 velocity = MultiplyVector(trackFromWorld, carBody->Velocity);
   const float start = track->CurveInfos->at(currentCurve).zOffset;
   const float end = start + track->Curves()[currentCurve]->Extent();
 
@@ -144,10 +170,9 @@ RacetrackProgressTracker::CarState RacetrackProgressTracker::GetCarState() {
   state.Segment = path.GetSegment(state.SegmentIndex);
   state.TrackFromSeg = state.Segment.GetSegmentToTrack();
   state.SegFromTrack = glm::inverse(state.TrackFromSeg);
-  const Mat4 segFromWorld = state.SegFromTrack * trackFromWorld;
   state.Position = MultiplyPoint(state.SegFromTrack, position);
-  state.Direction = MultiplyVector(segFromWorld * Owner().LocalToWorld(), Axis::Forward);
-  state.Velocity = MultiplyVector(segFromWorld, carBody->Velocity);
+  state.Direction = MultiplyVector(state.SegFromTrack, direction);
+  state.Velocity = MultiplyVector(state.SegFromTrack, velocity);
   state.Angle = std::atan2(state.Direction.x, state.Direction.z) * RadToDeg;
   state.TrackDistance = state.Segment.Length * float(state.SegmentIndex) + state.Position.z;
   return state;

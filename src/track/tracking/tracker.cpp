@@ -43,8 +43,10 @@ void RacetrackTracker::Respawn(const Racetrack* track) {
 }
 
 std::vector<Object*> RacetrackTracker::ObjectsBelow(const RacetrackCurve& curve) const {
-  const Racetrack& track = curve.Track();
-  return ObjectsToward(-track.CurveInfos.value().at(curve.Index).Normal);
+  // A track whose curves have not been measured gives no way to look.
+  const auto& infos = curve.Track().CurveInfos;
+  if (!infos || curve.Index < 0 || curve.Index >= std::ssize(*infos)) return {};
+  return ObjectsToward(-(*infos)[curve.Index].Normal);
 }
 
 std::vector<Object*> RacetrackTracker::ObjectsBelow(const RacetrackJunction& junction) const {

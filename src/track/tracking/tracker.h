@@ -39,7 +39,8 @@ class RacetrackTracker : public Component {
   void KeepTime(int lapDelta);
   void Respawn(const Racetrack* track);
 
-  /// The objects below the car, as the curve or the junction has "below", the nearest first.
+  /// The objects below the car, as the curve or the junction has "below", the nearest first. None below a curve whose
+  /// track has not been measured.
   std::vector<Object*> ObjectsBelow(const RacetrackCurve& curve) const;
   std::vector<Object*> ObjectsBelow(const RacetrackJunction& junction) const;
   static bool IsSurfaceOf(const Object& object, const RacetrackCurve& curve);

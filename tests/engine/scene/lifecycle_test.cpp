@@ -151,6 +151,15 @@ TEST_F(Lifecycle, ReparentingKeepsTheWorldPoseAndFollowsTheNewParent) {
   EXPECT_THROW(parent.SetParent(&child), std::invalid_argument);
 }
 
+TEST_F(Lifecycle, AChildMovesAmongItsSiblings) {
+  Object& parent = Object::Create("parent");
+  Object &a = parent.AddChild("a"), &b = parent.AddChild("b"), &c = parent.AddChild("c");
+  c.SetSiblingIndex(1);
+  EXPECT_THAT(parent.Children(), testing::ElementsAre(&a, &c, &b));
+  a.SetSiblingIndex(9);
+  EXPECT_THAT(parent.Children(), testing::ElementsAre(&c, &b, &a));
+}
+
 TEST_F(Lifecycle, APoolReusesInstancesAndAnOldDelayDoesNotTakeThemBack) {
   auto& pool = Object::Create("pool").Add<Pool>();
   pool.Name = "Effects";
