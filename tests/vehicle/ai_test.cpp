@@ -133,6 +133,18 @@ TEST_F(AI, ARacerPassesASlowerCarRejoinsTheLineAndParksAtTheEnd) {
   EXPECT_TRUE(RunUntil([&] { return Speed() < 0.5f; }, 10));
 }
 
+TEST_F(AI, ADriverWhosePathIsGoneStopsAndSaysSoOnce) {
+  AIPath& path = AddStraight(400);
+  const auto& driver = Release(AIDrivers::Racer("coupe", path, 20));
+  ASSERT_TRUE(RunUntil([&] { return Speed() > 10; }, 10));
+  path.Owner().Destroy();
+  RunSeconds(1);
+  EXPECT_THAT(TakeErrors(), ElementsAre("[coupe] AI driver lost its AIPath"));
+  EXPECT_FALSE(driver.IsEnabled());
+  EXPECT_EQ(driver.Acceleration(), 0);
+  EXPECT_TRUE(RunUntil([&] { return Speed() < 0.5f; }, 10));
+}
+
 TEST_F(AI, ABlockedDriverBacksOutTriesAgainAndIsThenReset) {
   AddBlock({0, 2, 6}, {60, 4, 2});
   RunSeconds(6);

@@ -8,6 +8,8 @@
 namespace wd::Vantor {
 namespace {
 
+using testing::ElementsAre;
+
 enum Scheme { Buttons, Wheel, Tilting };
 
 class Controls : public DrivingTest {
@@ -177,6 +179,25 @@ TEST_F(Controls, SchemesFitEveryScreenAndLeaveTheBannerFree) {
       EXPECT_GE(taken.size(), 11u);
     }
   }
+}
+
+TEST_F(Controls, AWheelSchemeWithoutItsWheelAndAScreenWithoutItsInputSaySoOnce) {
+  Show(Wheel);
+  auto& scheme = *Scene::Find<UI::SteerWheelControls>();
+  scheme.SteerWheelUI->Destroy();
+  RunFrames(3);
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::EndsWith("SteerWheelControls without SteerWheelUI")));
+  EXPECT_FALSE(scheme.IsEnabled());
+  Hold("Throttle");
+  EXPECT_EQ(Driver->Acceleration(), 1) << "its pedals still work";
+  scheme.Init(*Driver);
+  RunFrames(2);
+  EXPECT_THAT(TakeErrors(), ElementsAre());
+
+  Ref screen = Object::Create("Screen").Add<UI::MobileUI>();
+  RunFrames(3);
+  EXPECT_THAT(TakeErrors(), ElementsAre("[Screen] MobileUI without UserInput"));
+  EXPECT_FALSE(screen->IsEnabled());
 }
 
 TEST_F(Controls, CommandsWithoutACarDoNothing) {
