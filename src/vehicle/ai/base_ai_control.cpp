@@ -52,11 +52,6 @@ float BaseAIControl::LookAngle(Vec3 point) const {
   return SignedAngle(Axis::Forward, Flattened(Owner().WorldPose().InverseTransformPoint(point)), Axis::Up);
 }
 
-float BaseAIControl::SpeedFor(float lookAngle, float topSpeed) const {
-  const float factor = std::abs(1 - std::abs(lookAngle) / LookAngleSppedFactor());
-  return Clamp(Lerp(MinSpeed(), topSpeed, factor), MinSpeed(), MaxSpeed());
-}
-
 float BaseAIControl::PedalFor(float targetSpeed) const {
   // Backing up counts as standing: there the brake pedal would only speed it further backward.
   const float speed = _car->CurrentGear() < 0 ? 0 : _car->CurrentSpeed();

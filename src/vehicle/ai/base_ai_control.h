@@ -71,8 +71,7 @@ class BaseAIControl : public Component, public ICarControl {
 
   /// Degrees from the car's nose, positive to the right.
   float LookAngle(Vec3 point) const;
-  /// Lower for a bend that lies at that angle.
-  float SpeedFor(float lookAngle, float topSpeed) const;
+  float SpeedFor(float lookAngle, float topSpeed) const { return _baseConfig.SpeedFor(lookAngle, topSpeed); }
   float PedalFor(float targetSpeed) const;
   void SteerToward(Vec3 point);
   void Park();
