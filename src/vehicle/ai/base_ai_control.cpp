@@ -20,7 +20,7 @@ void BaseAIControl::OnStarted() {
   _car->CarControl = this;
   _aiDetectionMask = LayerMask::Of({B::GameSettings().LayerForAiDetection & (LayerCount - 1)});
   if (!AIConfigAsset) return GiveUp("AIConfigAsset is Null");
-  _baseConfig = AIConfigAsset->AIConfig;
+  _baseAIConfig = AIConfigAsset->AIConfig;
 }
 
 void BaseAIControl::GiveUp(std::string_view reason) {
