@@ -43,17 +43,16 @@ void CameraController::OnStarted() {
 
 bool CameraController::Initialize(VehicleController* vehicle) {
   if (!InitializePlayer::Initialize(vehicle) || !Car()) return IsInitialized();
-  _currentFrame = -1;
   Car()->OnConnectTrailer.Add(*this, [this] { SoftMoveCamera(); });
   Car()->AfterResetVehicleAction.Add(*this, &CameraController::OnResetCar);
   _prevCarSpeed = Car()->CurrentSpeed();
   CenterPivots();
-  Owner().SetWorldPose({TargetPoint(), Car()->Owner().Rotation()});
   FindCamera();
   _preInitializedFOV = MainCamera->FieldOfView;
 
   const int stored = StoredSettings::GetInt(StoredKey());
-  _activePresetIndex = stored >= 0 && stored < int(CameraPresets.size()) ? stored : 0;
+  SelectView(stored >= 0 && stored < int(CameraPresets.size()) ? stored : 0);
+  Owner().SetWorldPose({TargetPoint(), Car()->Owner().Rotation()});
   UpdateActiveCamera(true);
   return true;
 }
@@ -113,8 +112,13 @@ Pose CameraController::ViewPose() const {
   return {ActivePreset().GetLocalPosition(TargetSize()), ActivePreset().GetLocalRotation(TargetSize())};
 }
 
+void CameraController::SelectView(int index) {
+  _activePresetIndex = index;
+  _currentFrame = -1;  // the point to follow may have moved to the eye, or away from it
+}
+
 void CameraController::SetNextCamera() {
-  _activePresetIndex = UsableFrom(_activePresetIndex + 1);
+  SelectView(UsableFrom(_activePresetIndex + 1));
   _limitedHorizontalRotation = 0;
   HorizontalRotation->SetLocalPosition({});  // the head looks ahead again
   StoredSettings::SetInt(StoredKey(), _activePresetIndex);

@@ -54,6 +54,7 @@ class CameraController : public InitializePlayer {
   bool IsUsable(const CameraPreset& view) const;
   /// The first view from `index` on that the car can use; `index` itself when none can.
   int UsableFrom(int index) const;
+  void SelectView(int index);
   Object* Eye() const;
   float TargetSize() const;
   Pose ViewPose() const;
