@@ -57,6 +57,7 @@ TEST_F(Following, ShakesAtSpeedWithoutChangingTheRunAtAnyFrameRate) {
     }
     Release(Key::Up);
     EXPECT_GT(most, 0.05f) << rate;
+    EXPECT_LE(most, view.ShakeCameraRadius.x + 1e-4f) << rate;
     nextRandom.push_back(Random().Bits());
   }
   EXPECT_EQ(nextRandom[0], nextRandom[1]) << "the game's random numbers are the same whatever the frame rate";
@@ -119,6 +120,7 @@ TEST_F(Following, AnotherCarWithoutAnEyeGetsTheNextViewWithTheHeadBackInPlace) {
 TEST_F(Following, TurnsByHandUntilTheCarHasDrivenOnAndLooksBackInReverse) {
   Spawn();
   Drag({600, 400}, {690, 400});
+  EXPECT_NEAR(Follower->TargetHorizontalRotation(), 90, 1e-3f) << "a degree a pixel";
   Lift();
   RunSeconds(6);
   EXPECT_THAT(Normalized(Flattened(Lens().Forward())), IsNear(Axis::Right, 0.02f));
