@@ -62,6 +62,22 @@ TEST_F(AI, PathsAreMeasuredAlongTheirChords) {
   EXPECT_EQ(Vec3(middle.OvertakeZoneLeft, middle.OvertakeZoneRight, middle.SpeedLimit), Vec3(2, 4, 75));
 }
 
+TEST(AISpeed, FallsToTheSlowestForABendAtTheLookAngleAndRisesAgainBeyond) {
+  const BaseAIConfig tuning;  // 6 to 80 m/s, slowest at 30 degrees
+  struct Case {
+    float Angle;
+    float Factor;
+    float Speed;  // where the way allows 40 m/s
+  };
+  for (const Case& c :
+       {Case{0, 1, 40}, {15, 0.5f, 23}, {-15, 0.5f, 23}, {30, 0, 6}, {45, 0.5f, 23}, {60, 1, 40}, {120, 1, 40}}) {
+    EXPECT_NEAR(tuning.SpeedFactor(c.Angle), c.Factor, 1e-5f) << c.Angle;
+    EXPECT_NEAR(tuning.SpeedFor(c.Angle, 40), c.Speed, 1e-4f) << c.Angle;
+  }
+  EXPECT_EQ(tuning.SpeedFor(0, 200), 80) << "never above the top speed";
+  EXPECT_EQ(tuning.SpeedFor(0, 2), 6) << "nor below the lowest";
+}
+
 TEST_F(AI, APathThatLeadsNowhereAnswersItsFirstPoint) {
   constexpr Vec3 Spot{1, 0, 3};
   for (const std::vector<Vec3>& points : {std::vector<Vec3>{}, {Spot}, {Spot, Spot}}) {
@@ -130,6 +146,18 @@ TEST_F(AI, ARacerPassesASlowerCarRejoinsTheLineAndParksAtTheEnd) {
   ASSERT_TRUE(RunUntil([&] { return fast.Finished(); }, 30));
   EXPECT_EQ(Contacts, 0);
   EXPECT_NEAR(Position().x, 0, 0.3f);
+  EXPECT_TRUE(RunUntil([&] { return Speed() < 0.5f; }, 10));
+}
+
+TEST_F(AI, ADriverWhosePathIsGoneStopsAndSaysSoOnce) {
+  AIPath& path = AddStraight(400);
+  const auto& driver = Release(AIDrivers::Racer("coupe", path, 20));
+  ASSERT_TRUE(RunUntil([&] { return Speed() > 10; }, 10));
+  path.Owner().Destroy();
+  RunSeconds(1);
+  EXPECT_THAT(TakeErrors(), ElementsAre("[coupe] AI driver lost its AIPath"));
+  EXPECT_FALSE(driver.IsEnabled());
+  EXPECT_EQ(driver.Acceleration(), 0);
   EXPECT_TRUE(RunUntil([&] { return Speed() < 0.5f; }, 10));
 }
 

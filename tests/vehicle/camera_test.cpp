@@ -10,6 +10,11 @@ class Following : public DrivingTest {
   Object& Lens() const { return Follower->MainCamera->Owner(); }
   /// Where the camera is, as the car sees it.
   Vec3 LensPlace() const { return Car->Owner().InverseTransformPoint(Lens().Position()); }
+  CameraPreset& View() const { return Follower->CameraPresets.at(Follower->ActivePresetIndex()); }
+  /// The holder's shift along the view from where the view puts it.
+  float Shift() const {
+    return Follower->CameraParentTransform->LocalPosition().z - View().GetLocalPosition(Car->Size()).z;
+  }
 };
 
 TEST_F(Following, IsFreeOfJudderAtAnyFrameRate) {
@@ -52,6 +57,7 @@ TEST_F(Following, ShakesAtSpeedWithoutChangingTheRunAtAnyFrameRate) {
     }
     Release(Key::Up);
     EXPECT_GT(most, 0.05f) << rate;
+    EXPECT_LE(most, view.ShakeCameraRadius.x + 1e-4f) << rate;
     nextRandom.push_back(Random().Bits());
   }
   EXPECT_EQ(nextRandom[0], nextRandom[1]) << "the game's random numbers are the same whatever the frame rate";
@@ -114,6 +120,7 @@ TEST_F(Following, AnotherCarWithoutAnEyeGetsTheNextViewWithTheHeadBackInPlace) {
 TEST_F(Following, TurnsByHandUntilTheCarHasDrivenOnAndLooksBackInReverse) {
   Spawn();
   Drag({600, 400}, {690, 400});
+  EXPECT_NEAR(Follower->TargetHorizontalRotation(), 90, 1e-3f) << "a degree a pixel";
   Lift();
   RunSeconds(6);
   EXPECT_THAT(Normalized(Flattened(Lens().Forward())), IsNear(Axis::Right, 0.02f));
@@ -124,6 +131,58 @@ TEST_F(Following, TurnsByHandUntilTheCarHasDrivenOnAndLooksBackInReverse) {
   Press(Key::Down);
   RunSeconds(5);
   EXPECT_THAT(Normalized(Flattened(Lens().Forward())), IsNear(-Axis::Forward, 0.02f));
+}
+
+TEST_F(Following, SwingsRoundByAShareOfTheSlideAndAllOfItWhenSlidingBackward) {
+  struct Case {
+    float Slide;  // degrees between the heading and the velocity
+    float Yaw;
+  };
+  // With a quarter of the slide: a/4 + 3a/4 of the way from 90 to 180 degrees.
+  for (const Case& c : {Case{60, 15}, {-60, -15}, {135, 33.75f + 101.25f / 2}, {170, 42.5f + 127.5f * 8 / 9}}) {
+    SCOPED_TRACE(c.Slide);
+    Spawn();
+    View().AdditionalRotationMultiplier = 0.25f;
+    Car->RB().Velocity = AngleAxis(c.Slide, Axis::Up) * Car->Owner().Forward() * 12.0f;
+    RunFrames(1);
+    ASSERT_NEAR(Car->VelocityAngle(), c.Slide, 2);
+    Time::SetScale(0);
+    RunFrames(1);
+    const float a = Car->VelocityAngle();
+    EXPECT_NEAR(Follower->TargetHorizontalRotation(), c.Yaw * a / c.Slide, std::abs(c.Yaw) * 0.04f);
+    Time::SetScale(1);
+  }
+}
+
+TEST_F(Following, DropsBackAsTheCarGainsSpeedAndClosesInAsItBrakes) {
+  Spawn();
+  View().EnableShake = false;
+  View().CheckObstacles = false;
+  View().GForceLerp = 1;
+  View().AccelerationGForceMultiplier = 20;
+  View().BrakeGForceMultiplier = 10;
+  Press(Key::Up);
+  RunSeconds(1.5f);
+  ASSERT_GT(Follower->CarSpeedDelta(), 0.01f);
+  EXPECT_NEAR(Shift(), -20 * Follower->CarSpeedDelta(), 0.1f * 20 * Follower->CarSpeedDelta());
+  Release(Key::Up);
+  Press(Key::Down);
+  RunSeconds(0.5f);
+  ASSERT_LT(Follower->CarSpeedDelta(), -0.01f);
+  EXPECT_NEAR(Shift(), -10 * Follower->CarSpeedDelta(), -0.1f * 10 * Follower->CarSpeedDelta());
+  Release(Key::Down);
+}
+
+TEST_F(Following, WidensTheViewWithSpeed) {
+  Spawn();
+  View().StandardFOV = 60;
+  View().SpeedFOVOffset = 30;
+  View().ChangeFovSpeed = 1e4f;
+  for (const float speed : {0.0f, 20.0f, 50.0f}) {
+    Car->RB().Velocity = Car->Owner().Forward() * speed;
+    RunFrames(1);
+    EXPECT_NEAR(Follower->MainCamera->FieldOfView, 60 + 30 * Car->CurrentSpeed() / 100, 0.01f) << speed;
+  }
 }
 
 TEST_F(Following, StaysInFrontOfWallsButNotOfLooseThings) {

@@ -8,6 +8,8 @@
 namespace wd::Vantor {
 namespace {
 
+using testing::ElementsAre;
+
 enum Scheme { Buttons, Wheel, Tilting };
 
 class Controls : public DrivingTest {
@@ -112,6 +114,31 @@ TEST_F(Controls, FingerTakesOverFromTheKeysAndAHiddenPedalLetsGo) {
   EXPECT_NEAR(Driver->Horizontal(), 0.5f, 0.001f) << "it slews at 10 a second";
 }
 
+TEST_F(Controls, OnlyAFingerThatComesDownBesideTheControlsTurnsTheCamera) {
+  const Vec2 open{600, 400};
+  Show(Buttons);
+  Hold("Throttle", 0);
+  Slide(PointOn("Throttle") + Vec2{30, 0}, 0);
+  EXPECT_FALSE(Driver->ManualCameraRotation()) << "a pedal's finger turns nothing";
+  Hold(open, 1);
+  Slide(open + Vec2{40, 0}, 1);
+  EXPECT_TRUE(Driver->ManualCameraRotation());
+  EXPECT_EQ(Driver->RotateTouchId(), 1);
+  EXPECT_THAT(Driver->ViewDelta(), IsNear(Vec2{40, 0}, 1e-3f));
+
+  Hold(open + Vec2{0, 100}, 2);
+  EXPECT_EQ(Driver->RotateTouchId(), 1) << "a later finger waits while one turns";
+  Lift(1);
+  RunFrames(1);
+  EXPECT_TRUE(Driver->ManualCameraRotation());
+  EXPECT_EQ(Driver->RotateTouchId(), 2) << "the finger beside the controls carries on";
+  Lift(2);
+  RunFrames(1);
+  EXPECT_FALSE(Driver->ManualCameraRotation()) << "the pedal's finger does not";
+  EXPECT_EQ(Driver->RotateTouchId(), -1);
+  Lift(0);
+}
+
 TEST_F(Controls, HandBrakeFollowsAPressOrASlideAsTheSchemeHasIt) {
   for (const Scheme scheme : {Buttons, Wheel}) {
     Show(scheme);
@@ -152,6 +179,25 @@ TEST_F(Controls, SchemesFitEveryScreenAndLeaveTheBannerFree) {
       EXPECT_GE(taken.size(), 11u);
     }
   }
+}
+
+TEST_F(Controls, AWheelSchemeWithoutItsWheelAndAScreenWithoutItsInputSaySoOnce) {
+  Show(Wheel);
+  auto& scheme = *Scene::Find<UI::SteerWheelControls>();
+  scheme.SteerWheelUI->Destroy();
+  RunFrames(3);
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::EndsWith("SteerWheelControls without SteerWheelUI")));
+  EXPECT_FALSE(scheme.IsEnabled());
+  Hold("Throttle");
+  EXPECT_EQ(Driver->Acceleration(), 1) << "its pedals still work";
+  scheme.Init(*Driver);
+  RunFrames(2);
+  EXPECT_THAT(TakeErrors(), ElementsAre());
+
+  Ref screen = Object::Create("Screen").Add<UI::MobileUI>();
+  RunFrames(3);
+  EXPECT_THAT(TakeErrors(), ElementsAre("[Screen] MobileUI without UserInput"));
+  EXPECT_FALSE(screen->IsEnabled());
 }
 
 TEST_F(Controls, CommandsWithoutACarDoNothing) {

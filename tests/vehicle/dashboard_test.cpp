@@ -2,9 +2,11 @@
 
 #include "engine/io/stored_settings.h"
 #include "engine/scene/application.h"
+#include "engine/ui/rect_transform.h"
 #include "vehicle/driving_test.h"
 #include "vehicle/ui/car_state_ui.h"
 #include "vehicle/ui/disappearing_text.h"
+#include "vehicle/ui/mobile_buttons_panel.h"
 
 namespace wd::Vantor::UI {
 namespace {
@@ -12,6 +14,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::Not;
+using testing::StartsWith;
 
 class Instruments : public DrivingTest {
  protected:
@@ -98,6 +101,32 @@ TEST_F(Instruments, ThePanelSlidesIsRememberedAndSwitchesTheFrameRate) {
   EXPECT_THAT(ReachableNames(), Contains("FrameRate"));
   Tap("ClosePanel");
   EXPECT_EQ(StoredSettings::GetInt("ButtonsPanelIsOpen", -1), 0);
+}
+
+TEST_F(Instruments, PiecesThatAreMissingAreToldOfOnce) {
+  Dash->WheelImages().at(2)->Owner().Destroy();
+  RunFrames(1);
+  for (int hit = 0; hit < 3; ++hit) Car->Wheels[2]->SetDamage(1);
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("] CarStateUI lost the icon")));
+  EXPECT_FALSE(Dash->IsEnabled());
+
+  Object& panel = Object::Create("Panel");
+  panel.Add<RectTransform>();
+  const Ref slider = panel.Add<MobileButtonsPanel>();
+  RunFrames(3);
+  EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("[Panel] MobileButtonsPanel needs")));
+  EXPECT_FALSE(slider->IsEnabled());
+
+  BoxCollider& zone = AddBlock({0, 1, 0}, Vec3{2});
+  zone.IsTrigger = true;
+  zone.Owner().Name = "Hint";
+  const Ref text = zone.Owner().Add<DisappearingText>();
+  for (const float x : {10.0f, 0.0f, 10.0f, 0.0f}) {
+    Car->Owner().SetPosition({x, 0, 0});
+    RunSeconds(0.2f);
+  }
+  EXPECT_THAT(TakeErrors(), ElementsAre("[Hint] DisappearingText without Text"));
+  EXPECT_FALSE(text->IsEnabled());
 }
 
 TEST_F(Instruments, ATextFadesOnceFromTheMomentItsZoneIsLeft) {

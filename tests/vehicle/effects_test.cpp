@@ -54,6 +54,22 @@ TEST_F(VehicleEffects, SkidsSmokeAndLeaveMarksThatAreUsedAgain) {
   EXPECT_FALSE(mark);
 }
 
+TEST_F(VehicleEffects, MarksThatFadeWhileTheCarIsAwayReturnToThePool) {
+  StartSkid();
+  ASSERT_EQ(Drawing(), 4);
+  const float lifetime = Vfx().ActiveTrails().at(Car->Wheels[0])->Lifetime;
+  Car->ResetVehicle();
+  RunFrames(1);
+  const std::size_t made = LyingMarks();
+  Car->Owner().SetActive(false);
+  RunSeconds(lifetime + 0.1f);
+  Car->Owner().SetActive(true);
+  RunFrames(1);
+  for (const Object* mark : Scene::FindByName("Effects for hatchback")->Children()) EXPECT_FALSE(mark->IsActive());
+  StartSkid();
+  EXPECT_EQ(LyingMarks() + Drawing(), made) << "no mark is made anew";
+}
+
 TEST_F(VehicleEffects, ImpactsBurstByTheirSpeedIntoTheSurface) {
   const auto hit = [&](Vec3 velocity) {
     Car->CollisionAction(*Car, {.Other = Road, .Contacts = {{{1, 0, 2}, Axis::Up}}, .RelativeVelocity = velocity});

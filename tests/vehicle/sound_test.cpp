@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <set>
 #include <utility>
 
@@ -29,6 +30,15 @@ float Level(const Samples& mix, float hertz) {
   return glm::length(sum) / float(mix.size());
 }
 
+/// A clip that is easy to pick out of the mix.
+AudioClipPtr Tone(float hertz, float seconds = 0.25f) {
+  AudioClip clip{.Name = fmt::format("{} Hz", hertz)};
+  for (int i = 0; i < int(seconds * float(clip.SampleRate)); ++i) {
+    clip.Samples.push_back(std::int16_t(12000 * std::sin(2 * Pi * hertz * float(i) / float(clip.SampleRate))));
+  }
+  return std::make_shared<const AudioClip>(std::move(clip));
+}
+
 class VehicleSound : public DrivingTest {
  protected:
   VehicleSound() {
@@ -55,6 +65,15 @@ class VehicleSound : public DrivingTest {
     Listen(0.1f);
   }
   void Hit(float speed) { Car->CollisionAction(*Car, {.Other = Road, .RelativeVelocity = Axis::Up * speed}); }
+  /// With the engine stopped, and what it played rung out.
+  void Quieten() {
+    Car->StopEngine();
+    Listen(1.5f);
+  }
+  static bool Hears(const Samples& mix, float hertz) { return Level(mix, hertz) > 0.003f; }
+  static int Speakers() {
+    return int(std::ranges::count(Scene::Roots(), std::string("One-shot sound"), &Object::Name));
+  }
 };
 
 TEST_F(VehicleSound, EngineLayersCrossFadeOverTheRevRange) {
@@ -196,6 +215,112 @@ TEST_F(VehicleSound, ALandingKnocksOnce) {
   RunFrames(2);
   const auto before = float(AudioSystem::Get().PlaybackCount());
   EXPECT_EQ(Most(1, [] { return float(AudioSystem::Get().PlaybackCount()); }), before + 1);
+}
+
+TEST_F(VehicleSound, GlassOfOneKindSoundsAtMostTwiceASecond) {
+  using enum VehicleSFX::GlassShardsType;
+  Spawn();
+  Sfx().EasyShardsClip = Tone(600);
+  Sfx().MediumShardsClip = Tone(800);
+  Sfx().HardShardsClip = Tone(1000);
+  RunSeconds(1);
+  struct Case {
+    VehicleSFX::GlassShardsType Type;
+    float After;  // s since the case before
+    int Sounds;
+  };
+  for (const Case& c :
+       {Case{Hard, 0, 1}, {Hard, 0.3f, 0}, {Easy, 0, 1}, {Medium, 0, 1}, {None, 0, 0}, {Hard, 0.3f, 1}}) {
+    RunSeconds(c.After);
+    const int before = Speakers();
+    Sfx().PlayGlassShards(c.Type, Position());
+    EXPECT_EQ(Speakers() - before, c.Sounds) << int(c.Type) << " at " << Time::RealNow();
+  }
+}
+
+TEST_F(VehicleSound, AKnockTooSoonAfterItsTierIsSkippedNotPassedDown) {
+  const AudioClipPtr high = Tone(700), medium = Tone(1900);
+  for (const bool hasHigh : {true, false}) {
+    SCOPED_TRACE(hasHigh);
+    Spawn({{0, 1, 0}},
+          CarTemplate("hatchback", [](CarRig& rig) { rig.Root.GetInChildren<CarSFX>()->GroundSounds.clear(); }));
+    Quieten();
+    Sfx().HighSuspensionClip = hasHigh ? high : nullptr;
+    Sfx().MediumSuspensionClip = medium;
+    Sfx().LowSuspensionClip = nullptr;
+    // Any knock is of the high tier, which holds once its clip is set; the medium clip sounds only in its place.
+    Sfx().HighSuspensionForce = Sfx().MediumSuspensionForce = 0.05f;
+    Sfx().MinTimeBetweenSuspensionSounds = 5;
+    Car->Owner().SetPosition({0, 0.6f, 0});
+    const Samples landing = Listen(1.5f);
+    EXPECT_EQ(Hears(landing, 700), hasHigh);
+    EXPECT_EQ(Hears(landing, 1900), !hasHigh);
+  }
+}
+
+TEST_F(VehicleSound, TheTurboBlowsOffWhenTheThrottleClosesAndNotAgainTooSoon) {
+  Spawn({}, CarTemplate("rally"));
+  Sfx().TurboBlowOffClip = Tone(2500, 0.1f);
+  Sfx().MinTimeBetweenBlowOffSounds = 4;
+  // Under pressure, with a second gone since the last gear change, which blows off too.
+  const auto blowsOffOnRelease = [&] {
+    Press(Key::Up);
+    float steady = 0;
+    const bool isBuilt = RunUntil(
+        [&] { return (steady = Car->InChangeGear() ? 0 : steady + FrameTime) > 1.1f && Car->CurrentTurbo() > 0.5f; },
+        20);
+    EXPECT_TRUE(isBuilt) << Car->CurrentTurbo();
+    Release(Key::Up);
+    return Hears(Listen(0.2f), 2500);
+  };
+  ASSERT_TRUE(RunUntil([&] { return Speed() > 0; }, 1));
+  EXPECT_TRUE(blowsOffOnRelease());
+  const float last = Time::RealNow();
+  EXPECT_FALSE(blowsOffOnRelease()) << "too soon after the last";
+  ASSERT_LT(Time::RealNow() - last, Sfx().MinTimeBetweenBlowOffSounds);
+  RunSeconds(Sfx().MinTimeBetweenBlowOffSounds);
+  EXPECT_TRUE(blowsOffOnRelease());
+}
+
+TEST_F(VehicleSound, WindRisesWithSpeedOnThePlayersCarOnly) {
+  Spawn();
+  AudioSource& wind = *Sfx().SpeedWindSource;
+  ASSERT_LT(Sfx().WindSoundStartSpeed, 30);
+  ASSERT_GT(Sfx().WindSoundMaxSpeed, 60);
+  for (const float speed : {10.0f, 40.0f, 55.0f, 130.0f}) {
+    Car->RB().Velocity = Car->Owner().Forward() * speed;
+    RunFrames(1);
+    const CarSFX& sfx = Sfx();
+    const float share =
+        Clamp01((Car->CurrentSpeed() - sfx.WindSoundStartSpeed) / (sfx.WindSoundMaxSpeed - sfx.WindSoundStartSpeed));
+    EXPECT_NEAR(wind.Volume, share, 1e-4f) << speed;
+    EXPECT_NEAR(wind.Pitch, sfx.WindSoundStartPitch + share * (sfx.WindSoundMaxPitch - sfx.WindSoundStartPitch), 1e-4f)
+        << speed;
+    EXPECT_EQ(wind.IsPlaying(), share > 0) << speed;
+  }
+  Car->IsPlayerVehicle = false;
+  RunFrames(1);
+  EXPECT_FALSE(wind.IsPlaying());
+}
+
+TEST_F(VehicleSound, ABackfirePopsOneClipOfItsListAtRandom) {
+  Spawn();
+  Quieten();
+  const std::array<float, 3> notes{900, 1700, 2900};
+  Sfx().BackFireClips.clear();
+  for (const float note : notes) Sfx().BackFireClips.push_back(Tone(note, 0.1f));
+  std::array<int, 3> heard{};
+  for (int pop = 0; pop < 12; ++pop) {
+    Car->BackFireAction();
+    const Samples mix = Listen(0.2f);
+    int pops = 0;
+    for (std::size_t i = 0; i < notes.size(); ++i) pops += Hears(mix, notes[i]) ? (++heard[i], 1) : 0;
+    EXPECT_EQ(pops, 1);
+  }
+  EXPECT_THAT(heard, testing::Each(testing::Gt(0))) << "each clip in its turn";
+  Sfx().BackFireClips.clear();
+  Car->BackFireAction();
+  EXPECT_LT(Peak(Listen(0.2f)), 0.002f);
 }
 
 TEST_F(VehicleSound, WithoutACarItSaysSoAndRests) {

@@ -53,6 +53,14 @@ std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistanc
   return hits;
 }
 
+int RaycastNonAlloc(Vec3 origin, Vec3 direction, float maxDistance, std::span<RaycastHit> hits,
+                    const QueryFilter& filter) {
+  std::size_t count = 0;
+  ForEachHit({origin, Normalized(direction), std::min(maxDistance, LongestCast)}, filter,
+             [&](const RaycastHit& hit) { count = KeepNearest(hits.first(count), hits.size(), hit); });
+  return int(count);
+}
+
 std::optional<RaycastHit> SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance,
                                      const QueryFilter& filter) {
   std::optional<RaycastHit> nearest;

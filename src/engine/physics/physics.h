@@ -30,6 +30,10 @@ inline constexpr Vec3 Gravity{0, -9.81f, 0};
 std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance, const QueryFilter& filter = {});
 /// One hit for each collider, the nearest first.
 std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance, const QueryFilter& filter = {});
+/// Fills `hits` with the nearest hits, one for each collider, the nearest first, and tells how many it wrote. Further
+/// hits than the buffer holds are left out. Nothing is allocated.
+int RaycastNonAlloc(Vec3 origin, Vec3 direction, float maxDistance, std::span<RaycastHit> hits,
+                    const QueryFilter& filter = {});
 std::optional<RaycastHit> SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance,
                                      const QueryFilter& filter = {});
 std::vector<Collider*> OverlapSphere(Vec3 center, float radius, const QueryFilter& filter = {});

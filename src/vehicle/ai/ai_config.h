@@ -1,7 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
+#include "engine/core/math.h"
 #include "engine/scene/layers.h"
 
 // Speeds are in m/s, lengths in metres, angles in degrees and times in seconds.
@@ -22,6 +25,16 @@ struct BaseAIConfig {
   float ReverseWaitTime = 2;
   float ReverseTime = 2;
   float BetweenReverseTimeForReset = 6;  // stuck again this soon, it has the car reset
+
+  /// 1 for a bend straight ahead, 0 at `LookAngleSppedFactor`, and 1 again from twice that angle on: so sharp a bend
+  /// lies beside the car, not ahead of it.
+  float SpeedFactor(float lookAngle) const {
+    return std::min(std::abs(1 - std::abs(lookAngle) / LookAngleSppedFactor), 1.0f);
+  }
+  /// The speed for a bend at that angle, where the way allows `topSpeed`.
+  float SpeedFor(float lookAngle, float topSpeed) const {
+    return Clamp(Lerp(MinSpeed, topSpeed, SpeedFactor(lookAngle)), MinSpeed, MaxSpeed);
+  }
 };
 
 struct RaceAIConfig {

@@ -20,7 +20,7 @@ void BaseAIControl::OnStarted() {
   _car->CarControl = this;
   _aiDetectionMask = LayerMask::Of({B::GameSettings().LayerForAiDetection & (LayerCount - 1)});
   if (!AIConfigAsset) return GiveUp("AIConfigAsset is Null");
-  _baseConfig = AIConfigAsset->AIConfig;
+  _baseAIConfig = AIConfigAsset->AIConfig;
 }
 
 void BaseAIControl::GiveUp(std::string_view reason) {
@@ -50,11 +50,6 @@ bool BaseAIControl::IsDue(float& lastTime, float period) {
 
 float BaseAIControl::LookAngle(Vec3 point) const {
   return SignedAngle(Axis::Forward, Flattened(Owner().WorldPose().InverseTransformPoint(point)), Axis::Up);
-}
-
-float BaseAIControl::SpeedFor(float lookAngle, float topSpeed) const {
-  const float factor = std::abs(1 - std::abs(lookAngle) / LookAngleSppedFactor());
-  return Clamp(Lerp(MinSpeed(), topSpeed, factor), MinSpeed(), MaxSpeed());
 }
 
 float BaseAIControl::PedalFor(float targetSpeed) const {

@@ -37,17 +37,17 @@ class BaseAIControl : public Component, public ICarControl {
   AITrigger* ActiveTrigger() const { return _activeTrigger.Get(); }
   void SetActiveTrigger(AITrigger* trigger);
 
-  float MaxSpeed() const { return _baseConfig.MaxSpeed; }
-  float MinSpeed() const { return _baseConfig.MinSpeed; }
-  float SetSteerAngleMultiplayer() const { return _baseConfig.SetSteerAngleMultiplayer; }
-  float OffsetToTargetPoint() const { return _baseConfig.OffsetToTargetPoint; }
-  float SpeedFactorToTargetPoint() const { return _baseConfig.SpeedFactorToTargetPoint; }
-  float OffsetTurnPrediction() const { return _baseConfig.OffsetTurnPrediction; }
-  float SpeedFactorToTurnPrediction() const { return _baseConfig.SpeedFactorToTurnPrediction; }
-  float LookAngleSppedFactor() const { return _baseConfig.LookAngleSppedFactor; }
-  float ReverseWaitTime() const { return _baseConfig.ReverseWaitTime; }
-  float ReverseTime() const { return _baseConfig.ReverseTime; }
-  float BetweenReverseTimeForReset() const { return _baseConfig.BetweenReverseTimeForReset; }
+  float MaxSpeed() const { return _baseAIConfig.MaxSpeed; }
+  float MinSpeed() const { return _baseAIConfig.MinSpeed; }
+  float SetSteerAngleMultiplayer() const { return _baseAIConfig.SetSteerAngleMultiplayer; }
+  float OffsetToTargetPoint() const { return _baseAIConfig.OffsetToTargetPoint; }
+  float SpeedFactorToTargetPoint() const { return _baseAIConfig.SpeedFactorToTargetPoint; }
+  float OffsetTurnPrediction() const { return _baseAIConfig.OffsetTurnPrediction; }
+  float SpeedFactorToTurnPrediction() const { return _baseAIConfig.SpeedFactorToTurnPrediction; }
+  float LookAngleSppedFactor() const { return _baseAIConfig.LookAngleSppedFactor; }
+  float ReverseWaitTime() const { return _baseAIConfig.ReverseWaitTime; }
+  float ReverseTime() const { return _baseAIConfig.ReverseTime; }
+  float BetweenReverseTimeForReset() const { return _baseAIConfig.BetweenReverseTimeForReset; }
 
   void OnStarted() override;
   void OnZoneEntered(Collider& other) override;
@@ -71,8 +71,7 @@ class BaseAIControl : public Component, public ICarControl {
 
   /// Degrees from the car's nose, positive to the right.
   float LookAngle(Vec3 point) const;
-  /// Lower for a bend that lies at that angle.
-  float SpeedFor(float lookAngle, float topSpeed) const;
+  float SpeedFor(float lookAngle, float topSpeed) const { return _baseAIConfig.SpeedFor(lookAngle, topSpeed); }
   float PedalFor(float targetSpeed) const;
   void SteerToward(Vec3 point);
   void Park();
@@ -86,7 +85,7 @@ class BaseAIControl : public Component, public ICarControl {
 
  private:
   Ref<CarController> _car;
-  Vantor::BaseAIConfig _baseConfig;
+  Vantor::BaseAIConfig _baseAIConfig;
   LayerMask _aiDetectionMask;
   Ref<AITrigger> _activeTrigger;
   float _vertical = 0;

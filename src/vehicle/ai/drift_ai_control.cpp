@@ -12,7 +12,7 @@ constexpr float HandBrakePedal = -0.1f;  // it pulls the hand brake in place of 
 
 void DriftAIControl::OnStarted() {
   PositioningAIControl::OnStarted();
-  _config = ConfigFrom(&DriftAIConfigAsset::DriftAIConfig);
+  _driftAIConfig = ConfigFrom(&DriftAIConfigAsset::DriftAIConfig);
 }
 
 void DriftAIControl::ForwardMove() {

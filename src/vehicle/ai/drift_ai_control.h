@@ -7,9 +7,9 @@ namespace wd::Vantor {
 /// Aims deep into bends, and enters the sharp ones on the hand brake.
 class DriftAIControl : public PositioningAIControl {
  public:
-  float ObstacleHitDistance() const { return _config.ObstacleHitDistance; }
-  float HitPointHeight() const { return _config.HitPointHeight; }
-  float HitDellayTime() const { return _config.HitDellayTime; }
+  float ObstacleHitDistance() const { return _driftAIConfig.ObstacleHitDistance; }
+  float HitPointHeight() const { return _driftAIConfig.HitPointHeight; }
+  float HitDellayTime() const { return _driftAIConfig.HitDellayTime; }
 
   void OnStarted() override;
 
@@ -21,7 +21,7 @@ class DriftAIControl : public PositioningAIControl {
   float SpeedInTraffic(float freeSpeed) const;
   void UpdateMainHit();
 
-  DriftAIConfig _config;
+  DriftAIConfig _driftAIConfig;
   Sighting _ahead;
   float _lastMainHitTime = 0;
 };

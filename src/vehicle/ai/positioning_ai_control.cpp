@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 
 namespace wd::Vantor {
@@ -32,11 +33,19 @@ void PositioningAIControl::FindNearestPoint() {
 }
 
 void PositioningAIControl::OnPhysicsStep() {
+  if (!AIPath) return LosePath();
   if (Finished()) return Park();
   UpdateProgress();
   if (Reverse()) return ReverseMove();
   ForwardMove();
   UpdateHits();
+}
+
+/// Its path was destroyed under it: the car stops where it is.
+void PositioningAIControl::LosePath() {
+  Log::Error("[{}] AI driver lost its AIPath", Owner().Name);
+  Park();
+  SetEnabled(false);
 }
 
 void PositioningAIControl::UpdateProgress() {

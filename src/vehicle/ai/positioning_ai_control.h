@@ -16,7 +16,7 @@ class PositioningAIControl : public BaseAIControl {
   float ProgressDistance() const { return _progressDistance; }
   const RoutePoint& ProgressPoint() const { return _progressPoint; }
   float SpeedLimit() const { return _progressPoint.SpeedLimit; }
-  bool Finished() const { return !AIPath->LoopedPath && _progressDistance >= AIPath->Length(); }
+  bool Finished() const { return AIPath && !AIPath->LoopedPath && _progressDistance >= AIPath->Length(); }
 
   bool KeepsControl() const override { return true; }
 
@@ -32,6 +32,7 @@ class PositioningAIControl : public BaseAIControl {
 
  private:
   void FindNearestPoint();
+  void LosePath();
   void UpdateProgress();
   void SetProgress(float distance);
 

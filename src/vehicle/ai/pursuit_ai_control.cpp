@@ -6,7 +6,7 @@ namespace wd::Vantor {
 
 void PursuitAIControl::OnStarted() {
   BaseAIControl::OnStarted();
-  if (IsEnabled() && HasTarget()) _config = ConfigFrom(&PursuitAIConfigAsset::PursuitAIConfig);
+  if (IsEnabled() && HasTarget()) _pursuitAIConfig = ConfigFrom(&PursuitAIConfigAsset::PursuitAIConfig);
 }
 
 bool PursuitAIControl::HasTarget() {

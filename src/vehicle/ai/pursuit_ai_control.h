@@ -12,11 +12,11 @@ class PursuitAIControl : public BaseAIControl {
 
   bool InPursuit() const { return _inPursuit; }
 
-  LayerMask ObstacleHitMask() const { return _config.ObstacleHitMask; }
-  float HitPointHeight() const { return _config.HitPointHeight; }
-  float VisibilityArea() const { return _config.VisibilityArea; }
-  float VisibilityAreaIgnoreObstacle() const { return _config.VisibilityAreaIgnoreObstacle; }
-  float HitDellayTime() const { return _config.HitDellayTime; }
+  LayerMask ObstacleHitMask() const { return _pursuitAIConfig.ObstacleHitMask; }
+  float HitPointHeight() const { return _pursuitAIConfig.HitPointHeight; }
+  float VisibilityArea() const { return _pursuitAIConfig.VisibilityArea; }
+  float VisibilityAreaIgnoreObstacle() const { return _pursuitAIConfig.VisibilityAreaIgnoreObstacle; }
+  float HitDellayTime() const { return _pursuitAIConfig.HitDellayTime; }
 
   void OnStarted() override;
   void OnPhysicsStep() override;
@@ -27,7 +27,7 @@ class PursuitAIControl : public BaseAIControl {
   void UpdateHit();
   bool SeesTarget(Vec3 direction) const;
 
-  PursuitAIConfig _config;
+  PursuitAIConfig _pursuitAIConfig;
   float _lastHitTime = 0;
   bool _inPursuit = false;
 };

@@ -15,7 +15,7 @@ constexpr float UnhurriedShift = 0.2f;  // share of the sideways speed with nobo
 void RaceAIControl::OnStarted() {
   PositioningAIControl::OnStarted();
   if (!IsEnabled()) return;
-  _config = ConfigFrom(&RaceAIConfigAsset::RaceAIConfig);
+  _raceAIConfig = ConfigFrom(&RaceAIConfigAsset::RaceAIConfig);
   StartHits();
 }
 

@@ -12,15 +12,15 @@ class RaceAIControl : public PositioningAIControl {
   /// Metres to the right of the route.
   float CurrentHorizontalOffset() const { return _currentHorizontalOffset; }
 
-  float Aggressiveness() const { return _config.Aggressiveness; }
-  float ObstacleHitDistance() const { return _config.ObstacleHitDistance; }
-  float HitPointHeight() const { return _config.HitPointHeight; }
-  float ChangeHorizontalOffsetSpeed() const { return _config.ChangeHorizontalOffsetSpeed; }
-  float OffsetForMainHitPoints() const { return _config.OffsetForMainHitPoints; }
-  float OffsetForMainHitDirections() const { return _config.OffsetForMainHitDirections; }
-  float OffsetForAdditionalHitPoints() const { return _config.OffsetForAdditionalHitPoints; }
-  float MainHitDellayTime() const { return _config.MainHitDellayTime; }
-  float AdditionalHitDellayTime() const { return _config.AdditionalHitDellayTime; }
+  float Aggressiveness() const { return _raceAIConfig.Aggressiveness; }
+  float ObstacleHitDistance() const { return _raceAIConfig.ObstacleHitDistance; }
+  float HitPointHeight() const { return _raceAIConfig.HitPointHeight; }
+  float ChangeHorizontalOffsetSpeed() const { return _raceAIConfig.ChangeHorizontalOffsetSpeed; }
+  float OffsetForMainHitPoints() const { return _raceAIConfig.OffsetForMainHitPoints; }
+  float OffsetForMainHitDirections() const { return _raceAIConfig.OffsetForMainHitDirections; }
+  float OffsetForAdditionalHitPoints() const { return _raceAIConfig.OffsetForAdditionalHitPoints; }
+  float MainHitDellayTime() const { return _raceAIConfig.MainHitDellayTime; }
+  float AdditionalHitDellayTime() const { return _raceAIConfig.AdditionalHitDellayTime; }
 
   void OnStarted() override;
 
@@ -38,7 +38,7 @@ class RaceAIControl : public PositioningAIControl {
   float WantedOffset(const RoutePoint& target) const;
   void MoveAside(const RoutePoint& target);
 
-  RaceAIConfig _config;
+  RaceAIConfig _raceAIConfig;
   float _currentHorizontalOffset = 0;
   Sighting _ahead;
   std::array<Vec3, 3> _mainHitPoints;  // at the nose, by Ray

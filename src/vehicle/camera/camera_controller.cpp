@@ -24,7 +24,7 @@ Camera* FindTaggedCamera() {
 }
 
 bool AreAlike(const Pose& a, const Pose& b) {
-  return LengthSquared(a.Position - b.Position) < 1e-8f && std::abs(glm::dot(a.Rotation, b.Rotation)) > 0.999999f;
+  return LengthSquared(a.Position - b.Position) < 1e-10f && std::abs(glm::dot(a.Rotation, b.Rotation)) > 0.999999f;
 }
 
 }  // namespace
@@ -46,14 +46,14 @@ bool CameraController::Initialize(VehicleController* vehicle) {
   Car()->OnConnectTrailer.Add(*this, [this] { SoftMoveCamera(); });
   Car()->AfterResetVehicleAction.Add(*this, &CameraController::OnResetCar);
   _prevCarSpeed = Car()->CurrentSpeed();
+  CenterPivots();
   FindCamera();
   _preInitializedFOV = MainCamera->FieldOfView;
 
   const int stored = StoredSettings::GetInt(StoredKey());
-  _activePresetIndex = stored >= 0 && stored < int(CameraPresets.size()) ? stored : 0;
-  CenterPivots();
-  UpdateActiveCamera(true);
+  SelectView(stored >= 0 && stored < int(CameraPresets.size()) ? stored : 0);
   Owner().SetWorldPose({TargetPoint(), Car()->Owner().Rotation()});
+  UpdateActiveCamera(true);
   return true;
 }
 
@@ -82,13 +82,25 @@ bool CameraController::IsUsable(const CameraPreset& view) const {
   return !view.IsFirstPerson || !Car() || Car()->FirstPersonCameraPos;
 }
 
+int CameraController::UsableFrom(int index) const {
+  const int last = int(CameraPresets.size()) - 1;
+  for (int step = 0; step <= last; ++step) {
+    const int view = MathExtentions::Repeat(index + step, 0, last);
+    if (IsUsable(CameraPresets[view])) return view;
+  }
+  return MathExtentions::Repeat(index, 0, last);
+}
+
 Object* CameraController::Eye() const {
   return Car() && ActivePreset().IsFirstPerson ? Car()->FirstPersonCameraPos.Get() : nullptr;
 }
 
-Vec3 CameraController::TargetPoint() const {
+Vec3 CameraController::TargetPoint() {
   if (!Car() || !Car()->IsAssembled()) return Owner().Position();
-  return Eye() ? Eye()->Position() : Car()->Owner().TransformPoint(Car()->Bounds().Center());
+  if (std::exchange(_currentFrame, Time::Frame()) != Time::Frame()) {
+    _targetPoint = Eye() ? Eye()->Position() : Car()->Owner().TransformPoint(Car()->Bounds().Center());
+  }
+  return _targetPoint;
 }
 
 float CameraController::TargetSize() const {
@@ -96,34 +108,38 @@ float CameraController::TargetSize() const {
   return Car()->Size() + (Car()->ConnectedTrailer() ? Car()->ConnectedTrailer()->Size() : 0);
 }
 
-void CameraController::SelectFrom(int index) {
-  const int last = int(CameraPresets.size()) - 1;
-  for (int tries = 0; tries <= last; ++tries) {
-    _activePresetIndex = MathExtentions::Repeat(index + tries, 0, last);
-    if (IsUsable(ActivePreset())) break;
-  }
-  StoredSettings::SetInt(StoredKey(), _activePresetIndex);
-  _limitedHorizontalRotation = 0;
-  HorizontalRotation->SetLocalPosition({});  // the head looks ahead again
+Pose CameraController::ViewPose() const {
+  return {ActivePreset().GetLocalPosition(TargetSize()), ActivePreset().GetLocalRotation(TargetSize())};
+}
+
+void CameraController::SelectView(int index) {
+  _activePresetIndex = index;
+  _currentFrame = -1;  // the point to follow may have moved to the eye, or away from it
 }
 
 void CameraController::SetNextCamera() {
-  SelectFrom(_activePresetIndex + 1);
+  SelectView(UsableFrom(_activePresetIndex + 1));
+  _limitedHorizontalRotation = 0;
+  HorizontalRotation->SetLocalPosition({});  // the head looks ahead again
+  StoredSettings::SetInt(StoredKey(), _activePresetIndex);
   SoftMoveCamera();
 }
 
 void CameraController::SoftMoveCamera(bool needCheckObstacles) {
-  UpdateActiveCamera(!Owner().IsActive());
+  UpdateActiveCamera(false);
   _glide.Stop();
-  if (Owner().IsActive()) _glide = StartRoutine(Glide(needCheckObstacles));
+  if (Owner().IsActive()) {
+    _glide = StartRoutine(Glide(needCheckObstacles));
+  } else {
+    UpdateActiveCamera(true);  // no routine runs on an unbound rig, so it takes the view at once
+  }
 }
 
 void CameraController::UpdateActiveCamera(bool fastCameraRotation) {
-  if (!IsUsable(ActivePreset())) SelectFrom(_activePresetIndex + 1);
+  if (UsableFrom(_activePresetIndex) != _activePresetIndex) return SetNextCamera();
   if (!fastCameraRotation) return;
-  const CameraPreset& view = ActivePreset();
-  if (view.EnableRotation) CenterPivots();
-  PlaceHolder({view.GetLocalPosition(TargetSize()), view.GetLocalRotation(TargetSize())});
+  if (ActivePreset().EnableRotation) CenterPivots();
+  PlaceHolder(ViewPose());
 }
 
 void CameraController::OnResetCar() {
@@ -144,9 +160,8 @@ void CameraController::PlaceHolder(const Pose& pose) {
 }
 
 Routine CameraController::Glide(bool needCheckObstacles) {
-  const Pose target{ActivePreset().GetLocalPosition(TargetSize()), ActivePreset().GetLocalRotation(TargetSize())};
+  const Pose target = ViewPose();
   Pose pose{CameraParentTransform->LocalPosition(), CameraParentTransform->LocalRotation()};
-  co_await WaitEndOfFrame();
   while (!AreAlike(pose, target)) {
     const float share = Time::Delta() * ChangeCameraSpeed;
     pose = {Lerp(pose.Position, target.Position, share), Lerp(pose.Rotation, target.Rotation, share)};
@@ -154,8 +169,6 @@ Routine CameraController::Glide(bool needCheckObstacles) {
     if (!needCheckObstacles || !CheckObstacles()) ApplyGForce();
     co_await WaitEndOfFrame();
   }
-  PlaceHolder(target);
-  if (!CheckObstacles()) ApplyGForce();
 }
 
 }  // namespace wd::Vantor

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+
 #include "engine/core/random.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "vehicle/camera/camera_preset.h"
 #include "vehicle/input/car_controller_input.h"
@@ -26,7 +29,12 @@ class CameraController : public InitializePlayer {
   int ActivePresetIndex() const { return _activePresetIndex; }
   const CameraPreset& ActivePreset() const { return CameraPresets.at(_activePresetIndex); }
   bool CameraWasRotatedManually() const { return _timerAfterMouseMove > 0; }
-  Vec3 TargetPoint() const;
+  /// Degrees that the yaw pivot is turning to.
+  float TargetHorizontalRotation() const { return _targetHorizontalRotation; }
+  /// The change of speed in a physics step, smoothed, in m/s.
+  float CarSpeedDelta() const { return _carSpeedDelta; }
+  /// What the rig follows, worked out once a frame.
+  Vec3 TargetPoint();
 
   /// Passes over views that the car has no eye point for.
   void SetNextCamera();
@@ -44,9 +52,12 @@ class CameraController : public InitializePlayer {
  private:
   std::string StoredKey() const;
   bool IsUsable(const CameraPreset& view) const;
-  void SelectFrom(int index);
+  /// The first view from `index` on that the car can use; `index` itself when none can.
+  int UsableFrom(int index) const;
+  void SelectView(int index);
   Object* Eye() const;
   float TargetSize() const;
+  Pose ViewPose() const;
   void FindCamera();
   void CenterPivots();
   void PlaceHolder(const Pose& pose);
@@ -59,14 +70,20 @@ class CameraController : public InitializePlayer {
   void TurnPivots();
   void UpdateFieldOfView(float speedShare);
   bool CheckObstacles();
+  const RaycastHit* FindObstacle(Vec3 root, Vec3 direction);
   void ApplyGForce();
+  /// The smoothed change of speed, drawn between the last two steps as the bodies are.
+  float ShownSpeedDelta() const;
   void UpdateShake();
 
   int _activePresetIndex = -1;
+  long _currentFrame = -1;  // of the cached target point
+  Vec3 _targetPoint;
   std::optional<float> _preInitializedFOV;
   RoutineHandle _glide;
   Vec3 _localCameraPos;
   float _rayDistance = 0;
+  std::array<RaycastHit, 4> _hits;  // the obstacle cast writes here, every frame
 
   bool _manualRotation = false;
   float _timerAfterMouseMove = 0;
@@ -75,8 +92,9 @@ class CameraController : public InitializePlayer {
   float _targetVerticalRotation = 0;
 
   float _prevCarSpeed = 0;
-  float _carSpeedDelta = 0;    // m/s a step, smoothed
-  float _shownSpeedDelta = 0;  // the same, eased from frame to frame so that the steps do not show
+  float _carSpeedDelta = 0;  // m/s a step, smoothed
+  float _prevCarSpeedDelta = 0;
+  float _lastStepTime = 0;  // s
   Vec3 _currentShakeCameraPos;
   Vec3 _targetShakeCameraPos;
   RandomStream _shakeRandom;  // its own, so that the frame rate cannot change what the game draws

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <span>
+
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
 #include "vehicle/camera/camera_controller.h"
@@ -5,10 +8,9 @@
 namespace wd::Vantor {
 namespace {
 
-constexpr float FullSpeed = 100;       // m/s
-constexpr float RayStart = 0.2f;       // m from the root
-constexpr float LevelUpToSlope = 30;   // degrees
-constexpr float GForceEasingRate = 8;  // 1/s
+constexpr float FullSpeed = 100;      // m/s
+constexpr float RayStart = 0.2f;      // m from the root
+constexpr float LevelUpToSlope = 30;  // degrees
 
 bool MovesAcross(const VehicleController& car) { return LengthSquared(Flattened(car.RB().Velocity)) > 0.1f; }
 
@@ -17,7 +19,9 @@ bool MovesAcross(const VehicleController& car) { return LengthSquared(Flattened(
 void CameraController::OnPhysicsStep() {
   if (!Car()) return;
   const float gained = Car()->CurrentSpeed() - std::exchange(_prevCarSpeed, Car()->CurrentSpeed());
+  _prevCarSpeedDelta = _carSpeedDelta;
   _carSpeedDelta = Lerp(_carSpeedDelta, gained, ActivePreset().GForceLerp);
+  _lastStepTime = Time::Now();
 }
 
 void CameraController::OnLateFrame() {
@@ -31,7 +35,6 @@ void CameraController::OnLateFrame() {
   Owner().SetWorldPose({TargetPoint() + lead, rotation});
   TurnPivots();
   UpdateFieldOfView(speedShare);
-  _shownSpeedDelta = Lerp(_shownSpeedDelta, _carSpeedDelta, DampingShare(GForceEasingRate, Time::Delta()));
   if (!_glide.IsRunning() && !CheckObstacles()) ApplyGForce();
   UpdateShake();
 }
@@ -111,26 +114,36 @@ void CameraController::UpdateFieldOfView(float speedShare) {
 bool CameraController::CheckObstacles() {
   CameraParentTransform->SetLocalPosition(_localCameraPos + _currentShakeCameraPos);
   if (!ActivePreset().CheckObstacles || _rayDistance <= RayStart) return false;
-
   const Vec3 root = Owner().Position();
   const Vec3 direction = Normalized(CameraParentTransform->Position() - root);
-  if (direction == Vec3{}) return false;
-  for (const RaycastHit& hit :
-       Physics::RaycastAll(root + direction * RayStart, direction, _rayDistance - RayStart, {ObstacleMask})) {
-    if (!hit.Other || hit.Other->Body()) continue;
-    const float distance = std::max(RayStart + hit.Distance - DistanceToObstacle, ClosestApproach);
-    CameraParentTransform->SetPosition(root + direction * std::min(distance, _rayDistance));
-    return true;
+  const RaycastHit* obstacle = direction == Vec3{} ? nullptr : FindObstacle(root, direction);
+  if (!obstacle) return false;
+  const float distance = std::max(RayStart + obstacle->Distance - DistanceToObstacle, ClosestApproach);
+  CameraParentTransform->SetPosition(root + direction * std::min(distance, _rayDistance));
+  return true;
+}
+
+/// The nearest hit on something that stays put: a loose body would only push the camera about.
+const RaycastHit* CameraController::FindObstacle(Vec3 root, Vec3 direction) {
+  const int count =
+      Physics::RaycastNonAlloc(root + direction * RayStart, direction, _rayDistance - RayStart, _hits, {ObstacleMask});
+  for (const RaycastHit& hit : std::span(_hits).first(std::size_t(count))) {
+    if (hit.Other && !hit.Other->Body()) return &hit;
   }
-  return false;
+  return nullptr;
 }
 
 void CameraController::ApplyGForce() {
   const CameraPreset& view = ActivePreset();
   if (!view.EnableGForceOffset) return;
-  const float multiplier = _shownSpeedDelta > 0 ? view.AccelerationGForceMultiplier : view.BrakeGForceMultiplier;
-  const Vec3 lag = Axis::Forward * (_shownSpeedDelta * multiplier);
+  const float speedDelta = ShownSpeedDelta();
+  const float multiplier = speedDelta > 0 ? view.AccelerationGForceMultiplier : view.BrakeGForceMultiplier;
+  const Vec3 lag = Axis::Forward * (speedDelta * multiplier);
   CameraParentTransform->SetLocalPosition(CameraParentTransform->LocalPosition() - lag);
+}
+
+float CameraController::ShownSpeedDelta() const {
+  return Lerp(_prevCarSpeedDelta, _carSpeedDelta, (Time::Now() - _lastStepTime) / Time::PhysicsStep);
 }
 
 void CameraController::UpdateShake() {

@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 
 namespace wd::Vantor {
@@ -15,14 +16,20 @@ namespace {
 constexpr float FullSpraySpeed = 30;  // m/s
 constexpr float SmallestSpray = 1;    // m
 constexpr float MarkLift = 0.05f;     // m
+constexpr std::string_view EffectsHolderName = "Effects Holder";
 
-/// How the tread moves over the ground, in units of slip.
+/// How the tread moves over the ground, in units of slip: along the road under the wheel's axle, and across it.
 Vec3 SlipVector(const Wheel& wheel) {
   const WheelHit& hit = wheel.GetHit();
-  const Vec3 heading =
-      wheel.Owner().TransformDirection(AngleAxis(wheel.WheelCollider().SteerAngle, Axis::Up) * Axis::Forward);
-  const Vec3 forward = Normalized(ProjectOnPlane(heading, hit.Normal));
-  return glm::cross(hit.Normal, forward) * hit.SidewaysSlip - forward * hit.ForwardSlip;
+  const Vec3 forward = Normalized(glm::cross(wheel.Rotation() * Axis::Right, hit.Normal));
+  const Vec3 sideways = glm::cross(hit.Normal, forward);
+  return sideways * hit.SidewaysSlip - forward * hit.ForwardSlip;
+}
+
+/// One for the scene, shared by every vehicle in it.
+Object& EffectsHolder() {
+  Object* holder = Scene::FindByName(EffectsHolderName);
+  return holder ? *holder : Object::Create(std::string(EffectsHolderName));
 }
 
 }  // namespace
@@ -35,8 +42,7 @@ void VehicleVFX::OnCreated() {
   _vehicle->CollisionAction.Add(*this, &VehicleVFX::PlayCollisionParticles);
   _vehicle->CollisionStayAction.Add(*this, &VehicleVFX::CollisionStay);
 
-  if (!_effectsHolder) _effectsHolder = Object::Create("Effects Holder");
-  _parentForEffects = _effectsHolder->AddChild(fmt::format("Effects for {}", _vehicle->Owner().Name));
+  _parentForEffects = EffectsHolder().AddChild(fmt::format("Effects for {}", _vehicle->Owner().Name));
   for (const auto& wheel : _vehicle->Wheels) _activeTrails[wheel] = nullptr;
 }
 
@@ -50,6 +56,7 @@ void VehicleVFX::OnDestroyed() {
 }
 
 void VehicleVFX::OnFrame() {
+  FreeFadedTrails();
   if (Time::Delta() == 0) return;  // particles would pile up during a pause
   const float strength = _random.Value();
   for (const auto& wheel : _vehicle->Wheels) {
@@ -108,13 +115,20 @@ TrailRenderer& VehicleVFX::GetTrail(Vec3 position) {
 
 void VehicleVFX::SetTrailAsFree(TrailRenderer& trail) {
   trail.Owner().SetParent(_parentForEffects.Get());
-  StartRoutine(FreeOnceFaded(trail));
+  _fadingTrails.push_back({trail, Time::Now() + trail.Lifetime});
 }
 
-Routine VehicleVFX::FreeOnceFaded(Ref<TrailRenderer> trail) {
-  co_await WaitSeconds(trail->Lifetime);
-  trail->Owner().SetActive(false);
-  _freeTrails.push_back(trail);
+/// Kept by the time that each mark is gone, so that it comes back to the pool also after the vehicle has been away.
+void VehicleVFX::FreeFadedTrails() {
+  std::erase_if(_fadingTrails, [this](const FadingTrail& fading) {
+    if (!Clock::HasReached(Time::Now(), fading.FadedAt)) return false;
+    if (TrailRenderer* trail = fading.Trail.Get()) {
+      trail->Clear();
+      trail->Owner().SetActive(false);
+      _freeTrails.push_back(*trail);
+    }
+    return true;
+  });
 }
 
 void VehicleVFX::PlayCollisionParticles(VehicleController& vehicle, const Collision& collision) {

@@ -39,13 +39,17 @@ class VehicleVFX : public Component {
   void GiveUp();
 
  private:
-  void SprayGround(const Wheel& wheel, bool hasSlip, float strength);
-  Routine FreeOnceFaded(Ref<TrailRenderer> trail);
+  struct FadingTrail {
+    Ref<TrailRenderer> Trail;
+    double FadedAt = 0;  // s of game time
+  };
 
-  static inline Ref<Object> _effectsHolder;
+  void SprayGround(const Wheel& wheel, bool hasSlip, float strength);
+  void FreeFadedTrails();
 
   Ref<VehicleController> _vehicle;
   std::map<Ref<Wheel>, Ref<TrailRenderer>> _activeTrails;
+  std::vector<FadingTrail> _fadingTrails;
   std::deque<Ref<TrailRenderer>> _freeTrails;
   Ref<Object> _parentForEffects;
   float _lastCollisionTime = -Infinity;

@@ -10,11 +10,9 @@ namespace wd::Vantor {
 namespace {
 
 template <class Test>
-const Touch* FindFinger(Test test) {
-  for (const Touch& touch : Input::Touches()) {
-    if (!touch.IsLifted() && test(touch)) return &touch;
-  }
-  return nullptr;
+const Touch* FindTouch(const std::vector<Touch>& touches, Test test) {
+  const auto found = std::ranges::find_if(touches, test);
+  return found != touches.end() ? &*found : nullptr;
 }
 
 }  // namespace
@@ -47,16 +45,36 @@ void CarControllerInput::OnFrame() {
 }
 
 void CarControllerInput::DragCameraByTouch() {
-  const Touch* finger = FindFinger([this](const Touch& touch) { return touch.FingerId == _rotateTouchId; });
-  if (!finger) {
-    // A drag starts with a new finger beside the controls; once under way, any finger there takes it over.
-    finger = FindFinger([this](const Touch& touch) {
-      return (_manualCameraRotation || touch.Phase == TouchPhase::Began) && !IsOverUi(touch.Position);
-    });
+  const std::vector<Touch>& touches = Input::Touches();
+  const int touchCount = int(touches.size());
+  if (touchCount > _touchCount && !_manualCameraRotation) TakeNewTouch(touches);
+  if (touchCount < _touchCount && _manualCameraRotation) HandOverRotation(touches);
+  _touchCount = touchCount;
+
+  if (const Touch* touch = FindTouch(touches, [this](const Touch& t) { return t.FingerId == _rotateTouchId; })) {
+    _viewDelta = touch->Delta;
+  } else {
+    _rotateTouchId = NoFinger;
   }
-  _manualCameraRotation = finger != nullptr;
-  _rotateTouchId = finger ? finger->FingerId : NoFinger;
-  if (finger) _viewDelta = finger->Delta;
+}
+
+/// A finger that comes down beside the controls turns the camera; one on a control is followed, but turns nothing.
+void CarControllerInput::TakeNewTouch(const std::vector<Touch>& touches) {
+  _rotateTouchId = NoFinger;
+  const Touch* touch = FindTouch(touches, [](const Touch& t) { return t.Phase == TouchPhase::Began; });
+  if (!touch) return;
+  _rotateTouchId = touch->FingerId;
+  if (!IsOverUi(touch->Position)) _manualCameraRotation = true;
+}
+
+/// Once the turning finger has lifted, another that lies beside the controls carries on.
+void CarControllerInput::HandOverRotation(const std::vector<Touch>& touches) {
+  _manualCameraRotation = false;
+  _rotateTouchId = NoFinger;
+  const Touch* touch = FindTouch(touches, [](const Touch& t) { return !IsOverUi(t.Position); });
+  if (!touch) return;
+  _rotateTouchId = touch->FingerId;
+  _manualCameraRotation = true;
 }
 
 void CarControllerInput::DragCameraByMouse() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/input.h"
 #include "vehicle/base/initialize_player.h"
 #include "vehicle/input/car_bindings.h"
 #include "vehicle/lights/car_lighting.h"
@@ -24,6 +25,8 @@ class CarControllerInput : public InitializePlayer, public ICarControl, public C
   /// This frame's drag on the camera, in pixels or units of the mouse axes.
   Vec2 ViewDelta() const { return _viewDelta; }
   bool ManualCameraRotation() const { return _manualCameraRotation; }
+  /// The finger that turns the camera, or -1.
+  int RotateTouchId() const { return _rotateTouchId; }
   bool IsFirstPlayer() const { return _isFirstPlayer; }
   /// A key or a stick is turning the wheel, and schemes that steer all the time should give way.
   bool IsSteeredByDevice() const { return _isSteeredByDevice; }
@@ -59,6 +62,8 @@ class CarControllerInput : public InitializePlayer, public ICarControl, public C
 
   void SwitchTurns(TurnsStates state);
   void DragCameraByTouch();
+  void TakeNewTouch(const std::vector<Touch>& touches);
+  void HandOverRotation(const std::vector<Touch>& touches);
   void DragCameraByMouse();
   void ReadDevices();
   void ReadBindings();
@@ -80,6 +85,7 @@ class CarControllerInput : public InitializePlayer, public ICarControl, public C
 
   Vec2 _viewDelta;
   bool _manualCameraRotation = false;
+  int _touchCount = 0;  // seen in the previous frame
   int _rotateTouchId = NoFinger;
 };
 

@@ -29,19 +29,22 @@ class LightObject : public GlassDO {
   void InitDamageObject() override;
   void RestoreObject() override;
   void OnStarted() override;
+  void OnActivated() override;
 
  protected:
   void DoDeath() override;
 
  private:
-  Routine Fade(bool on, bool atOnce);
-  void ShowGlass();
+  /// Makes the glass, the glow and the light source agree with `LightIsOn`; the one place that shows them.
+  void ShowState(bool atOnce);
+  Routine Fade(bool on);
+  void ShowGlow(bool lit);
   void ShowLight(bool shown);
   void SetAnimatorFlag(const std::string& flag, bool value);
 
   Ref<Animator> _lightsAnimator;
   RoutineHandle _fade;
-  bool _isSoftSwitchReady = false;
+  MaterialPtr _materialForSoftSwitch;  // set once the soft switch is ready
   bool _lightIsOn = false;
 };
 

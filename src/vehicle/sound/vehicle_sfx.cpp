@@ -51,12 +51,22 @@ void VehicleSFX::RemoveStudioListiner() {
 
 void VehicleSFX::PlayGlassShards(GlassShardsType type, Vec3 position) {
   if (type == GlassShardsType::None) return;
-  const int index = int(type) - 1;
-  if (Time::RealNow() - _lastShardsTimes[index] <= MinTimeBetweenShards) return;
-  _lastShardsTimes[index] = Time::RealNow();
-  const std::array clips{EasyShardsClip, MediumShardsClip, HardShardsClip};
-  AudioSource* speaker = AudioSource::PlayAtPoint(clips[index], position);
+  const auto [clip, lastPlayTime] = ShardsOf(type);
+  if (Time::RealNow() - lastPlayTime <= MinTimeBetweenShards) return;
+  lastPlayTime = Time::RealNow();
+  AudioSource* speaker = AudioSource::PlayAtPoint(clip, position);
   if (speaker && OtherEffectsSource) MixLike(*OtherEffectsSource, *speaker);
+}
+
+std::pair<const AudioClipPtr&, float&> VehicleSFX::ShardsOf(GlassShardsType type) {
+  switch (type) {
+    case GlassShardsType::Easy:
+      return {EasyShardsClip, _easyLastPlayTime};
+    case GlassShardsType::Medium:
+      return {MediumShardsClip, _mediumLastPlayTime};
+    default:
+      return {HardShardsClip, _hardLastPlayTime};
+  }
 }
 
 VehicleController* VehicleSFX::Vehicle() {

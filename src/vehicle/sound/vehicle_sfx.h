@@ -1,7 +1,7 @@
 #pragma once
 
-#include <array>
 #include <map>
+#include <utility>
 
 #include "engine/audio/audio_source.h"
 #include "vehicle/base/collision_rule.h"
@@ -93,6 +93,8 @@ class VehicleSFX : public Component {
   AudioClipPtr GetClipForFriction(int layer, float collisionMagnitude) const;
   void UpdateFrictions();
   void PlayCollisionSound(VehicleController& vehicle, const Collision& collision);
+  /// The clip of a kind of glass, and when it last sounded.
+  std::pair<const AudioClipPtr&, float&> ShardsOf(GlassShardsType type);
   AudioClipPtr GetClipForCollision(int layer, float collisionMagnitude, float& magnitudeDivider) const;
 
   Ref<VehicleController> _vehicle;
@@ -101,7 +103,9 @@ class VehicleSFX : public Component {
   std::map<AudioClipPtr, float> _lastPlaySoundTime;
   AudioClipPtr _currentFrictionClip;
   float _lastCollisionTime = -Infinity;
-  std::array<float, 3> _lastShardsTimes{};  // real time, for Easy, Medium and Hard
+  float _easyLastPlayTime = 0;  // s of real time
+  float _mediumLastPlayTime = 0;
+  float _hardLastPlayTime = 0;
 };
 
 }  // namespace wd::Vantor

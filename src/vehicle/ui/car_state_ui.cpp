@@ -59,13 +59,19 @@ bool CarStateUI::Initialize(VehicleController* vehicle) {
 }
 
 void CarStateUI::Uninitialize() {
+  StopWatching();
+  for (const auto& image : std::exchange(_wheelImages, {})) {
+    if (image) image->Owner().Destroy();
+  }
+  InitializePlayer::Uninitialize();
+}
+
+void CarStateUI::StopWatching() {
   for (const auto& part : std::exchange(_watchedParts, {})) {
     if (!part) continue;
     part->OnChangeHealthAction.Remove(*this);
     part->OnDeathAction.Remove(*this);
   }
-  for (const auto& image : std::exchange(_wheelImages, {})) image->Owner().Destroy();
-  InitializePlayer::Uninitialize();
 }
 
 void CarStateUI::LayOutWheels() {
@@ -86,10 +92,17 @@ void CarStateUI::LayOutWheels() {
 
 void CarStateUI::Watch(DamageableObject& part, Image& image) {
   OnChangeHealthPart(part, image);
-  part.OnChangeHealthAction.Add(*this, [this, &part, icon = Ref(image)](float) { OnChangeHealthPart(part, *icon); });
+  part.OnChangeHealthAction.Add(*this, [this, &part, icon = Ref(image)](float) { ShowHealth(part, icon); });
   // A part that is killed outright tells of the change before its health falls.
-  part.OnDeathAction.Add(*this, [this, &part, icon = Ref(image)] { OnChangeHealthPart(part, *icon); });
+  part.OnDeathAction.Add(*this, [this, &part, icon = Ref(image)] { ShowHealth(part, icon); });
   _watchedParts.emplace_back(part);
+}
+
+void CarStateUI::ShowHealth(const DamageableObject& part, const Ref<Image>& icon) {
+  if (icon) return OnChangeHealthPart(part, *icon);
+  Log::Error("[{}] CarStateUI lost the icon of {}", Owner().Name, part.Owner().Name);
+  StopWatching();
+  SetEnabled(false);
 }
 
 void CarStateUI::OnChangeHealthPart(const DamageableObject& part, Image& image) const {

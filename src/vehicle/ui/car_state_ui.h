@@ -64,6 +64,8 @@ class CarStateUI : public InitializePlayer {
  private:
   void LayOutWheels();
   void Watch(DamageableObject& part, Image& image);
+  void ShowHealth(const DamageableObject& part, const Ref<Image>& icon);
+  void StopWatching();
   void UpdateSpeed();
   void UpdateGear(const CarController& car);
   void UpdateTachometer(const CarController& car);

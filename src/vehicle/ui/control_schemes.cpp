@@ -1,5 +1,6 @@
 #include "vehicle/ui/control_schemes.h"
 
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "vehicle/input/input_helper.h"
 
@@ -38,7 +39,18 @@ void ButtonControls::Init(CarControllerInput& userInput) {
 void SteerWheelControls::Init(CarControllerInput& userInput) {
   BaseControls::Init(userInput);
   WirePedals(Engage::OnHover);
-  SteerWheelUI->Init(userInput);
+  if (SteerWheelUI) SteerWheelUI->Init(userInput);
+}
+
+void SteerWheelControls::OnFrame() {
+  if (!SteerWheelUI) return LoseWheel();
+  Steer(SteerWheelUI->HorizontalControl());
+}
+
+/// The pedals still work; only the steering is gone.
+void SteerWheelControls::LoseWheel() {
+  Log::Error("[{}] SteerWheelControls without SteerWheelUI", Owner().Name);
+  SetEnabled(false);
 }
 
 void AccelerometerControls::Init(CarControllerInput& userInput) {

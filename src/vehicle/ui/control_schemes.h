@@ -46,7 +46,10 @@ class SteerWheelControls : public BaseControls {
   Ref<UI::SteerWheelUI> SteerWheelUI;
 
   void Init(CarControllerInput& userInput) override;
-  void OnFrame() override { Steer(SteerWheelUI->HorizontalControl()); }
+  void OnFrame() override;
+
+ private:
+  void LoseWheel();
 };
 
 class AccelerometerControls : public BaseControls {

@@ -19,6 +19,7 @@ class DisappearingText : public Component {
  private:
   void React(DisappearAction happened);
   Routine Disappear();
+  void LoseText();
 
   RoutineHandle _fade;
 };

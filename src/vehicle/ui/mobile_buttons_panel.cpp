@@ -1,5 +1,6 @@
 #include "vehicle/ui/mobile_buttons_panel.h"
 
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/io/stored_settings.h"
 #include "vehicle/base/extensions.h"
@@ -15,10 +16,16 @@ bool MobileButtonsPanel::ButtonsPanelIsOpen() { return StoredSettings::GetInt(Op
 void MobileButtonsPanel::SetButtonsPanelIsOpen(bool isOpen) { StoredSettings::SetInt(OpenKey, isOpen ? 1 : 0); }
 
 void MobileButtonsPanel::OnStarted() {
+  _rectTR = Owner().Get<RectTransform>();
+  if (!_rectTR || !OpenButton || !CloseButton) {
+    Log::Error("[{}] MobileButtonsPanel needs a RectTransform, an OpenButton and a CloseButton", Owner().Name);
+    SetEnabled(false);
+    return;
+  }
   OpenButton->OnClick.Add(*this, [this] { Choose(true); });
   CloseButton->OnClick.Add(*this, [this] { Choose(false); });
   SlideTo(ButtonsPanelIsOpen());
-  TransformExtensions::SetLocalY(Owner(), _targetY);
+  TransformExtensions::SetAnchoredY(*_rectTR, _targetY);
 }
 
 void MobileButtonsPanel::Choose(bool isOpen) {
@@ -33,8 +40,9 @@ void MobileButtonsPanel::SlideTo(bool isOpen) {
 }
 
 void MobileButtonsPanel::OnFrame() {
-  const float y = Owner().LocalPosition().y;
-  if (y != _targetY) TransformExtensions::SetLocalY(Owner(), MoveTowards(y, _targetY, OpenCloseSpeed * Time::Delta()));
+  const float y = _rectTR->AnchoredPosition().y;
+  if (y != _targetY)
+    TransformExtensions::SetAnchoredY(*_rectTR, MoveTowards(y, _targetY, OpenCloseSpeed * Time::Delta()));
 }
 
 }  // namespace wd::Vantor::UI

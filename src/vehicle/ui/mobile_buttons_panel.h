@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 
 namespace wd::Vantor::UI {
 
@@ -23,6 +24,7 @@ class MobileButtonsPanel : public Component {
   void Choose(bool isOpen);
   void SlideTo(bool isOpen);
 
+  Ref<RectTransform> _rectTR;
   float _targetY = 0;
 };
 

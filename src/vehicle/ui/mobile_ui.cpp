@@ -1,5 +1,6 @@
 #include "vehicle/ui/mobile_ui.h"
 
+#include "engine/core/log.h"
 #include "engine/io/stored_settings.h"
 #include "vehicle/base/extensions.h"
 #include "vehicle/base/game_controller.h"
@@ -21,6 +22,11 @@ void MobileUI::OnCreated() {
   SingletonGame::OnCreated();
   if (!GameSettings::IsMobilePlatform()) {
     Owner().SetActive(false);
+    return;
+  }
+  if (!UserInput) {
+    Log::Error("[{}] MobileUI without UserInput", Owner().Name);
+    SetEnabled(false);
     return;
   }
   for (const auto& scheme : AllControls) scheme->Init(*UserInput);

@@ -1,3 +1,6 @@
+#include <array>
+#include <span>
+
 #include "engine/core/random.h"
 #include "support/physics_test.h"
 
@@ -192,6 +195,21 @@ TEST_F(BodyTest, QueriesAndContactsRespectLayersAndZones) {
   Physics::SetLayersCollide(4, 0, false);
   RunSteps(60);
   EXPECT_LT(crate.Position().y, -1);
+}
+
+TEST_F(BodyTest, AFixedBufferKeepsTheNearestHitsInOrder) {
+  for (const float height : {3, 9, 1, 7, 5, 11}) AddBlock({0, height, 0}, {2, 0.5f, 2});
+  const auto distances = [](std::size_t size) {
+    std::array<RaycastHit, 8> buffer{};
+    const int count = Physics::RaycastNonAlloc({0, 20, 0}, -Axis::Up, 30, std::span(buffer).first(size));
+    std::vector<long> all;
+    for (int i = 0; i < count; ++i) all.push_back(std::lround(buffer[i].Distance * 4));
+    return all;
+  };
+  EXPECT_THAT(distances(4), ElementsAre(35, 43, 51, 59));
+  EXPECT_THAT(distances(1), ElementsAre(35));
+  EXPECT_THAT(distances(8), ElementsAre(35, 43, 51, 59, 67, 75));
+  EXPECT_THAT(distances(0), ElementsAre());
 }
 
 TEST_F(BodyTest, TerrainHasTheHeightOfItsSamples) {

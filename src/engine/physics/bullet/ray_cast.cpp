@@ -3,6 +3,8 @@
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 
+#include <algorithm>
+
 #include "engine/physics/bullet/shapes.h"
 
 namespace wd {
@@ -56,6 +58,17 @@ std::optional<LibraryHit> CastInLibrary(Vec3 from, Vec3 to, float radius, const 
 }
 
 }  // namespace
+
+std::size_t KeepNearest(std::span<RaycastHit> kept, std::size_t capacity, const RaycastHit& hit) {
+  const auto place = std::ranges::upper_bound(kept, hit.Distance, {}, &RaycastHit::Distance);
+  const std::size_t at = std::size_t(place - kept.begin());
+  if (at >= capacity) return kept.size();
+  const std::size_t count = std::min(kept.size() + 1, capacity);
+  RaycastHit* const buffer = kept.data();
+  std::move_backward(buffer + at, buffer + count - 1, buffer + count);
+  buffer[at] = hit;
+  return count;
+}
 
 std::optional<RaycastHit> CastAgainst(const Cast& cast, const btCollisionShape& shape, const btTransform& transform) {
   const Vec3 origin = FromBullet(transform.invXform(ToBullet(cast.Origin)));

@@ -1,0 +1,112 @@
+#include <utility>
+
+#include "vehicle/driving_test.h"
+#include "vehicle/lights/car_lighting.h"
+
+namespace wd::Vantor {
+namespace {
+
+using testing::ElementsAre;
+using enum CarLightType;
+using Switched = std::pair<CarLightType, bool>;
+
+class Lights : public DrivingTest {
+ protected:
+  Lights() {
+    Spawn({}, CarTemplate("hatchback", [](CarRig& rig) {
+            for (LightObject* lamp : rig.Root.GetAllInChildren<LightObject>())
+              lamp->IsSoftSwitch = lamp->CarLightType == Main;
+          }));
+    Lighting = Car->Owner().Require<CarLighting>();
+    Lighting->OnSetActiveLight.Add(*Car, [this](CarLightType type, bool on) { Events.emplace_back(type, on); });
+  }
+
+  bool Shines(CarLightType type) const {
+    const auto& lamps = Lighting->Lights(type);
+    return !lamps.empty() && std::ranges::all_of(lamps, [](const auto& lamp) { return lamp->LightIsOn(); });
+  }
+  bool IsDark(CarLightType type) const {
+    return std::ranges::none_of(Lighting->Lights(type), [](const auto& lamp) { return lamp->LightIsOn(); });
+  }
+  LightObject& Headlamp() const { return *Lighting->Lights(Main).front(); }
+  float Glow() const { return Headlamp().Owner().Require<MeshRenderer>().Properties.Emission.value_or(Color{}).r; }
+  std::vector<Switched> TakeEvents() { return std::exchange(Events, {}); }
+
+  Ref<CarLighting> Lighting;
+  std::vector<Switched> Events;
+};
+
+TEST_F(Lights, EverySwitchIsToldAndTheIndicatorsTakeOverFromEachOther) {
+  RunFrames(1);
+  TakeEvents();
+  struct Case {
+    std::function<void(CarLighting&)> Press;
+    std::vector<Switched> Told;
+  };
+  const auto turns = [](TurnsStates state) { return [state](CarLighting& lights) { lights.TurnsEnable(state); }; };
+  const Case cases[]{
+      {[](CarLighting& lights) { lights.SwitchMainLights(); }, {{Main, true}}},
+      {[](CarLighting& lights) { lights.SwitchMainLights(); }, {{Main, false}}},
+      {turns(TurnsStates::Right), {{TurnRight, true}}},
+      {turns(TurnsStates::Right), {{TurnRight, false}}},
+      {turns(TurnsStates::Right), {{TurnRight, true}}},
+      {turns(TurnsStates::Left), {{TurnLeft, true}}},
+      {turns(TurnsStates::Alarm), {{TurnRight, true}}},
+      {turns(TurnsStates::Alarm), {{TurnRight, false}}},
+      {turns(TurnsStates::Off), {}},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    cases[i].Press(*Lighting);
+    EXPECT_EQ(TakeEvents(), cases[i].Told) << "switch " << i;
+    if (i == 5) {
+      EXPECT_TRUE(Shines(TurnLeft));
+      EXPECT_TRUE(IsDark(TurnRight)) << "right, then left: the right goes out";
+      EXPECT_EQ(Lighting->CurrentTurnsState(), TurnsStates::Left);
+    }
+  }
+  EXPECT_EQ(Lighting->CurrentTurnsState(), TurnsStates::Off);
+}
+
+TEST_F(Lights, HazardsBlinkBothSidesHalfASecondOnAndOff) {
+  Lighting->TurnsEnable(TurnsStates::Alarm);
+  for (const auto& [at, lit] : {std::pair{0.25f, true}, {0.5f, false}, {0.5f, true}, {0.5f, false}}) {
+    RunSeconds(at);
+    EXPECT_EQ(Shines(TurnLeft) && Shines(TurnRight), lit) << Time::Now();
+    EXPECT_EQ(IsDark(TurnLeft) && IsDark(TurnRight), !lit) << Time::Now();
+  }
+}
+
+TEST_F(Lights, ASoftLampGlowsUpInATenthAndFadesOutOverHalfASecond) {
+  RunFrames(1);
+  Lighting->SwitchMainLights();
+  RunSeconds(0.05f);
+  EXPECT_NEAR(Glow(), 2 * 0.5f, 0.2f);
+  RunSeconds(0.07f);
+  EXPECT_EQ(Glow(), Headlamp().Intensity);
+
+  Lighting->SwitchMainLights();
+  RunSeconds(0.25f);
+  EXPECT_NEAR(Glow(), 0.5f, 0.06f) << "from white to black at 2 a second";
+  RunSeconds(0.3f);
+  EXPECT_EQ(Glow(), 0);
+}
+
+TEST_F(Lights, ASoftLampSwitchedWhileAwayShowsItsStateOnReturn) {
+  RunFrames(1);
+  Lighting->SwitchMainLights();
+  RunSeconds(0.2f);
+  ASSERT_EQ(Glow(), Headlamp().Intensity);
+  Headlamp().Owner().SetActive(false);
+  Lighting->SwitchMainLights();
+  Headlamp().Owner().SetActive(true);
+  EXPECT_EQ(Glow(), 0);
+
+  Lighting->SwitchMainLights();
+  RunSeconds(0.04f);
+  Headlamp().Owner().SetActive(false);
+  Headlamp().Owner().SetActive(true);
+  EXPECT_EQ(Glow(), Headlamp().Intensity) << "a fade cut short ends where it was going";
+}
+
+}  // namespace
+}  // namespace wd::Vantor
