@@ -83,7 +83,7 @@ BENCHMARK(MeshingFast)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
-/// From a hit on a 126-cell ball until its new mesh and collider are in place. Target: 10 ms.
+/// From a hit on a 126-cell ball until its new mesh, and its collider if it has one, are in place. Target: 10 ms.
 void RebuildingAfterAHit(benchmark::State& state) {
   Engine engine;
   auto& ball = Object::Create("Ball").Add<VoxelObject>();
@@ -92,6 +92,7 @@ void RebuildingAfterAHit(benchmark::State& state) {
   ball.destructionType = DestructionType::PassiveVoxelRemoval;
   ball.use32BitInt = true;
   ball.generationType = GenerationType(state.range(0));
+  ball.createCollider = state.range(1) != 0;
   ball.scheduleParallel = true;
   const VoxelData grid = Ball(126);
   VoxModel model{grid.Size()};
@@ -101,18 +102,23 @@ void RebuildingAfterAHit(benchmark::State& state) {
   ball.BuildModel(model, 0);
   for (int frame = 0; frame < 3; ++frame) engine.Frame(Playtest::FrameTime);
 
-  const auto& collider = ball.MeshFiler()->Owner().Require<MeshCollider>();
+  const MeshRenderer& renderer = *ball.MeshFiler();
   float depth = 0;
   for (auto _ : state) {
-    const MeshPtr before = collider.SharedMesh;
+    const MeshPtr before = renderer.SharedMesh;
     depth += 1;
     const Vec3 top = ball.MeshFiler()->Owner().TransformPoint({63, 63, 126 - depth});
     ball.AddDestruction(1, top, Axis::Up);
-    while (collider.SharedMesh == before) engine.Frame(Playtest::FrameTime);
+    while (renderer.SharedMesh == before) engine.Frame(Playtest::FrameTime);
+    engine.Frame(Playtest::FrameTime);  // the step that takes in the collider's new shape
     if (depth > 100) depth = 0;
   }
 }
-BENCHMARK(RebuildingAfterAHit)->ArgName("generation")->DenseRange(0, 2)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(RebuildingAfterAHit)
+    ->ArgNames({"generation", "collider"})
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 void RemovingThirtyVoxels(benchmark::State& state) {
   VoxelData ball = Ball(int(state.range(0)));

@@ -19,7 +19,8 @@ std::vector<int> BatchesOf(int slices, IVec3 size) {
 std::vector<int> BatchByAxis(IVec3 size) { return {0, size.x + 1, size.x + size.y + 2, SliceCount(size)}; }
 
 /// Quad k takes vertices 4k to 4k + 3 and indices 6k to 6k + 5.
-void WriteQuad(const MeshQuad& quad, std::size_t k, Mesh& mesh) {
+void WriteQuad(const MaskRect& rect, Slice slice, std::size_t k, Mesh& mesh) {
+  const MeshQuad quad = rect.ToQuad(slice);
   const int side = quad.mask.normal;
   const auto first = std::uint32_t(4 * k);
   std::uint32_t* index = mesh.SubMeshes[0].data() + 6 * k;
@@ -28,8 +29,9 @@ void WriteQuad(const MeshQuad& quad, std::size_t k, Mesh& mesh) {
                     mesh.Vertices.begin() + first);
   std::ranges::copy(std::array<Vec2, 4>{{{0, 0}, {0, 1}, {1, 0}, {1, 1}}}, mesh.Uvs[0].begin() + first);
   std::fill_n(mesh.Colors.begin() + first, 4, Rgb(quad.mask.color));
-  const Vec3 along = Normalized(glm::cross(quad.topLeft - quad.bottomLeft, quad.bottomRight - quad.bottomLeft));
-  std::fill_n(mesh.Normals.begin() + first, 4, along * float(-side));
+  Vec3 outward{0};
+  outward[slice.axis] = float(-side);
+  std::fill_n(mesh.Normals.begin() + first, 4, outward);
 }
 
 }  // namespace
@@ -82,7 +84,7 @@ void GreedyJob::WriteMesh() {
   ForSlicesByBatch([&](int number, SliceMask&) {
     const Slice slice = SliceOf(number, blocks.Size());
     for (int k = 0; k < quadCounts[number]; ++k) {
-      WriteQuad(rects[firstFace[number] + k].ToQuad(slice), firstQuad[number] + k, *mesh);
+      WriteQuad(rects[firstFace[number] + k], slice, firstQuad[number] + k, *mesh);
     }
   });
 }
