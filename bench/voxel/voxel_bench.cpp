@@ -4,6 +4,7 @@
 #include "playtest/playtest.h"
 #include "voxel/destruction/sphere_fragments.h"
 #include "voxel/meshing/mesh_builders.h"
+#include "voxel/model/voxel_object.h"
 
 namespace wd::Krumbel {
 namespace {
@@ -19,20 +20,103 @@ VoxelData Ball(int side) {
   return grid;
 }
 
-void MeshingABall(benchmark::State& state) {
-  const VoxelData ball = Ball(int(state.range(0)));
+/// Solid at random, in four colours: the worst case for merging.
+VoxelData Noise(int side, float density) {
+  VoxelData grid(IVec3{side});
+  RandomStream random;
+  for (int i = 0; i < CellCount(grid.Size()); ++i) {
+    if (random.Chance(density)) grid.Set(i, {std::uint32_t(random.Range(1, 5)), true});
+  }
+  return grid;
+}
+
+VoxelData LoneVoxel(int side) {
+  VoxelData grid(IVec3{side});
+  grid.Set(ToIndex(IVec3{side / 2}, grid.Size()), {1, true});
+  return grid;
+}
+
+enum Shape { BandedBall62, BandedBall126, Noise62, LoneVoxelIn256 };
+
+VoxelData ShapeOf(std::int64_t shape) {
+  switch (Shape(shape)) {
+    case BandedBall62:
+      return Ball(62);
+    case BandedBall126:
+      return Ball(126);
+    case Noise62:
+      return Noise(62, 0.3f);
+    case LoneVoxelIn256:
+      break;
+  }
+  return LoneVoxel(256);
+}
+
+/// From the grid to the engine's mesh, on one worker. Targets: 0.6, 6, 15 and 5 ms.
+void MeshingOnOneWorker(benchmark::State& state) {
+  const VoxelData grid = ShapeOf(state.range(0));
   for (auto _ : state) {
-    MeshBuilderSafe safe;
-    MeshBuilderParallel fast;
-    const bool isParallel = state.range(1) != 0;
-    isParallel ? fast.StartMeshDrawing(ball, true) : safe.StartMeshDrawing(ball);
-    benchmark::DoNotOptimize(isParallel ? fast.GetVoxelObject(false) : safe.GetVoxelObject(false));
+    MeshBuilderSafe builder;
+    builder.StartMeshDrawing(grid);
+    benchmark::DoNotOptimize(builder.GetVoxelObject(true));
   }
 }
-BENCHMARK(MeshingABall)
-    ->ArgNames({"side", "parallel"})
-    ->ArgsProduct({{62, 126}, {0, 1}})
+BENCHMARK(MeshingOnOneWorker)
+    ->ArgName("shape")
+    ->DenseRange(BandedBall62, LoneVoxelIn256)
     ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+/// `Fast` across the workers should clearly beat it on one from 126 cells a side.
+void MeshingFast(benchmark::State& state) {
+  const VoxelData ball = Ball(int(state.range(0)));
+  for (auto _ : state) {
+    MeshBuilderParallel builder;
+    builder.StartMeshDrawing(ball, state.range(1) != 0);
+    benchmark::DoNotOptimize(builder.GetVoxelObject(true));
+  }
+}
+BENCHMARK(MeshingFast)
+    ->ArgNames({"side", "parallel"})
+    ->ArgsProduct({{62, 126, 254}, {0, 1}})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+/// From a hit on a 126-cell ball until its new mesh, and its collider if it has one, are in place. Target: 10 ms.
+void RebuildingAfterAHit(benchmark::State& state) {
+  Engine engine;
+  auto& ball = Object::Create("Ball").Add<VoxelObject>();
+  ball.buildObject = false;
+  ball.destructible = true;
+  ball.destructionType = DestructionType::PassiveVoxelRemoval;
+  ball.use32BitInt = true;
+  ball.generationType = GenerationType(state.range(0));
+  ball.createCollider = state.range(1) != 0;
+  ball.scheduleParallel = true;
+  const VoxelData grid = Ball(126);
+  VoxModel model{grid.Size()};
+  for (int i = 0; i < CellCount(grid.Size()); ++i) {
+    if (grid.Blocks()[i].active) model.Voxels.push_back(grid.Describe(i));
+  }
+  ball.BuildModel(model, 0);
+  for (int frame = 0; frame < 3; ++frame) engine.Frame(Playtest::FrameTime);
+
+  const MeshRenderer& renderer = *ball.MeshFiler();
+  float depth = 0;
+  for (auto _ : state) {
+    const MeshPtr before = renderer.SharedMesh;
+    depth += 1;
+    const Vec3 top = ball.MeshFiler()->Owner().TransformPoint({63, 63, 126 - depth});
+    ball.AddDestruction(1, top, Axis::Up);
+    while (renderer.SharedMesh == before) engine.Frame(Playtest::FrameTime);
+    engine.Frame(Playtest::FrameTime);  // the step that takes in the collider's new shape
+    if (depth > 100) depth = 0;
+  }
+}
+BENCHMARK(RebuildingAfterAHit)
+    ->ArgNames({"generation", "collider"})
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 

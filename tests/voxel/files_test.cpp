@@ -56,9 +56,20 @@ TEST(FragmentFile, SkipsBlankSegmentsAndRefusesWhatIsNoCell) {
   for (const char* text : {"24", "-1", "1,,2", "1,", "1 2", "x", "+-0", "1.5", "99999999999"}) {
     EXPECT_THROW(ParseFragments(text, {3, 2, 4}), std::invalid_argument) << text;
   }
-  std::string sprawling;
-  for (int i = 0; i < 9; ++i) sprawling += "0,16777215;";
-  EXPECT_THROW(ParseFragments(sprawling, IVec3{256}), std::invalid_argument);
+}
+
+TEST(FragmentFile, HoldsAsManyFragmentsAsTheModelHasCellsAndNoMore) {
+  const IVec3 size{256, 256, 2};
+  std::string text;
+  for (int i = 0; i < CellCount(size); ++i) text += std::to_string(CellCount(size) - 1 - i) + ",0;";
+  EXPECT_EQ(ParseFragments(text, size).size(), CellCount(size));
+  try {
+    ParseFragments(text + "; ;0", size);
+    ADD_FAILURE() << "one fragment too many was read";
+  } catch (const std::invalid_argument& refusal) {
+    EXPECT_STREQ(refusal.what(), "fragment 131074: the file holds more fragments than the model's 131072 cells");
+  }
+  EXPECT_EQ(ParseFragments("0,16777215;16777215,0", IVec3{256}).size(), 2);
 }
 
 }  // namespace

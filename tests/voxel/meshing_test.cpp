@@ -25,6 +25,84 @@ int ExposedFaces(const VoxelData& grid) {
   return faces;
 }
 
+/// The sweep cell by cell, as plainly as it can be written: the builders must find the same rectangles.
+Quads ReferenceQuads(const VoxelData& grid) {
+  const IVec3 dims = grid.Size();
+  const auto solidAt = [&](IVec3 at) { return IsInside(at, dims) && grid.Blocks()[ToIndex(at, dims)].active; };
+  Quads quads;
+  for (int d = 0; d < 3; ++d) {
+    const int u = (d + 1) % 3, v = (d + 2) % 3;
+    IVec3 x{0}, q{0};
+    q[d] = 1;
+    std::vector<TempBlock> mask(dims[u] * dims[v]);
+    for (x[d] = -1; x[d] < dims[d];) {
+      int n = 0;
+      for (x[v] = 0; x[v] < dims[v]; ++x[v]) {
+        for (x[u] = 0; x[u] < dims[u]; ++x[u], ++n) {
+          const bool near = solidAt(x), far = solidAt(x + q);
+          if (near == far)
+            mask[n] = {};
+          else if (near)
+            mask[n] = {grid.Blocks()[ToIndex(x, dims)].color, 0, -1};
+          else
+            mask[n] = {grid.Blocks()[ToIndex(x + q, dims)].color, 0, 1};
+        }
+      }
+      ++x[d];
+      n = 0;
+      for (int j = 0; j < dims[v]; ++j) {
+        for (int i = 0; i < dims[u];) {
+          if (mask[n].normal == 0) {
+            ++i, ++n;
+            continue;
+          }
+          int w = 1, h = 1;
+          while (i + w < dims[u] && mask[n + w].Equals(mask[n])) ++w;
+          for (bool grows = true; grows && j + h < dims[v]; grows && ++h) {
+            for (int k = 0; k < w && grows; ++k) grows = mask[n + k + h * dims[u]].Equals(mask[n]);
+          }
+          x[u] = i, x[v] = j;
+          Vec3 du{0}, dv{0};
+          du[u] = float(w), dv[v] = float(h);
+          const Vec3 base = Vec3{x} - 0.5f;
+          quads.push_back({base, base + du, base + du + dv, base + dv, mask[n]});
+          for (int l = 0; l < h; ++l) {
+            for (int k = 0; k < w; ++k) mask[n + k + l * dims[u]] = {};
+          }
+          i += w, n += w;
+        }
+      }
+    }
+  }
+  return quads;
+}
+
+template <class Builder, class... Options>
+Quads QuadsOf(const VoxelData& grid, Options... options) {
+  Builder builder;
+  builder.StartMeshDrawing(grid, options...);
+  return builder.GetQuads();
+}
+
+bool IsSame(const MeshQuad& a, const MeshQuad& b) {
+  return a.bottomLeft == b.bottomLeft && a.topLeft == b.topLeft && a.topRight == b.topRight &&
+         a.bottomRight == b.bottomRight && a.mask.Equals(b.mask);
+}
+
+TEST(Meshing, EveryBuilderMergesTheFacesAsTheSweepDoesCellByCell) {
+  RandomStream random(7);
+  for (int round = 0; round < 40; ++round) {
+    const VoxelData grid = RandomGrid(random, round < 30 ? 9 : 70);
+    const Quads expected = ReferenceQuads(grid);
+    for (const Quads& quads :
+         {QuadsOf<MeshBuilderSafe>(grid), QuadsOf<MeshBuilder>(grid, false), QuadsOf<MeshBuilder>(grid, true),
+          QuadsOf<MeshBuilderParallel>(grid, false), QuadsOf<MeshBuilderParallel>(grid, true)}) {
+      ASSERT_TRUE(std::ranges::equal(quads, expected, IsSame))
+          << "a grid of " << grid.Size().x << "/" << grid.Size().y << "/" << grid.Size().z;
+    }
+  }
+}
+
 TEST(Meshing, AllBuildersCoverExactlyTheExposedFaces) {
   RandomStream random;
   for (int round = 0; round < 30; ++round) {

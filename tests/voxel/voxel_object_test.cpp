@@ -1,6 +1,7 @@
 #include "voxel/model/voxel_object.h"
 
 #include "engine/physics/rigid_body.h"
+#include "voxel/destruction/sound_manager.h"
 #include "voxel/destruction/voxel_collider.h"
 #include "voxel/grids.h"
 
@@ -8,6 +9,7 @@ namespace wd::Krumbel {
 namespace {
 
 using enum DestructionType;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -73,6 +75,78 @@ TEST_F(VoxelObjects, HitsRemoveVoxelsWithinReachAndShareOneRebuild) {
   EXPECT_EQ(block.Data().ActiveCount(), 216 - 31);
   EXPECT_THAT(Logged.Infos, testing::Contains(HasSubstr("Finished Building Mesh")).Times(1));
   EXPECT_GT(Vertices(block), 24);
+}
+
+TEST_F(VoxelObjects, HitsSoundLouderTheHarderTheyAreWithinBounds) {
+  auto& player = Object::Create("Sounds").Add<SoundManager>();
+  player.sounds.push_back({.name = "Destruction1", .volume = 0.8f});
+  VoxelObject& block = Built(PassiveVoxelRemoval);
+  block.destructionSS->soundVolumeScale = 100;
+  for (auto [strength, scale] : {std::pair{0.5f, 0.1f}, {1, 0.1f}, {150, 1.5f}, {500, 2}}) {
+    Hit(block, strength, 0);
+    EXPECT_FLOAT_EQ(player.Owner().Children().back()->Require<AudioSource>().Volume, 0.8f * scale) << strength;
+  }
+  EXPECT_EQ(player.Owner().Children().size(), 4);
+}
+
+TEST_F(VoxelObjects, ThreeHitsInOneFrameRebuildTwiceAndTheSecondShowsThemAll) {
+  VoxelObject& block = Built(PassiveVoxelRemoval);
+  block.delayRecalculation = false;
+  block.debug = true;
+  for (Vec3 cell : {Vec3{0, 0, 0}, Vec3{5, 5, 5}, Vec3{0, 5, 0}}) {
+    block.AddDestruction(1, CellAt(block, cell), Axis::Up, 1);
+  }
+  RunFrames(6);
+  EXPECT_THAT(Logged.Infos, Contains(HasSubstr("Finished Building Mesh")).Times(2));
+  MeshBuilderSafe fresh;
+  fresh.StartMeshDrawing(block.Data());
+  EXPECT_EQ(block.MeshFiler()->SharedMesh->Vertices, fresh.GetVoxelObject(false)->Vertices);
+  EXPECT_EQ(block.Data().ActiveCount(), 216 - 3 * 4);
+}
+
+TEST_F(VoxelObjects, ARebuildWaitsItsLoadingTimeForASlowJobAndThenFinishesIt) {
+  const VoxModel ball = ModelOf(IVec3{160}, [](IVec3 cell) { return glm::length(Vec3{cell} - 79.5f) < 80 ? 1 : 0; });
+  for (int loadingTime : {0, 1, 3}) {
+    VoxelObject& object = FromFile("Ball", "");
+    object.buildObject = false;
+    object.createCollider = false;
+    object.use32BitInt = true;
+    object.loadingTime = loadingTime;
+    object.BuildModel(ball, 0);
+    int frames = 0;
+    for (; !object.MeshFiler()->SharedMesh && frames < 10; ++frames) RunFrames(1);
+    EXPECT_EQ(frames, loadingTime);
+    object.Owner().Destroy();
+  }
+}
+
+TEST_F(VoxelObjects, AnObjectThatCannotBeResetSaysSoAndKeepsItsDamage) {
+  VoxelObject& block = Built(PassiveVoxelRemoval);
+  block.isResetable = false;
+  Hit(block, 1);
+  RunFrames(3);
+  const MeshPtr damaged = block.MeshFiler()->SharedMesh;
+  block.ResetModel(true);
+  RunFrames(3);
+  EXPECT_THAT(Logged.Warnings, ElementsAre("You can not reset a Voxel Object that is not set to be resetable. Make "
+                                           "sure to check the resetable bool!"));
+  EXPECT_EQ(block.Data().ActiveCount(), 216 - 30);
+  EXPECT_EQ(block.MeshFiler()->SharedMesh, damaged);
+}
+
+TEST_F(VoxelObjects, ARebuildWithNothingLeftDestroysTheObjectAndShowsTheClumpsThatWaited) {
+  const Ref<VoxelObject> pair = Built(FragmentationRemoval, {2, 1, 1});
+  pair->destructionFNRS->minFragmentSize = 2;
+  pair->destructionFNRS->maxFragmentSize = 3;
+  Hit(*pair, 1);
+  RunFrames(1);
+  Ref<Object> clump;
+  for (Object* root : Scene::Roots()) clump = root->Name == "Block Fragment" ? *root : clump;
+  ASSERT_TRUE(clump && pair);
+  EXPECT_FALSE(clump->IsActive());
+  RunFrames(4);
+  EXPECT_FALSE(pair);
+  EXPECT_TRUE(clump && clump->IsActive());
 }
 
 TEST_F(VoxelObjects, DebrisShowsWithTheRebuiltMeshAndOutlivesTheLastVoxel) {

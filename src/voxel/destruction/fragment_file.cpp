@@ -2,17 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdint>
 #include <stdexcept>
 
 #include "voxel/model/grid.h"
 
 namespace wd::Krumbel {
 namespace {
-
-// Each fragment is meshed in a grid of its own, which two far corners make as large as the model's.
-constexpr std::int64_t MostCellsToMesh = 1 << 27;
-constexpr int CellsThatAnObjectCosts = 2048;
 
 std::string_view Trimmed(std::string_view text) {
   constexpr std::string_view WhiteSpace = " \t\n\v\f\r";
@@ -45,15 +40,6 @@ int ParseIndex(std::string_view piece, int cellCount, int fragmentNumber) {
   return index;
 }
 
-int CellsSpanned(const std::vector<int>& indices, IVec3 gridSize) {
-  IVec3 low = gridSize, high;
-  for (int index : indices) {
-    low = glm::min(low, To3D(index, gridSize));
-    high = glm::max(high, To3D(index, gridSize));
-  }
-  return CellCount(high - low + 1);
-}
-
 }  // namespace
 
 std::string FragmentFilePath(std::string modelPath, int modelIndex) {
@@ -66,16 +52,16 @@ std::string FragmentFilePath(std::string modelPath, int modelIndex) {
 
 std::vector<FragmentCells> ParseFragments(std::string_view text, IVec3 gridSize) {
   std::vector<FragmentCells> fragments;
-  std::int64_t cellsToMesh = 0;
+  const int cellCount = CellCount(gridSize);
   int segments = 0;
   ForPieces(text, ';', [&](std::string_view segment) {
     const int number = segments++;
     if (segment.empty()) return;
+    if (std::ssize(fragments) == cellCount) {
+      Refuse(number, "the file holds more fragments than the model's " + std::to_string(cellCount) + " cells");
+    }
     std::vector<int> indices;
-    ForPieces(segment, ',',
-              [&](std::string_view piece) { indices.push_back(ParseIndex(piece, CellCount(gridSize), number)); });
-    cellsToMesh += std::max(CellsSpanned(indices, gridSize), CellsThatAnObjectCosts);
-    if (cellsToMesh > MostCellsToMesh) Refuse(number, "the fragments are too many or too large");
+    ForPieces(segment, ',', [&](std::string_view piece) { indices.push_back(ParseIndex(piece, cellCount, number)); });
     fragments.push_back({number, std::move(indices)});
   });
   return fragments;

@@ -19,7 +19,7 @@ struct FragmentCells {
 std::string FragmentFilePath(std::string modelPath, int modelIndex);
 
 /// Reads "1,2,3;4,5;". Blank segments keep their numbers and make no fragment. Throws std::invalid_argument for
-/// anything that is no cell of the grid, and for more fragments, or more sprawling ones, than could be meshed.
+/// anything that is no cell of the grid, and for more fragments than the grid has cells.
 std::vector<FragmentCells> ParseFragments(std::string_view text, IVec3 gridSize);
 
 }  // namespace wd::Krumbel

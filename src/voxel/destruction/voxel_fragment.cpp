@@ -11,7 +11,8 @@ void VoxelFragment::BuildObject(std::span<const FileVoxel> data, std::vector<int
                                 Component& origin) {
   fragment = std::move(indices);
   voxOrigin = origin;
-  _start = Owner().WorldPose();
+  startPosition = Owner().Position();
+  _startRotation = Owner().Rotation();
   Owner().SetActive(false);
 
   MeshBuilderSafe builder;
@@ -26,7 +27,7 @@ void VoxelFragment::BuildObject(std::span<const FileVoxel> data, std::vector<int
 
 void VoxelFragment::ResetFrag() {
   Owner().SetActive(false);
-  Owner().SetWorldPose(_start);
+  Owner().SetWorldPose({startPosition, _startRotation});
   if (auto* body = Owner().Get<RigidBody>()) body->Velocity = body->AngularVelocity = {};
 }
 

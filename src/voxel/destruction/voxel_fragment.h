@@ -13,6 +13,7 @@ class VoxelFragment : public Component {
  public:
   Ref<Component> voxOrigin;
   std::vector<int> fragment;  // its cells in the origin's grid
+  Vec3 startPosition;         // in the world, where it was built
 
   /// Leaves the object inactive.
   void BuildObject(std::span<const FileVoxel> data, std::vector<int> indices, MaterialPtr material, Component& origin);
@@ -20,7 +21,7 @@ class VoxelFragment : public Component {
   void ResetFrag();
 
  private:
-  Pose _start;
+  Quat _startRotation;
 };
 
 }  // namespace wd::Krumbel

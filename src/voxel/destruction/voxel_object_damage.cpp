@@ -68,9 +68,11 @@ Routine VoxelObject::CreateDestruction(Hit hit) {
   co_await EndDestruction();
 }
 
+/// Hits that overlap share one rebuild: only the routine that ends last starts it, and only once the rebuild that
+/// damage started before has ended, so that rebuilds never overtake each other.
 Routine VoxelObject::EndDestruction() {
   if (destructionGS->physicsOnCollision) AddOwnBody();
-  if (_work.destructionCount == 1) {
+  if (IsLastDamageRoutine()) {
     while (_work.recalculationI.IsRunning()) co_await NextFrame();
     _work.recalculationI = StartRoutine(CreateVoxelMesh(false));
   }

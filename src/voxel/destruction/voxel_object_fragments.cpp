@@ -19,7 +19,12 @@ void PaintAtRandom(VoxelData& grid, const std::vector<int>& indices) {
 void VoxelObject::PrecalculateFragments(int modelIndex) {
   const std::string file = FragmentFilePath(path, modelIndex);
   const std::optional<std::string> text = file == path ? std::nullopt : Assets::TryRead(file);
-  text ? ProcessFragments(*text) : LoadFragments();
+  if (!text) return LoadFragments();
+  try {
+    ProcessFragments(*text);
+  } catch (const std::invalid_argument& refusal) {
+    throw std::invalid_argument(fmt::format("{}: {}", file, refusal.what()));
+  }
 }
 
 void VoxelObject::ProcessFragments(std::string_view text) { AddFragments(ParseFragments(text, data.Size())); }

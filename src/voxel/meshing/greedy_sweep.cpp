@@ -1,90 +1,65 @@
 #include "voxel/meshing/greedy_sweep.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
 namespace wd::Krumbel {
 namespace {
 
-/// The faces of one slice at a time. Merging leaves it empty, ready for the next.
-class SliceMask {
- public:
-  SliceMask(const VoxelData& grid, int axis)
-      : _grid(grid),
-        _axis(axis),
-        _u((axis + 1) % 3),
-        _v((axis + 2) % 3),
-        _width(grid.Size()[_u]),
-        _height(grid.Size()[_v]),
-        _cells(_width * _height) {}
+constexpr int WordBits = SolidMask::WordBits;
 
-  void Sweep(int slice, Quads& quads) {
-    CollectFaces(slice);
-    for (int face : _faces) {
-      if (_cells[face].normal != 0) quads.push_back(CutRectangle(face, slice));
-    }
-  }
-
- private:
-  void CollectFaces(int slice) {
-    const IVec3 size = _grid.Size(), stride{1, size.x, size.x * size.y};
-    const int step = stride[_axis], stepU = stride[_u], width = _width;
-    const bool hasNear = slice >= 0, hasFar = slice < size[_axis] - 1;
-    const Voxel* blocks = _grid.Blocks().data();
-    _faces.clear();
-    for (int j = 0; j < _height; ++j) {
-      for (int i = 0, index = slice * step + j * stride[_v]; i < width; ++i, index += stepU) {
-        const bool isNearSolid = hasNear && blocks[index].active;
-        if (isNearSolid == (hasFar && blocks[index + step].active)) [[likely]]
-          continue;
-        _faces.push_back(i + j * width);
-        _cells[_faces.back()] = {blocks[isNearSolid ? index : index + step].color, 0, isNearSolid ? -1 : 1};
-      }
-    }
-  }
-
-  /// Grows a rectangle from a face, first in width and then in height, and takes it out of the mask.
-  MeshQuad CutRectangle(int start, int slice) {
-    const TempBlock face = _cells[start];
-    const int i = start % _width, j = start / _width;
-    const auto matches = [face](TempBlock other) { return face.Equals(other); };
-    const auto row = [&](int above, int count) { return std::span(_cells).subspan(start + above * _width, count); };
-
-    int width = 1, height = 1;
-    while (i + width < _width && matches(_cells[start + width])) ++width;
-    while (j + height < _height && std::ranges::all_of(row(height, width), matches)) ++height;
-    for (int above = 0; above < height; ++above) std::ranges::fill(row(above, width), TempBlock{});
-
-    Vec3 base{-0.5f}, across, up;
-    base[_axis] += float(slice + 1);
-    base[_u] += float(i);
-    base[_v] += float(j);
-    across[_u] = float(width);
-    up[_v] = float(height);
-    return {base, base + across, base + across + up, base + up, face};
-  }
-
-  const VoxelData& _grid;
-  int _axis, _u, _v;
-  int _width, _height;
-  std::vector<TempBlock> _cells;
-  std::vector<int> _faces;  // the cells that hold one, in order
-};
+int LargestSlice(IVec3 size) { return std::max({size.y * size.z, size.z * size.x, size.x * size.y}); }
 
 }  // namespace
 
-std::string TempBlock::ToString() const {
-  const Color tint = Rgb(color);
-  return fmt::format("Color: RGBA({:.3f}, {:.3f}, {:.3f}, {:.3f}), Active: {}, Normal: {}", tint.r, tint.g, tint.b,
-                     tint.a, int(active), int(normal));
+MeshQuad MaskRect::ToQuad(Slice slice) const {
+  const int u = (slice.axis + 1) % 3, v = (slice.axis + 2) % 3;
+  Vec3 base{-0.5f}, across, up;
+  base[slice.axis] += float(slice.position + 1);
+  base[u] += float(i);
+  base[v] += float(j);
+  across[u] = float(width);
+  up[v] = float(height);
+  return {base, base + across, base + across + up, base + up, face};
 }
 
-void SweepSlice(const VoxelData& grid, int axis, int slice, Quads& quads) { SliceMask(grid, axis).Sweep(slice, quads); }
+SliceMask::SliceMask(IVec3 size)
+    : _size(size), _cells(LargestSlice(size)), _occupied((LargestSlice(size) + WordBits - 1) / WordBits) {}
 
-void SweepAxis(const VoxelData& grid, int axis, Quads& quads) {
-  SliceMask mask(grid, axis);
-  for (int slice = -1; slice < grid.Size()[axis]; ++slice) mask.Sweep(slice, quads);
+int SliceMask::Sweep(const FaceFinder& faces, Slice slice, MaskRect* rects) {
+  _width = _size[(slice.axis + 1) % 3];
+  _height = _size[(slice.axis + 2) % 3];
+  faces.MarkFaces(slice, _cells, _occupied);
+
+  // Rectangles grow from their first cell in the order of the mask; a cut may clear later bits of the same word.
+  int count = 0;
+  for (int word = 0; word * WordBits < _width * _height; ++word) {
+    while (const Word bits = _occupied[word]) rects[count++] = CutRectangle(word * WordBits + std::countr_zero(bits));
+  }
+  return count;
+}
+
+/// Grows a rectangle from a face, first in width and then in height, and takes it out of the mask.
+MaskRect SliceMask::CutRectangle(int start) {
+  const TempBlock face = _cells[start];
+  const int i = start % _width, j = start / _width;
+  const auto matches = [face](TempBlock other) { return face.Equals(other); };
+  const auto row = [&](int above, int count) { return std::span(_cells).subspan(start + above * _width, count); };
+
+  int width = 1, height = 1;
+  while (i + width < _width && matches(_cells[start + width])) ++width;
+  while (j + height < _height && std::ranges::all_of(row(height, width), matches)) ++height;
+  for (int above = 0; above < height; ++above) Clear(start + above * _width, width);
+  return {std::uint16_t(i), std::uint16_t(j), std::uint16_t(width), std::uint16_t(height), face};
+}
+
+void SliceMask::Clear(int start, int count) {
+  std::ranges::fill(std::span(_cells).subspan(start, count), TempBlock{});
+  for (int cell = start, end = start + count; cell < end;) {
+    const int bit = cell % WordBits, taken = std::min(WordBits - bit, end - cell);
+    const Word bits = taken == WordBits ? ~Word{0} : ((Word{1} << taken) - 1) << bit;
+    _occupied[cell / WordBits] &= ~bits;
+    cell += taken;
+  }
 }
 
 }  // namespace wd::Krumbel

@@ -1,20 +1,8 @@
 #pragma once
 
-#include <string>
-
-#include "voxel/model/voxel_data.h"
+#include "voxel/meshing/face_finder.h"
 
 namespace wd::Krumbel {
-
-/// A cell of a slice's mask: the face that shows there, if any.
-struct TempBlock {
-  std::uint32_t color : 24 = 0;
-  std::uint32_t active : 1 = 0;
-  int normal : 7 = 0;  // 0: no face; -1: the solid cell lies before the face along the axis; +1: behind it
-
-  bool Equals(TempBlock other) const { return normal == other.normal && color == other.color; }
-  std::string ToString() const;
-};
 
 struct MeshQuad {
   Vec3 bottomLeft, topLeft, topRight, bottomRight;
@@ -25,8 +13,33 @@ struct MeshQuad {
 
 using Quads = std::vector<MeshQuad>;
 
-/// The faces between layer `slice` and the next along the axis, merged into rectangles. The first slice is -1.
-void SweepSlice(const VoxelData& grid, int axis, int slice, Quads& quads);
-void SweepAxis(const VoxelData& grid, int axis, Quads& quads);
+/// A merged rectangle of a slice's mask, in its cells: i along axis + 1, j along axis + 2.
+struct MaskRect {
+  std::uint16_t i, j, width, height;
+  TempBlock face;
+
+  MeshQuad ToQuad(Slice slice) const;
+};
+
+/// The faces of one slice at a time, merged into rectangles. Merging leaves it empty, ready for the next.
+class SliceMask {
+ public:
+  /// Room for the largest slice of a grid of that size.
+  explicit SliceMask(IVec3 size);
+
+  /// Writes the slice's rectangles from `rects` on, no more than it has faces, and returns their count.
+  int Sweep(const FaceFinder& faces, Slice slice, MaskRect* rects);
+
+ private:
+  using Word = SolidMask::Word;
+
+  MaskRect CutRectangle(int start);
+  void Clear(int start, int count);
+
+  IVec3 _size;
+  int _width = 0, _height = 0;  // of the slice under way
+  std::vector<TempBlock> _cells;
+  std::vector<Word> _occupied;  // a bit for each cell that holds a face
+};
 
 }  // namespace wd::Krumbel

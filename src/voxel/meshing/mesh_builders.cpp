@@ -1,86 +1,137 @@
 #include "voxel/meshing/mesh_builders.h"
 
-#include <algorithm>
-#include <utility>
+#include <numeric>
 
 namespace wd::Krumbel {
 namespace {
 
-constexpr int AxisCount = 3;
 constexpr int SlicesInBatch = 64;
 
-void VoxelRenderJob(const VoxelData& blocks, int axis, Quads& quads) { SweepAxis(blocks, axis, quads); }
+std::vector<int> OneBatch(IVec3 size) { return {0, SliceCount(size)}; }
 
-void VoxelRenderJobParallel(const VoxelData& blocks, int index, Quads& quads) {
-  int axis = 0;
-  while (index > blocks.Size()[axis]) index -= blocks.Size()[axis++] + 1;
-  SweepSlice(blocks, axis, index - 1, quads);
+std::vector<int> BatchesOf(int slices, IVec3 size) {
+  std::vector<int> starts;
+  for (int start = 0; start < SliceCount(size); start += slices) starts.push_back(start);
+  starts.push_back(SliceCount(size));
+  return starts;
 }
 
-void VoxelRenderJobSafe(const VoxelData& blocks, int, Quads& quads) {
-  for (int axis = 0; axis < AxisCount; ++axis) SweepAxis(blocks, axis, quads);
-}
+std::vector<int> BatchByAxis(IVec3 size) { return {0, size.x + 1, size.x + size.y + 2, SliceCount(size)}; }
 
-void AddToMesh(const MeshQuad& quad, Mesh& mesh) {
-  const int first = int(mesh.Vertices.size()), side = quad.mask.normal;
-  for (int corner : {0, 2 - side, 2 + side, 3, 1 + side, 1 - side}) mesh.SubMeshes[0].push_back(first + corner);
-  mesh.Vertices.insert(mesh.Vertices.end(), {quad.bottomLeft, quad.bottomRight, quad.topLeft, quad.topRight});
-  mesh.Uvs[0].insert(mesh.Uvs[0].end(), {{0, 0}, {0, 1}, {1, 0}, {1, 1}});
-  mesh.Colors.insert(mesh.Colors.end(), 4, Rgb(quad.mask.color));
-  const Vec3 along = Normalized(glm::cross(quad.topLeft - quad.bottomLeft, quad.bottomRight - quad.bottomLeft));
-  mesh.Normals.insert(mesh.Normals.end(), 4, along * float(-side));
+/// Quad k takes vertices 4k to 4k + 3 and indices 6k to 6k + 5.
+void WriteQuad(const MaskRect& rect, Slice slice, std::size_t k, Mesh& mesh) {
+  const MeshQuad quad = rect.ToQuad(slice);
+  const int side = quad.mask.normal;
+  const auto first = std::uint32_t(4 * k);
+  std::uint32_t* index = mesh.SubMeshes[0].data() + 6 * k;
+  for (int corner : {0, 2 - side, 2 + side, 3, 1 + side, 1 - side}) *index++ = first + corner;
+  std::ranges::copy(std::array{quad.bottomLeft, quad.bottomRight, quad.topLeft, quad.topRight},
+                    mesh.Vertices.begin() + first);
+  std::ranges::copy(std::array<Vec2, 4>{{{0, 0}, {0, 1}, {1, 0}, {1, 1}}}, mesh.Uvs[0].begin() + first);
+  std::fill_n(mesh.Colors.begin() + first, 4, Rgb(quad.mask.color));
+  Vec3 outward{0};
+  outward[slice.axis] = float(-side);
+  std::fill_n(mesh.Normals.begin() + first, 4, outward);
 }
 
 }  // namespace
 
-void GreedyBuilder::Schedule(VoxelData chunk, Execute execute, int iterations, int batchSize) {
-  Dispose();
-  _batches.resize((iterations + batchSize - 1) / batchSize);
-  handle = Job([=, this, blocks = std::move(chunk)] {
-    ParallelFor(int(_batches.size()), [&](int batch) {
-      const int end = std::min((batch + 1) * batchSize, iterations);
-      for (int i = batch * batchSize; i < end; ++i) execute(blocks, i, _batches[batch]);
-    });
+void GreedyJob::Execute() {
+  const FaceFinder faces(blocks);
+  CountFaces(faces);
+  MergeFaces(faces);
+  WriteMesh();
+}
+
+/// Calls visit(slice number, slice mask) for every slice that shows a face, one batch on each worker.
+template <class Visit>
+void GreedyJob::ForSlicesByBatch(Visit&& visit) {
+  ParallelFor(int(batchStarts.size()) - 1, [&](int batch) {
+    std::optional<SliceMask> mask;
+    for (int number = batchStarts[batch]; number < batchStarts[batch + 1]; ++number) {
+      if (!firstFace.empty() && firstFace[number] == firstFace[number + 1]) continue;
+      visit(number, mask ? *mask : mask.emplace(blocks.Size()));
+    }
   });
+}
+
+void GreedyJob::CountFaces(const FaceFinder& faces) {
+  std::vector<int> counts(batchStarts.back() + 1, 0);
+  ForSlicesByBatch(
+      [&](int number, SliceMask&) { counts[number + 1] = faces.CountFaces(SliceOf(number, blocks.Size())); });
+  std::partial_sum(counts.begin(), counts.end(), counts.begin());
+  firstFace = std::move(counts);
+}
+
+void GreedyJob::MergeFaces(const FaceFinder& faces) {
+  rects = std::make_unique_for_overwrite<MaskRect[]>(firstFace.back());
+  quadCounts.assign(batchStarts.back(), 0);
+  ForSlicesByBatch([&](int number, SliceMask& mask) {
+    quadCounts[number] = mask.Sweep(faces, SliceOf(number, blocks.Size()), rects.get() + firstFace[number]);
+  });
+}
+
+void GreedyJob::WriteMesh() {
+  std::vector<std::size_t> firstQuad(quadCounts.size() + 1, 0);
+  std::partial_sum(quadCounts.begin(), quadCounts.end(), firstQuad.begin() + 1);
+  const std::size_t count = firstQuad.back();
+  mesh = std::make_shared<Mesh>();
+  mesh->SubMeshes.emplace_back().resize(6 * count);
+  mesh->Vertices.resize(4 * count);
+  mesh->Normals.resize(4 * count);
+  mesh->Colors.resize(4 * count);
+  mesh->Uvs[0].resize(4 * count);
+  ForSlicesByBatch([&](int number, SliceMask&) {
+    const Slice slice = SliceOf(number, blocks.Size());
+    for (int k = 0; k < quadCounts[number]; ++k) {
+      WriteQuad(rects[firstFace[number] + k], slice, firstQuad[number] + k, *mesh);
+    }
+  });
+}
+
+void GreedyBuilder::Schedule(const VoxelData& chunk, std::vector<int> batchStarts) {
+  Dispose();
+  greedyJob =
+      std::make_unique<GreedyJob>(GreedyJob{.blocks = CulledGrid(chunk), .batchStarts = std::move(batchStarts)});
+  handle = Job([job = greedyJob.get()] { job->Execute(); });
 }
 
 Quads GreedyBuilder::GetQuads() {
   handle.Complete();
-  std::vector<Quads> batches = std::exchange(_batches, {});
-  if (batches.size() == 1) return std::move(batches.front());
+  const std::unique_ptr<GreedyJob> job = std::move(greedyJob);
   Quads quads;
-  for (const Quads& batch : batches) quads.insert(quads.end(), batch.begin(), batch.end());
+  if (!job) return quads;
+  for (std::size_t number = 0; number < job->quadCounts.size(); ++number) {
+    const Slice slice = SliceOf(int(number), job->blocks.Size());
+    for (int k = 0; k < job->quadCounts[number]; ++k)
+      quads.push_back(job->rects[job->firstFace[number] + k].ToQuad(slice));
+  }
   return quads;
 }
 
 MeshPtr GreedyBuilder::GetVoxelObject(bool use32BitInt) {
-  const Quads quads = GetQuads();
-  const std::size_t vertexCount = 4 * quads.size();
-  auto mesh = std::make_shared<Mesh>();
-  mesh->Format = use32BitInt || vertexCount > Mesh::MaxShortIndexVertices ? IndexFormat::UInt32 : IndexFormat::UInt16;
-  mesh->SubMeshes.emplace_back().reserve(6 * quads.size());
-  mesh->Vertices.reserve(vertexCount);
-  mesh->Normals.reserve(vertexCount);
-  mesh->Colors.reserve(vertexCount);
-  mesh->Uvs[0].reserve(vertexCount);
-  for (const MeshQuad& quad : quads) AddToMesh(quad, *mesh);
+  handle.Complete();
+  const std::unique_ptr<GreedyJob> job = std::move(greedyJob);
+  const MeshPtr mesh = job ? job->mesh : std::make_shared<Mesh>();
+  if (mesh->SubMeshes.empty()) mesh->SubMeshes.emplace_back();
+  const bool isLong = use32BitInt || mesh->Vertices.size() > Mesh::MaxShortIndexVertices;
+  mesh->Format = isLong ? IndexFormat::UInt32 : IndexFormat::UInt16;
   return mesh;
 }
 
 void GreedyBuilder::Dispose() {
   handle = {};
-  _batches.clear();
+  greedyJob.reset();
 }
 
-void MeshBuilder::StartMeshDrawing(VoxelData chunk, bool parallel) {
-  Schedule(std::move(chunk), VoxelRenderJob, AxisCount, parallel ? 1 : AxisCount);
+void MeshBuilder::StartMeshDrawing(const VoxelData& chunk, bool parallel) {
+  Schedule(chunk, parallel ? BatchByAxis(chunk.Size()) : OneBatch(chunk.Size()));
 }
 
-void MeshBuilderParallel::StartMeshDrawing(VoxelData chunk, bool parallel) {
-  const int slices = chunk.Size().x + chunk.Size().y + chunk.Size().z + AxisCount;
-  Schedule(std::move(chunk), VoxelRenderJobParallel, slices, parallel ? SlicesInBatch : slices);
+void MeshBuilderParallel::StartMeshDrawing(const VoxelData& chunk, bool parallel) {
+  Schedule(chunk, parallel ? BatchesOf(SlicesInBatch, chunk.Size()) : OneBatch(chunk.Size()));
 }
 
-void MeshBuilderSafe::StartMeshDrawing(VoxelData chunk) { Schedule(std::move(chunk), VoxelRenderJobSafe, 1, 1); }
+void MeshBuilderSafe::StartMeshDrawing(const VoxelData& chunk) { Schedule(chunk, OneBatch(chunk.Size())); }
 
 }  // namespace wd::Krumbel

@@ -6,8 +6,8 @@ namespace wd::Krumbel {
 namespace {
 
 template <class Builder, class... Options>
-std::shared_ptr<GreedyBuilder> Started(const VoxelData& grid, Options... options) {
-  auto builder = std::make_shared<Builder>();
+std::unique_ptr<GreedyBuilder> Started(const VoxelData& grid, Options... options) {
+  auto builder = std::make_unique<Builder>();
   builder->StartMeshDrawing(grid, options...);
   return builder;
 }
@@ -23,37 +23,45 @@ MeshPtr TryTakeMesh(GreedyBuilder& builder, bool use32BitInt) {
 
 }  // namespace
 
+/// Several rebuilds may be under way: the first mesh, and one that damage started meanwhile. A mesh that finishes
+/// after a newer one is dropped, and so is a rebuild whose job ForceJobDispose ended.
 Routine VoxelObject::CreateVoxelMesh(bool forceSafe) {
-  const int rebuild = ++_rebuildsStarted;
-  const std::vector<Ref<Object>> covered = activateOnRecalculation;  // later debris still shows in this mesh
-  const std::shared_ptr<GreedyBuilder> builder = StartBuilder(forceSafe);
-
+  const int number = StartRebuild(forceSafe);
   // The first frame is waited for whatever the workers do, so that a run with the usual one frame is repeatable.
-  for (int i = 0; i < loadingTime && (i == 0 || !builder->IsCompleted()); ++i) co_await NextFrame();
+  for (int frame = 0; frame < loadingTime && (frame == 0 || IsUnderWay(number)); ++frame) co_await NextFrame();
 
-  const auto isOwnOrGone = [&](const auto& other) { return other.expired() || other.lock() == builder; };
-  const bool wasDisposed = std::ranges::none_of(_work.Builders, [&](const auto& b) { return b.lock() == builder; });
-  std::erase_if(_work.Builders, isOwnOrGone);
-  if (wasDisposed || rebuild < _rebuildShown) co_return;
-
-  const MeshPtr mesh = TryTakeMesh(*builder, use32BitInt);
-  if (!mesh) co_return;
+  const std::optional<Rebuild> rebuild = TakeRebuild(number);
+  if (!rebuild || number < _work.shownRebuild) co_return;
+  const MeshPtr mesh = TryTakeMesh(*rebuild->builder, use32BitInt);
+  if (!mesh) co_return;  // the old mesh stays, and the waiting pieces wait for the next rebuild
   if (mesh->Vertices.empty()) co_return Vanish();
-  _rebuildShown = rebuild;
+  _work.shownRebuild = number;
   ShowMesh(mesh);
-  for (const Ref<Object>& piece : covered) {
-    if (piece) piece->Root().SetActive(true);
-  }
-  std::erase_if(activateOnRecalculation, [](const Ref<Object>& piece) { return !piece || piece->IsActive(); });
+  ShowPieces(rebuild->covered);
 }
 
-std::shared_ptr<GreedyBuilder> VoxelObject::StartBuilder(bool forceSafe) {
+/// Culls the grid now, so that damage may go on changing it while the job runs.
+int VoxelObject::StartRebuild(bool forceSafe) {
   const GenerationType type = forceSafe ? GenerationType::Safe : generationType;
-  const auto builder = type == GenerationType::Normal ? Started<MeshBuilder>(data, scheduleParallel)
-                       : type == GenerationType::Fast ? Started<MeshBuilderParallel>(data, scheduleParallel)
-                                                      : Started<MeshBuilderSafe>(data);
-  _work.Builders.push_back(builder);
-  return builder;
+  Rebuild& rebuild = _work.rebuilds.emplace_back(++_work.rebuildsStarted, nullptr, activateOnRecalculation);
+  rebuild.builder = type == GenerationType::Normal ? Started<MeshBuilder>(data, scheduleParallel)
+                    : type == GenerationType::Fast ? Started<MeshBuilderParallel>(data, scheduleParallel)
+                                                   : Started<MeshBuilderSafe>(data);
+  return rebuild.number;
+}
+
+/// Its job has been neither disposed nor finished.
+bool VoxelObject::IsUnderWay(int rebuild) const {
+  const auto found = std::ranges::find(_work.rebuilds, rebuild, &Rebuild::number);
+  return found != _work.rebuilds.end() && !found->builder->IsCompleted();
+}
+
+std::optional<VoxelObject::Rebuild> VoxelObject::TakeRebuild(int number) {
+  const auto found = std::ranges::find(_work.rebuilds, number, &Rebuild::number);
+  if (found == _work.rebuilds.end()) return std::nullopt;
+  Rebuild taken = std::move(*found);
+  _work.rebuilds.erase(found);
+  return taken;
 }
 
 void VoxelObject::ShowMesh(const MeshPtr& mesh) {
@@ -68,19 +76,24 @@ void VoxelObject::ShowMesh(const MeshPtr& mesh) {
   }
 }
 
-void VoxelObject::ForceJobDispose() {
-  for (const auto& entry : std::exchange(_work.Builders, {})) {
-    if (const auto builder = entry.lock()) builder->Dispose();
+/// Debris that damage made after the rebuild started waits for the next one.
+void VoxelObject::ShowPieces(const std::vector<Ref<Object>>& pieces) {
+  for (const Ref<Object>& piece : pieces) {
+    if (piece) piece->Root().SetActive(true);
   }
+  std::erase_if(activateOnRecalculation, [](const Ref<Object>& piece) { return !piece || piece->IsActive(); });
+}
+
+void VoxelObject::ForceJobDispose() {
+  for (Rebuild& rebuild : std::exchange(_work.rebuilds, {})) rebuild.builder->Dispose();
   if (const auto builder = _work.fragmentBuilder.lock()) builder->Dispose();
 }
 
-/// No rebuild follows, so the debris that waits for one is shown now.
+/// The grid has no solid cell left: damage that removes voxels sees it at once, and a rebuild sees it for every
+/// other way of emptying the grid. No rebuild follows, so the pieces that wait for one show now.
 void VoxelObject::Vanish() {
   ForceJobDispose();
-  for (const Ref<Object>& piece : std::exchange(activateOnRecalculation, {})) {
-    if (piece) piece->Root().SetActive(true);
-  }
+  ShowPieces(std::exchange(activateOnRecalculation, {}));
   Owner().Destroy();
 }
 

@@ -17,6 +17,7 @@ constexpr float SearchGrowth = 1.5f;
 void VoxelData::Set(int index, Voxel voxel) {
   _activeCount += int(voxel.active) - int(_blocks[index].active);
   _blocks[index] = voxel;
+  _solid.Assign(index, voxel.active);
 }
 
 FileVoxel VoxelData::Take(int index) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/color.h"
 #include "voxel/model/grid.h"
+#include "voxel/model/solid_mask.h"
 #include "voxel/model/vox_file.h"
 
 namespace wd::Krumbel {
@@ -16,13 +17,14 @@ struct Voxel {
   Color Tint() const { return Rgb(color); }
 };
 
-/// A dense grid of voxels.
+/// A dense grid of voxels, with a mask of its solid cells that every change keeps current.
 class VoxelData {
  public:
-  explicit VoxelData(IVec3 size = {}) : _size(size), _blocks(CellCount(size)) {}
+  explicit VoxelData(IVec3 size = {}) : _size(size), _blocks(CellCount(size)), _solid(size) {}
 
   IVec3 Size() const { return _size; }
   const std::vector<Voxel>& Blocks() const { return _blocks; }
+  const SolidMask& Solid() const { return _solid; }
   int ActiveCount() const { return _activeCount; }
   bool Exists() const { return _activeCount > 0; }
 
@@ -40,6 +42,7 @@ class VoxelData {
  private:
   IVec3 _size;
   std::vector<Voxel> _blocks;
+  SolidMask _solid;
   int _activeCount = 0;
 };
 

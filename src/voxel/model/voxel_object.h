@@ -51,12 +51,22 @@ class VoxelObject : public Component, public VoxelSettings {
     float Reach;
   };
 
-  /// What ends with the routines that started it.
+  /// A mesh rebuild under way. The object owns its builder, and with it the job's arrays, until the routine that
+  /// started it takes the mesh, or ForceJobDispose ends the job.
+  struct Rebuild {
+    int number = 0;  // in the order of starting
+    std::unique_ptr<GreedyBuilder> builder;
+    std::vector<Ref<Object>> covered;  // the pieces that waited when it started, which show with its mesh
+  };
+
+  /// The bookkeeping of rebuilds and damage, which a reset starts afresh.
   struct Work {
-    std::vector<std::weak_ptr<GreedyBuilder>> Builders;  // each belongs to its rebuild
-    std::weak_ptr<FragmentBuilder> fragmentBuilder;      // it belongs to its hit
-    RoutineHandle recalculationI;
-    int destructionCount = 0;
+    std::vector<Rebuild> rebuilds;  // under way
+    int rebuildsStarted = 0;
+    int shownRebuild = 0;                            // the number of the rebuild whose mesh shows
+    RoutineHandle recalculationI;                    // the last rebuild that damage started
+    int destructionCount = 0;                        // damage routines under way
+    std::weak_ptr<FragmentBuilder> fragmentBuilder;  // it belongs to the hit that made it
   };
 
   void DrawFile(const VoxFile& file);
@@ -67,8 +77,11 @@ class VoxelObject : public Component, public VoxelSettings {
   void RemoveFragments();
 
   Routine CreateVoxelMesh(bool forceSafe);
-  std::shared_ptr<GreedyBuilder> StartBuilder(bool forceSafe);
+  int StartRebuild(bool forceSafe);
+  bool IsUnderWay(int rebuild) const;
+  std::optional<Rebuild> TakeRebuild(int number);
   void ShowMesh(const MeshPtr& mesh);
+  void ShowPieces(const std::vector<Ref<Object>>& pieces);
   void Vanish();
 
   Routine CreateDestruction(Hit hit);
@@ -80,6 +93,8 @@ class VoxelObject : public Component, public VoxelSettings {
   std::vector<FileVoxel> WalkClump(int start, int size);
   void AddClump(const std::vector<FileVoxel>& clump, const Hit& hit);
   Routine EndDestruction();
+  /// The damage routine that asks is the only one under way.
+  bool IsLastDamageRoutine() const { return _work.destructionCount == 1; }
   int RemovalCount(const Hit& hit, float cost = 1) const;
   float CellMass() const { return totalMass / float(CellCount(data.Size())); }
   /// A loose object whose origin lies on the cell, turned like the model.
@@ -100,8 +115,6 @@ class VoxelObject : public Component, public VoxelSettings {
   std::vector<Ref<Object>> activateOnRecalculation;
   std::vector<Ref<VoxelFragment>> fragmentsT;
   Transient<Work> _work;
-  int _rebuildsStarted = 0;
-  int _rebuildShown = 0;
 };
 
 }  // namespace wd::Krumbel
