@@ -38,11 +38,6 @@ class MomentsTest : public YardTest {
     return ad;
   }
 
-  static bool RectangleShows() {
-    const Object* view = Scene::FindByName("AdMediumRectangle");
-    return view && view->IsActive();
-  }
-
   /// The analytics events sent since the last call whose names begin with `prefix`.
   std::vector<std::string> TakeEvents(std::string_view prefix) {
     std::vector<std::string> events;

@@ -161,6 +161,31 @@ TEST_F(RulesTest, TheFinishBlowsTheCarApartAndTheWaterViewRises) {
   EXPECT_EQ(KinoroWin::Instance().Owner().Position(), camera + Vec3(0, 10, 0));
 }
 
+TEST_F(RulesTest, TheWaterViewFollowsACarThatEndsItsLevelInTheWater) {
+  const struct {
+    Mode Type;
+    std::vector<Vec3> Places;
+    bool Shows;
+  } cases[]{
+      {Mode::Crash, {Water}, false},      {Mode::Crash, {Death, Water}, true}, {Mode::Crash, {Goal, Water}, true},
+      {Mode::Dummy, {Water}, false},      {Mode::Dummy, {Death, Water}, true}, {Mode::Demolition, {Death, Water}, true},
+      {Mode::Demolition, {Water}, false},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(&each - cases);
+    Play(each.Type);
+    const KinoroWin& view = KinoroWin::Instance();
+    EXPECT_FALSE(view.Panel->IsActiveSelf());
+    Visit(each.Places);
+    EXPECT_EQ(view.Panel->IsActiveSelf(), each.Shows);
+    if (!each.Shows) continue;
+    const Object& car = CarMain::Instance().Owner();
+    EXPECT_EQ(view.Cam->Follow.Get(), &car);
+    EXPECT_EQ(view.Cam->LookAt.Get(), &car);
+    EXPECT_GT(view.Owner().Position().y, car.Position().y + 10) << "it looks down on the car";
+  }
+}
+
 TEST_F(RulesTest, IntrosHoldTheControlsBack) {
   Open(Mode::Demolition);
   Tap("Next", "Next");
