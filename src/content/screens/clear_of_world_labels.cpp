@@ -1,0 +1,91 @@
+#include "content/screens/clear_of_world_labels.h"
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+#include "engine/render/camera.h"
+#include "engine/render/text/text_layout.h"
+#include "engine/render/text/world_label.h"
+#include "engine/scene/application.h"
+#include "engine/ui/ui_frame.h"
+
+namespace wd::Screens {
+namespace {
+
+constexpr float BoardMargin = 0.75f;  // of the text's height on each side, for the board or outline around it
+
+/// The box of the label's text, in its object's space, with a margin for what it is written on.
+std::optional<Rect> TextBox(const WorldLabel& label) {
+  const float halfWidth = label.Width / 2;
+  const auto glyphs = LayOutText(label.Text, label.Style, label.Tint, {{-halfWidth, 0}, {halfWidth, 0}});
+  if (glyphs.empty()) return std::nullopt;
+  Rect box = glyphs.front().Box;
+  for (const GlyphQuad& glyph : glyphs) box = {glm::min(box.Min, glyph.Box.Min), glm::max(box.Max, glyph.Box.Max)};
+  box.Min.x = std::min(box.Min.x, -halfWidth);  // a label that wraps fills its board's width
+  box.Max.x = std::max(box.Max.x, halfWidth);
+  const Vec2 margin{box.Size().y * BoardMargin};
+  return Rect{box.Min - margin, box.Max + margin};
+}
+
+/// The label's text on the screen, in pixels; none when part of it lies behind the camera.
+std::optional<Rect> ScreenRectOf(const WorldLabel& label, const Mat4& viewProjection, Vec2 screen) {
+  const auto box = TextBox(label);
+  if (!box) return std::nullopt;
+  const Mat4 toClip = viewProjection * label.Owner().LocalToWorld();
+  Rect onScreen{Vec2{std::numeric_limits<float>::max()}, Vec2{std::numeric_limits<float>::lowest()}};
+  for (const Vec2& corner : {box->Min, box->Max, Vec2{box->Min.x, box->Max.y}, Vec2{box->Max.x, box->Min.y}}) {
+    const glm::vec4 clip = toClip * glm::vec4{corner, 0, 1};
+    if (clip.w <= 0) return std::nullopt;
+    const Vec2 pixel = (Vec2{clip} / clip.w * 0.5f + 0.5f) * screen;
+    onScreen = {glm::min(onScreen.Min, pixel), glm::max(onScreen.Max, pixel)};
+  }
+  return onScreen;
+}
+
+/// Where an element of `parent` would lie at `dock`, in pixels.
+Rect ScreenRectAt(const RectTransform& parent, const Place& dock) {
+  const Rect area = parent.LocalRect();
+  const Vec2 anchorMin = area.Min + dock.AnchorMin * area.Size();
+  const Vec2 anchorMax = area.Min + dock.AnchorMax * area.Size();
+  const Vec2 center = (anchorMin + anchorMax) / 2.0f + dock.Offset;
+  const Vec2 half = (anchorMax - anchorMin + dock.SizeDelta) / 2.0f;
+  return {parent.ToScreen(center - half), parent.ToScreen(center + half)};
+}
+
+float AreaOf(const Rect& rect) { return HasArea(rect) ? rect.Size().x * rect.Size().y : 0; }
+
+}  // namespace
+
+void ClearOfWorldLabels::OnStarted() { MoveTo(0); }
+
+void ClearOfWorldLabels::OnLateFrame() {
+  const Camera* camera = Camera::Main();
+  if (!camera || CoveredAt(Docks.at(_dock), *camera) == 0) return;
+  std::vector<float> covered;
+  for (const Place& dock : Docks) covered.push_back(CoveredAt(dock, *camera));
+  MoveTo(std::size_t(std::ranges::min_element(covered) - covered.begin()));
+}
+
+float ClearOfWorldLabels::CoveredAt(const Place& dock, const Camera& camera) const {
+  const Rect element = ScreenRectAt(Owner().Parent()->Require<RectTransform>(), dock);
+  const Mat4 viewProjection = camera.ViewProjection();
+  const Vec2 screen = Application::Get().ScreenSize;
+  float covered = 0;
+  for (const WorldLabel* label : WorldLabel::AllActive()) {
+    if (const auto text = ScreenRectOf(*label, viewProjection, screen)) covered += AreaOf(Overlap(*text, element));
+  }
+  return covered;
+}
+
+void ClearOfWorldLabels::MoveTo(std::size_t dock) {
+  _dock = dock;
+  const Place& place = Docks.at(dock);
+  auto& rect = Owner().Require<RectTransform>();
+  rect.AnchorMin = place.AnchorMin;
+  rect.AnchorMax = place.AnchorMax;
+  rect.SizeDelta = place.SizeDelta;
+  rect.SetAnchoredPosition(place.Offset);
+}
+
+}  // namespace wd::Screens

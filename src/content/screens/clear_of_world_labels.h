@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/camera.h"
+#include "engine/ui/layout.h"
+
+namespace wd::Screens {
+
+/// Keeps a UI element off the labels of the 3D world, such as a road's start banner, which the intro views sweep
+/// across the screen: while the element covers one, it moves to the dock where it covers the least of them.
+class ClearOfWorldLabels : public Component {
+ public:
+  std::vector<Place> Docks;  // the first is where it starts
+
+  void OnStarted() override;
+  void OnLateFrame() override;
+
+ private:
+  /// Pixels of the labels' text that the element would cover there.
+  float CoveredAt(const Place& dock, const Camera& camera) const;
+  void MoveTo(std::size_t dock);
+
+  std::size_t _dock = 0;
+};
+
+}  // namespace wd::Screens
