@@ -30,9 +30,10 @@ std::optional<Rect> TextBox(const WorldLabel& label) {
 
 /// The label's text on the screen, in pixels; none when part of it lies behind the camera.
 std::optional<Rect> ScreenRectOf(const WorldLabel& label, const Mat4& viewProjection, Vec2 screen) {
+  const Mat4 toClip = viewProjection * label.Owner().LocalToWorld();
+  if (toClip[3].w <= 0) return std::nullopt;  // its middle lies behind the camera
   const auto box = TextBox(label);
   if (!box) return std::nullopt;
-  const Mat4 toClip = viewProjection * label.Owner().LocalToWorld();
   Rect onScreen{Vec2{std::numeric_limits<float>::max()}, Vec2{std::numeric_limits<float>::lowest()}};
   for (const Vec2& corner : {box->Min, box->Max, Vec2{box->Min.x, box->Max.y}, Vec2{box->Max.x, box->Min.y}}) {
     const glm::vec4 clip = toClip * glm::vec4{corner, 0, 1};
@@ -55,27 +56,34 @@ Rect ScreenRectAt(const RectTransform& parent, const Place& dock) {
 
 float AreaOf(const Rect& rect) { return HasArea(rect) ? rect.Size().x * rect.Size().y : 0; }
 
+std::vector<Rect> LabelsOnScreen(const Camera& camera) {
+  const Mat4 viewProjection = camera.ViewProjection();
+  const Vec2 screen = Application::Get().ScreenSize;
+  std::vector<Rect> labels;
+  for (const WorldLabel* label : WorldLabel::AllActive()) {
+    if (const auto text = ScreenRectOf(*label, viewProjection, screen)) labels.push_back(*text);
+  }
+  return labels;
+}
+
+float CoveredArea(const Rect& element, const std::vector<Rect>& labels) {
+  float covered = 0;
+  for (const Rect& label : labels) covered += AreaOf(Overlap(label, element));
+  return covered;
+}
+
 }  // namespace
 
 void ClearOfWorldLabels::OnStarted() { MoveTo(0); }
 
 void ClearOfWorldLabels::OnLateFrame() {
   const Camera* camera = Camera::Main();
-  if (!camera || CoveredAt(Docks.at(_dock), *camera) == 0) return;
+  if (!camera) return;
+  const std::vector<Rect> labels = LabelsOnScreen(*camera);
+  const auto& parent = Owner().Parent()->Require<RectTransform>();
   std::vector<float> covered;
-  for (const Place& dock : Docks) covered.push_back(CoveredAt(dock, *camera));
-  MoveTo(std::size_t(std::ranges::min_element(covered) - covered.begin()));
-}
-
-float ClearOfWorldLabels::CoveredAt(const Place& dock, const Camera& camera) const {
-  const Rect element = ScreenRectAt(Owner().Parent()->Require<RectTransform>(), dock);
-  const Mat4 viewProjection = camera.ViewProjection();
-  const Vec2 screen = Application::Get().ScreenSize;
-  float covered = 0;
-  for (const WorldLabel* label : WorldLabel::AllActive()) {
-    if (const auto text = ScreenRectOf(*label, viewProjection, screen)) covered += AreaOf(Overlap(*text, element));
-  }
-  return covered;
+  for (const Place& dock : Docks) covered.push_back(CoveredArea(ScreenRectAt(parent, dock), labels));
+  if (covered.at(_dock) > 0) MoveTo(std::size_t(std::ranges::min_element(covered) - covered.begin()));
 }
 
 void ClearOfWorldLabels::MoveTo(std::size_t dock) {

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/render/camera.h"
 #include "engine/ui/layout.h"
 
 namespace wd::Screens {
@@ -17,8 +16,6 @@ class ClearOfWorldLabels : public Component {
   void OnLateFrame() override;
 
  private:
-  /// Pixels of the labels' text that the element would cover there.
-  float CoveredAt(const Place& dock, const Camera& camera) const;
   void MoveTo(std::size_t dock);
 
   std::size_t _dock = 0;
