@@ -13,7 +13,10 @@
 namespace wd::Screens {
 namespace {
 
-constexpr float BoardMargin = 0.75f;  // of the text's height on each side, for the board or outline around it
+// Of the text's height, on each side: a label that wraps is written on a board, a free one has only its outline.
+constexpr float BoardMargin = 0.75f, OutlineMargin = 0.1f;
+// Of the screen's height around the element, so that it steps aside before a label that the view moves reaches it.
+constexpr float Clearance = 0.02f;
 
 /// The box of the label's text, in its object's space, with a margin for what it is written on.
 std::optional<Rect> TextBox(const WorldLabel& label) {
@@ -24,12 +27,12 @@ std::optional<Rect> TextBox(const WorldLabel& label) {
   for (const GlyphQuad& glyph : glyphs) box = {glm::min(box.Min, glyph.Box.Min), glm::max(box.Max, glyph.Box.Max)};
   box.Min.x = std::min(box.Min.x, -halfWidth);  // a label that wraps fills its board's width
   box.Max.x = std::max(box.Max.x, halfWidth);
-  const Vec2 margin{box.Size().y * BoardMargin};
+  const Vec2 margin{box.Size().y * (label.Width > 0 ? BoardMargin : OutlineMargin)};
   return Rect{box.Min - margin, box.Max + margin};
 }
 
-/// The label's text on the screen, in pixels; none when part of it lies behind the camera.
-std::optional<Rect> ScreenRectOf(const WorldLabel& label, const Mat4& viewProjection, Vec2 screen) {
+/// None when part of it lies behind the camera.
+std::optional<Rect> ProjectedRect(const WorldLabel& label, const Mat4& viewProjection, Vec2 screen) {
   const Mat4 toClip = viewProjection * label.Owner().LocalToWorld();
   if (toClip[3].w <= 0) return std::nullopt;  // its middle lies behind the camera
   const auto box = TextBox(label);
@@ -61,18 +64,24 @@ std::vector<Rect> LabelsOnScreen(const Camera& camera) {
   const Vec2 screen = Application::Get().ScreenSize;
   std::vector<Rect> labels;
   for (const WorldLabel* label : WorldLabel::AllActive()) {
-    if (const auto text = ScreenRectOf(*label, viewProjection, screen)) labels.push_back(*text);
+    if (const auto text = ProjectedRect(*label, viewProjection, screen)) labels.push_back(*text);
   }
   return labels;
 }
 
 float CoveredArea(const Rect& element, const std::vector<Rect>& labels) {
+  const Vec2 clearance{Clearance * float(Application::Get().ScreenSize.y)};
+  const Rect around{element.Min - clearance, element.Max + clearance};
   float covered = 0;
-  for (const Rect& label : labels) covered += AreaOf(Overlap(label, element));
+  for (const Rect& label : labels) covered += AreaOf(Overlap(label, around));
   return covered;
 }
 
 }  // namespace
+
+std::optional<Rect> ScreenRectOf(const WorldLabel& label, const Camera& camera) {
+  return ProjectedRect(label, camera.ViewProjection(), Application::Get().ScreenSize);
+}
 
 void ClearOfWorldLabels::OnStarted() { MoveTo(0); }
 

@@ -1,10 +1,20 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/ui/layout.h"
 
-namespace wd::Screens {
+namespace wd {
+
+class Camera;
+class WorldLabel;
+
+namespace Screens {
+
+/// Where the label's text and what it is written on show on the screen, in pixels; none when it is behind the
+/// camera.
+std::optional<Rect> ScreenRectOf(const WorldLabel& label, const Camera& camera);
 
 /// Keeps a UI element off the labels of the 3D world, such as a road's start banner, which the intro views sweep
 /// across the screen: while the element covers one, it moves to the dock where it covers the least of them.
@@ -21,4 +31,5 @@ class ClearOfWorldLabels : public Component {
   std::size_t _dock = 0;
 };
 
-}  // namespace wd::Screens
+}  // namespace Screens
+}  // namespace wd

@@ -70,7 +70,7 @@ Object& AddIntro(Object& canvas, std::string name, Vec2 skipCorner) {
   AddTitle(intro, "Level", Cornered(Anchor::Top, TitleSize), LevelTitle(), 76, Theme::Gold);
   const Place aboveBottom = Cornered(Anchor::Bottom, GoalSize, {0, 40});
   Object& goal = AddPlate(intro, "Goal", aboveBottom).Owner();
-  goal.Add<ClearOfWorldLabels>().Docks = {aboveBottom, Cornered(Anchor::Top, GoalSize, {0, TitleSize.y + 10})};
+  goal.Add<ClearOfWorldLabels>().Docks = {aboveBottom, Cornered(Anchor::Top, GoalSize, {0, TitleSize.y})};
   AddText(goal, "Text", Place::Inset(24, 0, 24, 0), mode.Goal, 30);
   Attach<UI_ButtonSkipIntro>(
       AddTextButton(intro, "Skip", Cornered(skipCorner, {240, 96}), "SKIP", Theme::Blue, "fast_forward"));
