@@ -100,6 +100,15 @@ TEST_F(MomentsTest, EveryQuickReplayAsksForAnInterstitial) {
   }
 }
 
+TEST_F(MomentsTest, EverySecondResetInALevelAsksForAnInterstitial) {
+  Play(Mode::Crash);
+  std::string shown;
+  for (int press = 0; press < 3; ++press) shown += AdAfter("Reset") ? '+' : '.';
+  Play(Mode::Crash);
+  shown += AdAfter("Reset") ? '+' : '.';
+  EXPECT_EQ(shown, ".+..") << "a new level counts from nothing";
+}
+
 TEST_F(MomentsTest, OpeningTheLosePopupSendsTheLoseEventOfItsLevel) {
   TakeEvents("Lose_");
   const struct {
