@@ -1,36 +1,20 @@
 #include "save/trail_models.h"
 
-#include "save/rows.h"
-#include "save/yarrel_save.h"
+#include "save/ownership.h"
 
 namespace wd::TrailModels {
 namespace {
 
-TrailData& Trails() { return YarrelSave::YarrelConfig().TrailData.value(); }
+constexpr Ownership Trails{&YarrelConfig::TrailData, &TrailData::TrailWatchAds, DataList};
 
 }  // namespace
 
-const TrailData& GetData() { return Trails(); }
-
-const TrailConfig* GetConfig(int id) { return FindRow(DataList, &TrailConfig::Id, id); }
-
-bool IsBuy(int id) { return std::ranges::count(Trails().Owners, id) > 0; }
-
-void Buy(int id) {
-  Trails().Owners.push_back(id);
-  YarrelSave::SaveYarrelConfig();
-}
-
-void Equip(int id) {
-  Trails().EquipId = id;
-  YarrelSave::SaveYarrelConfig();
-}
-
-void WatchAds(int id) {
-  if (CountVideo(Trails().TrailWatchAds, GetConfig(id))) Buy(id);
-  YarrelSave::SaveYarrelConfig();
-}
-
-const TrailWatchAds* GetWatchAds(int id) { return FindRow(Trails().TrailWatchAds, &TrailWatchAds::Id, id); }
+const TrailData& GetData() { return Trails.Owned(); }
+const TrailConfig* GetConfig(int id) { return Trails.GetConfig(id); }
+bool IsBuy(int id) { return Trails.IsBuy(id); }
+void Buy(int id) { Trails.Buy(id); }
+void Equip(int id) { Trails.Equip(id); }
+void WatchAds(int id) { Trails.WatchAds(id); }
+const TrailWatchAds* GetWatchAds(int id) { return Trails.GetWatchAds(id); }
 
 }  // namespace wd::TrailModels

@@ -14,6 +14,8 @@ struct GameData {
   int MaxLevelDemolition = 0;
   int SettingControlIndex = 0;
 
+  bool operator==(const GameData&) const = default;
+
   static void Fields(auto& self, auto field) {
     field("Gold", self.Gold);
     field("Diamond", self.Diamond);
@@ -29,6 +31,8 @@ struct WatchedAds {
   int Id = 0;
   int NumberWatchAds = 0;
 
+  bool operator==(const WatchedAds&) const = default;
+
   static void Fields(auto& self, auto field) {
     field("Id", self.Id);
     field("NumberWatchAds", self.NumberWatchAds);
@@ -41,6 +45,8 @@ struct CarData {
   int EquipId = 0;
   std::vector<int> Owners;
   std::vector<wd::CarWatchAds> CarWatchAds;
+
+  bool operator==(const CarData&) const = default;
 
   static void Fields(auto& self, auto field) {
     field("EquipId", self.EquipId);
@@ -55,6 +61,8 @@ struct LevelData {
   int MaxLevelDummy = 0;
   int MaxLevelDemolition = 0;
 
+  bool operator==(const LevelData&) const = default;
+
   static void Fields(auto& self, auto field) {
     field("MaxLevelCrash", self.MaxLevelCrash);
     field("MaxLevelDummy", self.MaxLevelDummy);
@@ -67,6 +75,8 @@ struct TrailData {
   std::vector<int> Owners;
   std::vector<wd::TrailWatchAds> TrailWatchAds;
 
+  bool operator==(const TrailData&) const = default;
+
   static void Fields(auto& self, auto field) {
     field("EquipId", self.EquipId);
     field("Owners", self.Owners);
@@ -78,6 +88,8 @@ struct DailyRewardOwner {
   int Day = 0;
   bool IsClaim = false;
 
+  bool operator==(const DailyRewardOwner&) const = default;
+
   static void Fields(auto& self, auto field) {
     field("Day", self.Day);
     field("IsClaim", self.IsClaim);
@@ -87,6 +99,8 @@ struct DailyRewardOwner {
 struct DailyRewardData {
   int DayIndex = 0;  // the day reached; 0 before the first
   std::vector<DailyRewardOwner> Owners;
+
+  bool operator==(const DailyRewardData&) const = default;
 
   static void Fields(auto& self, auto field) {
     field("DayIndex", self.DayIndex);
@@ -103,6 +117,8 @@ struct YarrelConfig {
   std::optional<wd::DailyRewardData> DailyRewardData;
   bool IsRemoveAds = false;
   bool IsFirst = false;  // true once the first run has been set up
+
+  bool operator==(const YarrelConfig&) const = default;
 
   static void Fields(auto& self, auto field) {
     field("GameData", self.GameData);

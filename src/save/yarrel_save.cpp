@@ -1,5 +1,7 @@
 #include "save/yarrel_save.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/io/stored_settings.h"
 #include "framework/base/app_state.h"
@@ -35,25 +37,29 @@ wd::YarrelConfig ReadStoredRecord() {
   }
 }
 
-/// The screens index their lists with these.
-void ResetUnknownChoices() {
-  wd::YarrelConfig& record = YarrelConfig();
+/// Whatever numbers were stored, the player has a car to drive and a level to drive it in, and the screens can index
+/// their lists with the choices.
+void KeepWithinTables(wd::YarrelConfig& record) {
   if (!CarModels::GetConfig(record.CarData->EquipId)) record.CarData->EquipId = 0;
   if (!TrailModels::GetConfig(record.TrailData->EquipId)) record.TrailData->EquipId = 0;
   int& scheme = record.GameData->SettingControlIndex;
   if (scheme < 0 || scheme >= GameModels::ControlSchemeCount) scheme = 0;
-}
 
-/// Whatever numbers were stored, the player has a car to drive and a level to drive it in.
-void KeepProgressWithinTables() {
-  wd::YarrelConfig& record = YarrelConfig();
   LevelData& levels = *record.LevelData;
   levels.MaxLevelCrash = std::clamp(levels.MaxLevelCrash, 1, LevelModels::MaxLevelCrash + 1);
   levels.MaxLevelDummy = std::clamp(levels.MaxLevelDummy, 1, LevelModels::MaxLevelDummy + 1);
   levels.MaxLevelDemolition = std::clamp(levels.MaxLevelDemolition, 1, LevelModels::MaxLevelDemolition + 1);
   int& day = record.DailyRewardData->DayIndex;
   day = std::clamp(day, 0, int(DailyRewardModels::DataList.size()));
-  if (!CarModels::IsBuy(0)) record.CarData->Owners.push_back(0);
+  if (std::ranges::count(record.CarData->Owners, 0) == 0) record.CarData->Owners.push_back(0);
+}
+
+/// The stored text mirrors the live record, mended or not.
+void MendStoredRecord() {
+  wd::YarrelConfig& record = YarrelConfig();
+  const wd::YarrelConfig stored = record;
+  KeepWithinTables(record);
+  if (record != stored) SaveYarrelConfig();
 }
 
 void SetUpFirstRun() {
@@ -79,13 +85,12 @@ wd::YarrelConfig& YarrelConfig() {
 void Init() {
   LoadYarrelConfig();
   if (!YarrelConfig().IsFirst) SetUpFirstRun();
-  KeepProgressWithinTables();
+  MendStoredRecord();
 }
 
 void LoadYarrelConfig() {
   LiveRecord() = ReadStoredRecord();
   InitData();
-  ResetUnknownChoices();
 }
 
 void InitData() {

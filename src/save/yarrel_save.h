@@ -14,8 +14,9 @@ inline constexpr std::string_view UnreadableRecordKey = "yarrelConfig_unreadable
 /// Throws until the record has been loaded.
 wd::YarrelConfig& YarrelConfig();
 
-/// Loads the record and, on the first run, gives the player a start.
+/// Loads the record and, on the first run, gives the player a start. What the tables cannot hold is mended, and saved.
 void Init();
+/// Only reads: the record may hold choices and counters outside the tables until `Init`.
 void LoadYarrelConfig();
 /// Supplies the sub-records that are absent.
 void InitData();

@@ -4,9 +4,16 @@
 #include "support/engine_test.h"
 
 namespace wd {
+
+int& TwinVisits();
+
 namespace {
 
 using BaseTest = EngineTest;
+
+struct Visits {
+  int Count = 0;
+};
 
 TEST_F(BaseTest, AComponentReturnsToWhereItWasCreated) {
   Object& parent = Object::Create("Parent");
@@ -40,9 +47,6 @@ TEST_F(BaseTest, ASingletonIsTheFirstActiveOneOfItsSceneOrElseANewOne) {
 }
 
 TEST_F(BaseTest, AppStateOutlivesScenesButNotTheEngine) {
-  struct Visits {
-    int Count = 0;
-  };
   Scene::Register("Next", [] { ++AppState<Visits>().Count; });
   ++AppState<Visits>().Count;
   Scene::Load("Next");
@@ -50,6 +54,13 @@ TEST_F(BaseTest, AppStateOutlivesScenesButNotTheEngine) {
   EXPECT_EQ(AppState<Visits>().Count, 2);
   Restart();
   EXPECT_EQ(AppState<Visits>().Count, 0);
+}
+
+TEST_F(BaseTest, TypesOfOneNameInTwoFilesKeepStatesApart) {
+  AppState<Visits>().Count = 3;
+  TwinVisits() = 5;
+  EXPECT_EQ(AppState<Visits>().Count, 3);
+  EXPECT_EQ(TwinVisits(), 5);
 }
 
 }  // namespace

@@ -60,8 +60,12 @@ TEST_F(PopupTest, AFadingPanelAndItsOverlayGoTogether) {
   RunSeconds(0.5f);
   EXPECT_THAT(Playing(), IsEmpty());
   EXPECT_THAT((std::array{Alpha(Panel), Alpha(Overlay)}), Each(FloatNear(0.4f, 0.03f)));
+  RunSeconds(0.6f);
   Popup.Hide();
-  RunSeconds(1.1f);
+  RunSeconds(0.5f);
+  EXPECT_THAT(PanelAndOverlay(), Pair(true, true));
+  EXPECT_THAT((std::array{Alpha(Panel), Alpha(Overlay)}), Each(FloatNear(0.6f, 0.03f))) << "by the hiding ease";
+  RunSeconds(0.6f);
   EXPECT_THAT(PanelAndOverlay(), Pair(false, false));
 }
 

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/io/stored_settings.h"
 #include "engine/scene/application.h"
 #include "framework/sound_scene.h"
@@ -45,6 +47,35 @@ TEST_F(SoundManagerTest, EachSwitchGatesItsOwn) {
   Sounds.PlayVibration();
   EXPECT_THAT(Playing(), ElementsAre("mfx_a"));
   EXPECT_TRUE(Application::Get().IsVibrationRequested);
+}
+
+TEST_F(SoundManagerTest, ASwitchIsOnOnlyWhileItsOwnStoredIntIsOne) {
+  using Varnok::SoundManager;
+  const struct {
+    std::string_view Key;
+    bool (*IsOn)();
+    std::function<void()> On, Off;
+  } switches[]{
+      {"music", SoundManager::IsMusicOn, SoundManager::MusicOn, [&] { Sounds.MusicOff(); }},
+      {"sound", SoundManager::IsSoundOn, SoundManager::SoundOn, SoundManager::SoundOff},
+      {"vibration", SoundManager::IsVibrationOn, SoundManager::VibrationOn, SoundManager::VibrationOff},
+  };
+  for (const auto& each : switches) {
+    SCOPED_TRACE(each.Key);
+    StoredSettings::DeleteAll();
+    EXPECT_FALSE(each.IsOn()) << "missing";
+    for (const int stored : {0, 1, 2, -1}) {
+      StoredSettings::SetInt(each.Key, stored);
+      EXPECT_EQ(each.IsOn(), stored == 1) << stored;
+    }
+    StoredSettings::DeleteAll();
+    each.On();
+    EXPECT_EQ(StoredSettings::GetInt(each.Key), 1);
+    EXPECT_EQ(std::ranges::count_if(switches, [](const auto& other) { return other.IsOn(); }), 1) << "only its own";
+    each.Off();
+    EXPECT_TRUE(StoredSettings::Has(each.Key));
+    EXPECT_EQ(StoredSettings::GetInt(each.Key), 0);
+  }
 }
 
 TEST_F(SoundManagerTest, SoundsOverlapOnPooledPlayersThatReturnAfterTheClip) {

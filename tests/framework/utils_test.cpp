@@ -1,4 +1,9 @@
+#include <clocale>
+#include <cstdlib>
+#include <locale>
+
 #include "engine/io/stored_settings.h"
+#include "engine/io/temporary_folder.h"
 #include "engine/scene/resources.h"
 #include "framework/base/mono_base.h"
 #include "framework/online/geo.h"
@@ -112,6 +117,41 @@ TEST_F(UtilsTest, TheDailyGiftComesOnceOnEachLaterDay) {
     EXPECT_EQ(CallsAfter(0h, DailyGift), 1) << text;
     EXPECT_EQ(CallsAfter(0h, DailyGift), 0) << text;
   }
+}
+
+/// Runs the process in a German locale for as long as it lives; the locale is compiled into a folder of its own.
+class GermanLocale {
+ public:
+  GermanLocale() {
+    const std::string compile = fmt::format("localedef -i de_DE -f UTF-8 '{}/{}'", _folder.Path().string(), Name);
+    if (std::system(compile.c_str()) != 0) throw std::runtime_error("localedef cannot compile the German locale");
+    setenv("LOCPATH", _folder.Path().c_str(), 1);
+    if (!std::setlocale(LC_ALL, Name)) throw std::runtime_error("the German locale does not load");
+    std::locale::global(std::locale{Name});
+  }
+  GermanLocale(const GermanLocale&) = delete;
+  GermanLocale& operator=(const GermanLocale&) = delete;
+  ~GermanLocale() {
+    std::locale::global(std::locale::classic());
+    std::setlocale(LC_ALL, "C");
+    unsetenv("LOCPATH");
+  }
+
+ private:
+  static constexpr const char* Name = "de_DE.UTF-8";
+  TemporaryFolder _folder;
+};
+
+TEST_F(UtilsTest, TheDailyGiftReadsItsDaysAloneOfTheProcesssLocale) {
+  using TimerUtils::DailyGift;
+  const GermanLocale german;
+  EXPECT_EQ(CallsAfter(0h, DailyGift), 1);
+  EXPECT_EQ(StoredSettings::GetString("gift"), "Monday, January 5, 2026");
+  EXPECT_EQ(CallsAfter(1h, DailyGift), 0);
+  EXPECT_EQ(CallsAfter(24h, DailyGift), 1);
+
+  StoredSettings::SetString("gift", "Montag, Januar 5, 2099");
+  EXPECT_EQ(CallsAfter(0h, DailyGift), 1) << "a text in the names of the process's locale is no stored day";
 }
 
 TEST_F(UtilsTest, TheGiftInADayIsOfferedUntilItIsReceived) {

@@ -60,6 +60,10 @@ class GameTest : public testing::Test {
   std::vector<std::string> Buttons() const { return Game->Buttons(); }
   bool CanReach(std::string_view button) const { return std::ranges::count(Buttons(), button) > 0; }
   static int Gold() { return GameModels::GetData().Gold; }
+  static bool RectangleShows() {
+    const Object* view = Scene::FindByName("AdMediumRectangle");
+    return view && view->IsActive();
+  }
   /// The names of the analytics events sent so far.
   std::vector<std::string> AnalyticsEvents() const {
     std::istringstream text{ReadFile(_data.Path() / LocalAnalytics::FileName).value_or("")};

@@ -1,9 +1,13 @@
+#include "content/screens/clear_of_world_labels.h"
+#include "engine/render/camera.h"
+#include "engine/render/text/world_label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_snapshot.h"
 #include "game/game_test.h"
 #include "game/popups/popup_lose.h"
 #include "game/popups/popup_win.h"
 #include "providers/ads/ad_areas.h"
+#include "save/game_context.h"
 
 namespace wd {
 namespace {
@@ -80,7 +84,26 @@ TEST_P(LayoutTest, EveryControlCanBeUsed) {
   Inspect("win, second stage", beside);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, LayoutTest, testing::Values(IVec2{1024, 768}, IVec2{1280, 720}, IVec2{2400, 1080}));
+TEST_P(LayoutTest, AnIntrosGoalNeverCoversTheStartBanner) {
+  Launch();
+  GameContext::SetCurrentLevel(1, Mode::Crash);
+  Game->OpenScene(Constants::GameScene);
+  Game->Wait(0.1f);
+  const auto banner = std::ranges::find(WorldLabel::AllActive(), "GO!", &WorldLabel::Text);
+  ASSERT_NE(banner, WorldLabel::AllActive().end());
+  const Object* goal = Scene::FindByName("Goal");
+  ASSERT_TRUE(goal);
+  int covered = 0;
+  for (float seconds = 0; seconds < 8 && CanReach("Skip"); seconds += 0.1f) {
+    Game->Wait(0.1f);
+    const auto onScreen = Screens::ScreenRectOf(**banner, *Camera::Main());
+    covered += onScreen && HasArea(Overlap(*onScreen, goal->Require<RectTransform>().ScreenRect()));
+  }
+  EXPECT_EQ(covered, 0) << "frames in tenths of a second";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LayoutTest,
+                         testing::Values(IVec2{1024, 768}, IVec2{1280, 720}, IVec2{1600, 720}, IVec2{2400, 1080}));
 
 }  // namespace
 

@@ -130,6 +130,21 @@ TEST_F(MenuTest, SchemeAndSwitchesAreKept) {
             std::tuple(false, true, true));
 }
 
+TEST_F(MenuTest, OnlyTheSettingsScreenShowsTheRectangle) {
+  Launch();
+  EXPECT_FALSE(RectangleShows());
+  for (const char* screen : {"Garage", "Trails", "CrashMap", "DummyMap", "DemolitionMap", "DailyGift"}) {
+    SCOPED_TRACE(screen);
+    Tap("Settings");
+    EXPECT_TRUE(RectangleShows());
+    Tap("Close", screen);
+    EXPECT_FALSE(RectangleShows());
+    Tap(CanReach("Home") ? "Home" : "Close");
+    CloseAd();
+    EXPECT_FALSE(RectangleShows());
+  }
+}
+
 TEST_F(MenuTest, ALongStayInTheGarageEndsInAnInterstitial) {
   Launch();
   Tap("Garage", "Home");

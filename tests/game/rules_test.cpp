@@ -22,112 +22,12 @@
 #include "save/level_models.h"
 #include "save/trail_models.h"
 
+#include "game/yard_test.h"
+
 namespace wd {
 namespace {
 
-// Each place of the yard lies apart from the others, so that a car is thrown into one at a time.
-constexpr Vec3 Start{3, 1, 5}, Death{100, 200, 0}, Goal{200, 200, 0}, Water{300, -50, 0}, Lawn{400, 200, 0};
-
-Object& AddBox(Object& level, std::string tag, Vec3 position, bool isZone, Vec3 size = Vec3{10}) {
-  Object& box = level.AddChild(tag, position);
-  box.Tag = std::move(tag);
-  auto& collider = box.Add<BoxCollider>();
-  collider.IsTrigger = isZone;
-  collider.Size = size;
-  return box;
-}
-
-Object& AddView(Object& level) {
-  Object& view = level.AddChild("View");
-  view.SetActive(false);
-  return view;
-}
-
-void AddPreview(Object& level) {
-  auto& preview = level.Add<CameraPreview>();
-  preview.Panel = AddView(level);
-  preview.PreviewList = {AddView(level), AddView(level), AddView(level)};
-}
-
-void AddCrashGoal(Object& level) {
-  AddPreview(level);
-  AddBox(level, "", Death, true).Add<AreaDeath_Crash>();
-  AddBox(level, "", Goal, true).Add<Finish>().CanvasFinish = level.AddChild("Sign");
-}
-
-void AddDummyGoal(Object& level) {
-  level.Add<KinoroIntroDummy>().Panel = level.AddChild("Intro");
-  level.Add<KinoroDummy>().Panel = AddView(level);
-  AddBox(level, "", Death, true).Add<AreaDeath_Dummy>();
-  AddBox(level, Tags::Ground, Lawn, false);
-  Object& figure = AddBox(level, "", Goal, true);
-  figure.Add<RigidBody>().IsKinematic = true;
-  auto& dummy = figure.Add<Dummy>();
-  dummy.Puppet = figure.Add<Ragdoll>();
-  Object& bone = level.AddChild("Bone", Goal + Vec3{0, -20, 0});
-  bone.Add<SphereCollider>().SetEnabled(false);
-  dummy.Puppet->Bones = {{bone}};
-  dummy.SplineMove = level.AddChild("Walker").Add<WaypointMover>();
-  dummy.SplineMove->Waypoints = {{}, {0, 0, 100}};
-}
-
-void AddDemolitionGoal(Object& level) {
-  AddPreview(level);
-  level.Add<KinoroDemolition>().Panel = AddView(level);
-  AddBox(level, "", Death, true).Add<AreaDeath_Demolition>();
-  auto& target = level.AddChild("Target", Goal).Add<FractureBody>();
-  target.Blocks = {{.Place = {{0, -0.6f, 0}}, .Size = {4, 2, 4}}};
-  target.ChunkCount = 4;
-  target.Owner().Add<DemolitionObject>().Rigid = target;
-}
-
-void BuildYard(Object& level) {
-  auto& rules = level.Add<LevelGame>();
-  rules.WaterPosY = Water.y;
-  rules.CarPosition = level.AddChild("Start", Start);
-  AddBox(level, Tags::Water, {}, true, {1000, 10, 1000});
-  AddBox(level, "", {0, -1, 0}, false, {60, 2, 60});
-  constexpr std::array Goals{AddCrashGoal, AddDummyGoal, AddDemolitionGoal};
-  Goals.at(int(GameContext::CurrentLevelType()))(level);
-}
-
-class RulesTest : public GameTest {
- protected:
-  RulesTest() { Launch(); }
-
-  void Open(Mode mode, int level = 1, void (*build)(Object&) = BuildYard) {
-    Resources::Store(GameManager::LevelName(mode, level), Template{"Yard", build});
-    GameContext::SetCurrentLevel(level, mode);
-    Game->OpenScene(Constants::GameScene);
-    Game->Wait(0.1f);
-  }
-
-  void Play(Mode mode, int level = 1) {
-    Open(mode, level);
-    Tap("Skip");
-  }
-
-  void Visit(const std::vector<Vec3>& places) {
-    for (const Vec3& place : places) {
-      Game->Throw(place, {});
-      Game->Wait(0.1f);
-    }
-  }
-
-  void DropDummyOnLawn() {
-    for (const Vec3& place : {Lawn + Vec3{0, 50, 0}, Lawn}) {
-      Scene::Find<Dummy>()->Owner().SetPosition(place);
-      Game->Wait(0.1f);
-    }
-  }
-
-  /// To the first stage of the win popup.
-  void Win(int level) {
-    Play(Mode::Crash, level);
-    Visit({Goal, Water});
-    ASSERT_TRUE(Game->WaitUntil([&] { return Game->Result() == "win"; }, 2));
-  }
-};
+using RulesTest = YardTest;
 
 TEST_F(RulesTest, WhatTheCarTouchesDecidesTheLevel) {
   const struct {
@@ -259,6 +159,31 @@ TEST_F(RulesTest, TheFinishBlowsTheCarApartAndTheWaterViewRises) {
   const Vec3 camera = CarMain::Instance().MainCamera()->Position();
   KinoroWin::Instance().Show();
   EXPECT_EQ(KinoroWin::Instance().Owner().Position(), camera + Vec3(0, 10, 0));
+}
+
+TEST_F(RulesTest, TheWaterViewFollowsACarThatEndsItsLevelInTheWater) {
+  const struct {
+    Mode Type;
+    std::vector<Vec3> Places;
+    bool Shows;
+  } cases[]{
+      {Mode::Crash, {Water}, false},      {Mode::Crash, {Death, Water}, true}, {Mode::Crash, {Goal, Water}, true},
+      {Mode::Dummy, {Water}, false},      {Mode::Dummy, {Death, Water}, true}, {Mode::Demolition, {Death, Water}, true},
+      {Mode::Demolition, {Water}, false},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(&each - cases);
+    Play(each.Type);
+    const KinoroWin& view = KinoroWin::Instance();
+    EXPECT_FALSE(view.Panel->IsActiveSelf());
+    Visit(each.Places);
+    EXPECT_EQ(view.Panel->IsActiveSelf(), each.Shows);
+    if (!each.Shows) continue;
+    const Object& car = CarMain::Instance().Owner();
+    EXPECT_EQ(view.Cam->Follow.Get(), &car);
+    EXPECT_EQ(view.Cam->LookAt.Get(), &car);
+    EXPECT_GT(view.Owner().Position().y, car.Position().y + 10) << "it looks down on the car";
+  }
 }
 
 TEST_F(RulesTest, IntrosHoldTheControlsBack) {

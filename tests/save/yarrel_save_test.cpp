@@ -7,6 +7,7 @@
 
 #include "engine/core/random.h"
 #include "engine/io/stored_settings.h"
+#include "framework/utils/json_utils.h"
 #include "save/car_models.h"
 #include "save/game_context.h"
 #include "save/game_models.h"
@@ -70,6 +71,7 @@ TEST_F(SaveTest, EveryFieldSurvivesALoadAndASave) {
       R"("TrailData":{"EquipId":3,"Owners":[3],"TrailWatchAds":[{"Id":3,"NumberWatchAds":2}]},)"
       R"("DailyRewardData":{"DayIndex":5,"Owners":[{"Day":1,"IsClaim":true}]},"IsRemoveAds":true,"IsFirst":true})";
   StartWith(R"({"FromALaterVersion": {"a": [1]}, )" + text.substr(1));
+  EXPECT_THAT(StoredText(), HasSubstr("FromALaterVersion")) << "a record that needs no mending is left as stored";
   YarrelSave::SaveYarrelConfig();
   EXPECT_EQ(StoredText(), text);
 }
@@ -84,6 +86,7 @@ TEST_F(SaveTest, GapsAndUnknownChoicesLoadAsDefaults) {
     EXPECT_THAT(TrailModels::GetData(), FieldsAre(0, ElementsAre(2), IsEmpty()));
     EXPECT_THAT(LevelModels::GetData(), FieldsAre(1, 1, 1));
     EXPECT_TRUE(YarrelSave::YarrelConfig().DailyRewardData);
+    EXPECT_EQ(StoredText(), JsonUtils::ExportDataString(YarrelSave::YarrelConfig())) << "the mended record is saved";
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "content/driving/dashboard.h"
 #include "content/driving/player_rig.h"
+#include "content/screens/clear_of_world_labels.h"
 #include "content/screens/screen_kit.h"
 #include "game/flow/intros.h"
 #include "game/hud/hud_buttons.h"
@@ -60,12 +61,16 @@ void AddRepairWarning(Object& hud, Object& host) {
   host.Add<UI_RepairCarWarning>().Panel = Hidden(plate.Owner()).Add<CanvasGroup>();
 }
 
-/// The level's name and goal, and the way out of the intro.
+/// The level's name and goal, and the way out of the intro. The goal stands above the bottom edge, or under the name
+/// while a label of the level passes behind it there.
 Object& AddIntro(Object& canvas, std::string name, Vec2 skipCorner) {
+  constexpr Vec2 TitleSize{600, 84}, GoalSize{680, 54};
   const ModeLook& mode = LookOf(GameContext::CurrentLevelType());
   Object& intro = Hidden(Ui::AddElement(canvas, std::move(name)));
-  AddTitle(intro, "Level", Cornered(Anchor::Top, {600, 84}), LevelTitle(), 76, Theme::Gold);
-  Object& goal = AddPlate(intro, "Goal", Cornered(Anchor::Bottom, {680, 54}, {0, 40})).Owner();
+  AddTitle(intro, "Level", Cornered(Anchor::Top, TitleSize), LevelTitle(), 76, Theme::Gold);
+  const Place aboveBottom = Cornered(Anchor::Bottom, GoalSize, {0, 40});
+  Object& goal = AddPlate(intro, "Goal", aboveBottom).Owner();
+  goal.Add<ClearOfWorldLabels>().Docks = {aboveBottom, Cornered(Anchor::Top, GoalSize, {0, TitleSize.y})};
   AddText(goal, "Text", Place::Inset(24, 0, 24, 0), mode.Goal, 30);
   Attach<UI_ButtonSkipIntro>(
       AddTextButton(intro, "Skip", Cornered(skipCorner, {240, 96}), "SKIP", Theme::Blue, "fast_forward"));

@@ -17,9 +17,45 @@ namespace {
 
 using namespace Widgets;
 
-constexpr float Padding = 32;
+/// Where the parts of the level popups lie, in canvas units. Buttons stand in rows counted up from a panel's bottom.
+namespace Layout {
+
+constexpr float Padding = 32;  // from a panel's edges
+constexpr float Gap = 16;      // between buttons, and between rows
 constexpr float RowHeight = 96;
 constexpr float RowWidth = WidthBesideAd - 2 * Padding;
+constexpr float HalfWidth = (RowWidth - Gap) / 2;
+
+constexpr Vec2 WinSize{WidthBesideAd, 556}, LoseSize{WidthBesideAd, 530}, PauseSize{WidthBesideAd, 430};
+
+constexpr Vec2 CupCorner{Padding + 6, -76};
+constexpr float CupSide = 210;
+constexpr Vec2 RewardCorner{-Padding, -68}, RewardSize{330, 124};
+constexpr float HeadingDrop = 10, HeadingHeight = 32;  // in the reward's well
+constexpr Vec2 AmountRise{0, 10}, AmountSize{260, 70};
+constexpr Vec2 FreeGoldCorner{-Padding, -206};
+constexpr float OfferWidth = 340;  // the multiplier video, with the claim beside it
+
+constexpr float MeterRise = 146;  // its bottom above the panel's
+constexpr float MeterHeight = 72;
+constexpr Vec2 MeterCell{134, 56};
+constexpr float MeterGap = 8;
+
+constexpr Vec2 LoseEmblemCorner{0, -58};
+constexpr float LoseEmblemSide = 170;
+constexpr float VerdictDrop = 46;  // its bottom below the emblem's
+constexpr float VerdictHeight = 40;
+
+}  // namespace Layout
+
+/// In the row of buttons `row` up from a panel's bottom, `left` from the row's start.
+Place InRow(int row, float left, float width) {
+  using namespace Layout;
+  return Place::At(Anchor::BottomLeft, {Padding + left, Padding + float(row) * (RowHeight + Gap)}, {width, RowHeight});
+}
+Place FullRow(int row) { return InRow(row, 0, Layout::RowWidth); }
+Place LeftHalf(int row) { return InRow(row, 0, Layout::HalfWidth); }
+Place RightHalf(int row) { return InRow(row, Layout::HalfWidth + Layout::Gap, Layout::HalfWidth); }
 
 /// Lights the multiplier that a video would pay now.
 class MultiplierLights : public Component {
@@ -30,11 +66,6 @@ class MultiplierLights : public Component {
     for (int i = 0; i < std::ssize(Lights); ++i) Lights[i]->SetActive(i + 1 == PopupWin::Instance().Multiplier());
   }
 };
-
-/// In the row of buttons `row` up from a panel's bottom, `left` from the row's start.
-Place InRow(int row, float left, float width) {
-  return Place::At(Anchor::BottomLeft, {Padding + left, Padding + float(row) * (RowHeight + 16)}, {width, RowHeight});
-}
 
 template <class Logic>
 Logic& AddLogic(const Popup& popup, Object& hud) {
@@ -62,8 +93,9 @@ CanvasGroup& AddEmblem(Object& panel, const Place& place, std::string icon, Colo
 
 void AddMultiplierMeter(Object& step) {
   constexpr std::array Shades{Theme::Blue, Theme::Green, Theme::Orange, Theme::Red};
-  const Grid cells{.Columns = 4, .Cell = {134, 56}, .Gap = Vec2{8}};
-  Object& meter = AddWell(step, "Multipliers", Place::At(Anchor::Bottom, {0, 146}, {RowWidth, 72})).Owner();
+  const Grid cells{.Columns = 4, .Cell = Layout::MeterCell, .Gap = Vec2{Layout::MeterGap}};
+  const Place place = Place::At(Anchor::Bottom, {0, Layout::MeterRise}, {Layout::RowWidth, Layout::MeterHeight});
+  Object& meter = AddWell(step, "Multipliers", place).Owner();
   auto& lights = meter.Add<MultiplierLights>();
   for (int i = 0; i < 4; ++i) {
     const Sprite dim{.Top = WithAlpha(Shades[i], 0.3f), .CornerRadius = 14};
@@ -75,14 +107,15 @@ void AddMultiplierMeter(Object& step) {
 }
 
 void AddEarnings(Object& panel, PopupWin& win) {
-  win.Cup = AddEmblem(panel, Place::At(Anchor::TopLeft, {Padding + 6, -76}, Vec2{210}), "emoji_events", Theme::Gold);
+  using namespace Layout;
+  win.Cup = AddEmblem(panel, Place::At(Anchor::TopLeft, CupCorner, Vec2{CupSide}), "emoji_events", Theme::Gold);
 
-  Object& reward = AddWell(panel, "Reward", Place::At(Anchor::TopRight, {-Padding, -68}, {330, 124})).Owner();
-  AddText(reward, "Heading", Place::Band(1, -10, 32), "YOU EARNED", 26, Theme::Muted);
-  win.TxtGold = AddPrice(reward, Place::At(Anchor::Bottom, {0, 10}, {260, 70}), 56);
+  Object& reward = AddWell(panel, "Reward", Place::At(Anchor::TopRight, RewardCorner, RewardSize)).Owner();
+  AddText(reward, "Heading", Place::Band(1, -HeadingDrop, HeadingHeight), "YOU EARNED", 26, Theme::Muted);
+  win.TxtGold = AddPrice(reward, Place::At(Anchor::Bottom, AmountRise, AmountSize), 56);
   win.Reward = Faded(reward);
 
-  const Place below = Place::At(Anchor::TopRight, {-Padding, -206}, {330, Theme::TouchSize});
+  const Place below = Place::At(Anchor::TopRight, FreeGoldCorner, {RewardSize.x, Theme::TouchSize});
   Button& free = AddGoldVideoButton(panel, "FreeGold", below, fmt::format("+{}", Constants::GoldReward));
   win.ButtonFree = Faded(Bind(free, win, &PopupWin::OnClickFreeReward));
 }
@@ -90,18 +123,19 @@ void AddEarnings(Object& panel, PopupWin& win) {
 void AddOffer(Object& panel, PopupWin& win) {
   Object& step = *(win.Step0 = Hidden(Ui::AddElement(panel, "Offer")));
   AddMultiplierMeter(step);
-  win.ButtonX4 = Bind(AddGoldVideoButton(step, "WatchAds", InRow(0, 0, 340), ""), win, &PopupWin::OnClickGoldReward);
+  using namespace Layout;
+  const Place offer = InRow(0, 0, OfferWidth), claim = InRow(0, OfferWidth + Gap, RowWidth - OfferWidth - Gap);
+  win.ButtonX4 = Bind(AddGoldVideoButton(step, "WatchAds", offer, ""), win, &PopupWin::OnClickGoldReward);
   win.TxtGoldVideoAds = LabelOf(*win.ButtonX4, "Amount");
-  Bind(AddTextButton(step, "Claim", InRow(0, 356, 220), "CLAIM", Theme::Green), win, &PopupWin::OnClickClaim);
+  Bind(AddTextButton(step, "Claim", claim, "CLAIM", Theme::Green), win, &PopupWin::OnClickClaim);
 }
 
 /// Two rows of buttons; the upper one is left to the caller.
 template <class Result>
 Object& AddWaysOut(Object& panel, Result& result, int row) {
   Object& buttons = Ui::AddElement(panel, "Ways out");
-  Bind(AddTextButton(buttons, "Home", InRow(row, 0, 280), "HOME", Theme::Blue, "home"), result, &Result::OnClickHome);
-  Bind(AddTextButton(buttons, "Retry", InRow(row, 296, 280), "RETRY", Theme::Blue, "replay"), result,
-       &Result::OnClickRetry);
+  Bind(AddTextButton(buttons, "Home", LeftHalf(row), "HOME", Theme::Blue, "home"), result, &Result::OnClickHome);
+  Bind(AddTextButton(buttons, "Retry", RightHalf(row), "RETRY", Theme::Blue, "replay"), result, &Result::OnClickRetry);
   result.GroupButton = Faded(buttons);
   return buttons;
 }
@@ -109,40 +143,41 @@ Object& AddWaysOut(Object& panel, Result& result, int row) {
 }  // namespace
 
 void AddWinPopup(Object& canvas, Object& hud) {
-  const Popup popup = AddPopup(canvas, "Win", {"VICTORY!", {WidthBesideAd, 556}, Theme::Green});
+  const Popup popup = AddPopup(canvas, "Win", {"VICTORY!", Layout::WinSize, Theme::Green});
   auto& win = AddLogic<PopupWin>(popup, hud);
   AddEarnings(popup.Panel, win);
   AddOffer(popup.Panel, win);
   win.Step1 = Hidden(AddWaysOut(popup.Panel, win, 1));
-  Bind(AddTextButton(*win.Step1, "Continue", InRow(0, 0, RowWidth), "CONTINUE", Theme::Green, "play_arrow"), win,
+  Bind(AddTextButton(*win.Step1, "Continue", FullRow(0), "CONTINUE", Theme::Green, "play_arrow"), win,
        &PopupWin::OnClickContinue);
 }
 
 void AddLosePopup(Object& canvas, Object& hud) {
-  const Popup popup = AddPopup(canvas, "Lose", {"WIPED OUT!", {WidthBesideAd, 530}, Theme::Red});
+  using namespace Layout;
+  const Popup popup = AddPopup(canvas, "Lose", {"WIPED OUT!", LoseSize, Theme::Red});
   auto& lose = AddLogic<PopupLose>(popup, hud);
-  lose.Cup = AddEmblem(popup.Panel, Place::At(Anchor::Top, {0, -58}, Vec2{170}), "scuba_diving", Rgb(0x6fdcff));
-  AddText(lose.Cup->Owner(), "Verdict", Place::At(Anchor::Bottom, {0, -46}, {RowWidth, 40}), "THAT DIVE CAME TOO SOON",
-          30, Theme::Muted);
+  const Place emblem = Place::At(Anchor::Top, LoseEmblemCorner, Vec2{LoseEmblemSide});
+  lose.Cup = AddEmblem(popup.Panel, emblem, "scuba_diving", Rgb(0x6fdcff));
+  const Place verdict = Place::At(Anchor::Bottom, {0, -VerdictDrop}, {RowWidth, VerdictHeight});
+  AddText(lose.Cup->Owner(), "Verdict", verdict, "THAT DIVE CAME TOO SOON", 30, Theme::Muted);
   Object& buttons = AddWaysOut(popup.Panel, lose, 0);
-  Bind(AddVideoButton(buttons, "SkipLevel", InRow(1, 0, RowWidth), "SKIP LEVEL"), lose, &PopupLose::OnClickSkipLevel);
+  Bind(AddVideoButton(buttons, "SkipLevel", FullRow(1), "SKIP LEVEL"), lose, &PopupLose::OnClickSkipLevel);
 }
 
 void AddPausePopup(Object& canvas, Object& hud) {
   constexpr auto still = PopupBase::PopupTweenType::Static;
-  const Popup popup = AddPopup(canvas, "Paused", {"PAUSED", {WidthBesideAd, 430}, Theme::Blue, still});
+  const Popup popup = AddPopup(canvas, "Paused", {"PAUSED", Layout::PauseSize, Theme::Blue, still});
   auto& pause = AddLogic<PopupPause>(popup, hud);
   const auto add = [&](const char* name, const Place& place, const char* text, const char* icon, Color color) {
     return &AddTextButton(popup.Panel, name, place, text, color, icon);
   };
-  Bind(*add("Resume", InRow(2, 0, RowWidth), "RESUME", "play_arrow", Theme::Green), pause, &PopupPause::OnClickResume);
-  Bind(*add("Home", InRow(0, 0, 280), "HOME", "home", Theme::Blue), pause, &PopupPause::OnClickHome);
-  Bind(*add("Retry", InRow(0, 296, 280), "REPLAY", "replay", Theme::Blue), pause, &PopupPause::OnClickReplay);
+  Bind(*add("Resume", FullRow(2), "RESUME", "play_arrow", Theme::Green), pause, &PopupPause::OnClickResume);
+  Bind(*add("Home", LeftHalf(0), "HOME", "home", Theme::Blue), pause, &PopupPause::OnClickHome);
+  Bind(*add("Retry", RightHalf(0), "REPLAY", "replay", Theme::Blue), pause, &PopupPause::OnClickReplay);
 
   const SettingsScreen settings =
       AddSettingsPopup(canvas, still, [] { SoundUtils::MusicGamePlay(GameContext::CurrentLevelType()); });
-  Bind(*add("Settings", InRow(1, 0, RowWidth), "SETTINGS", "settings", Theme::Purple), settings.Popup,
-       &PopupSettings::Show);
+  Bind(*add("Settings", FullRow(1), "SETTINGS", "settings", Theme::Purple), settings.Popup, &PopupSettings::Show);
   Bind(settings.Close, settings.Popup, &PopupSettings::Hide);
   canvas.Add<SettingCallback>().TabContentSettingCar = settings.Schemes;
 }

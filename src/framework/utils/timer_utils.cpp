@@ -4,7 +4,10 @@
 #include <fmt/format.h>
 
 #include <ctime>
+#include <iomanip>
+#include <locale>
 #include <optional>
+#include <sstream>
 
 #include "engine/core/time.h"
 #include "engine/io/stored_settings.h"
@@ -14,12 +17,14 @@ namespace {
 
 using namespace std::chrono;
 
-/// The game never sets a C locale, so the names of days and months are read in English.
+/// The texts are written with English names of days and months, so they are read in the classic locale, whatever
+/// locale the process runs in.
 std::optional<LocalTime> ReadStored(const std::string& key, const char* format) {
-  const std::string text = StoredSettings::GetString(key);
+  std::istringstream text{StoredSettings::GetString(key)};
+  text.imbue(std::locale::classic());
   std::tm parts{};
-  const char* end = strptime(text.c_str(), format, &parts);
-  if (!end || *end != '\0') return std::nullopt;
+  text >> std::get_time(&parts, format);
+  if (text.fail() || text.peek() != std::char_traits<char>::eof()) return std::nullopt;
   const auto date = year{parts.tm_year + 1900} / (parts.tm_mon + 1) / parts.tm_mday;
   if (!date.ok()) return std::nullopt;
   return local_days{date} + hours{parts.tm_hour} + minutes{parts.tm_min} + seconds{parts.tm_sec};

@@ -39,7 +39,6 @@ void GameManager::OnCreated() {
 
 void GameManager::StartAfresh() {
   StoredSettings::DeleteAll();
-  YarrelSave::LoadYarrelConfig();
   YarrelSave::Init();
   GameContext::SetCurrentLevel(1, ModeTest);
 }

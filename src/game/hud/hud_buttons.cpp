@@ -1,12 +1,10 @@
 #include "game/hud/hud_buttons.h"
 
 #include "engine/input/input.h"
-#include "framework/base/app_state.h"
 #include "game/flow/constants.h"
 #include "game/flow/reward_video.h"
 #include "game/hud/mobile_controller.h"
 #include "game/popups/popup_pause.h"
-#include "save/game_context.h"
 #include "services/ads/ads_manager.h"
 
 namespace wd {
@@ -14,29 +12,20 @@ namespace {
 
 Vantor::CarControllerInput& Driver() { return *UI_MobileController::Instance().UserInput; }
 
-void CountPress(int& count, int pressesPerInterstitial) {
-  if (++count < pressesPerInterstitial) return;
-  AdsManager::Instance().ShowInter();
-  count = 0;
-}
-
 }  // namespace
 
 void UI_ButtonPause::OnClick() { PopupPause::Instance().Show(); }
 
-void UI_ButtonQuickReplay::OnStarted() {
-  Record& record = AppState<Record>();
-  record.Type = GameContext::CurrentLevelType();
-  record.Level = GameContext::GetCurrentLevel(record.Type);
-}
-
 void UI_ButtonQuickReplay::OnClick() {
-  CountPress(AppState<Record>().Count, 1);
+  AdsManager::Instance().ShowInter();
   Scene::Load(Constants::GameScene);
 }
 
 void UI_ButtonResetPosition::OnClick() {
-  CountPress(Count, 2);
+  if (++Count >= PressesPerInterstitial) {
+    AdsManager::Instance().ShowInter();
+    Count = 0;
+  }
   Driver().ResetCar();
 }
 

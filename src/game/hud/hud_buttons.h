@@ -2,7 +2,6 @@
 
 #include "framework/base/singleton_game.h"
 #include "game/flow/object_list.h"
-#include "save/game_enum.h"
 
 namespace wd {
 
@@ -11,24 +10,18 @@ class UI_ButtonPause : public Varnok::MonoBase {
   void OnClick();
 };
 
-/// Starts the level again, after asking for an interstitial.
+/// Starts the level again, after asking for an interstitial on every press.
 class UI_ButtonQuickReplay : public Component {
  public:
-  /// Kept from scene to scene.
-  struct Record {
-    int Level = 0;  // these two are of the last start
-    GameEnum::LevelType Type = GameEnum::LevelType::Crash;
-    int Count = 0;  // presses since the last interstitial
-  };
-
   void OnClick();
-  void OnStarted() override;
 };
 
 /// Stands the car on its wheels; every second press in a level asks for an interstitial.
 class UI_ButtonResetPosition : public Varnok::SingletonGame<UI_ButtonResetPosition> {
  public:
-  int Count = 0;  // presses since the last interstitial
+  static constexpr int PressesPerInterstitial = 2;
+
+  int Count = 0;  // presses since the last interstitial, in this level
 
   void OnClick();
 };

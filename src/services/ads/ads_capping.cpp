@@ -6,33 +6,36 @@
 namespace wd {
 namespace {
 
+/// The cap of the whole app, which outlives the scenes.
 struct Cap {
-  bool IsOpen = false;
+  bool IsCanShowInter = false;
 };
+
+bool& CanShowInter() { return AppState<Cap>().IsCanShowInter; }
 
 }  // namespace
 
-bool AdsCapping::IsCanShowInter() { return AppState<Cap>().IsOpen; }
+bool AdsCapping::IsCanShowInter() { return CanShowInter(); }
 
 void AdsCapping::OnStarted() {
-  AppState<Cap>().IsOpen = true;
+  CanShowInter() = true;
   if (IsRemote) TelvaneExecute::Instance().OnTimeCappingInter.Add(*this, [this](int seconds) { Time = seconds; });
 }
 
 void AdsCapping::Capping() {
   if (IsIgnore) return;
-  AppState<Cap>().IsOpen = false;
+  CanShowInter() = false;
   StartRoutine(CappingRoutine());
 }
 
 void AdsCapping::ResetCapping() {
   StopAllRoutines();
-  AppState<Cap>().IsOpen = true;
+  CanShowInter() = true;
 }
 
 Routine AdsCapping::CappingRoutine() {
   co_await WaitSeconds(float(Time));
-  AppState<Cap>().IsOpen = true;
+  CanShowInter() = true;
 }
 
 }  // namespace wd

@@ -9,12 +9,6 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr std::array Messages{
-    "Make your rank great again.",
-    "This is the perfect time to have fun, destroy the bike, and receive a big reward.",
-    "Crash test dummy, Please check the safety of your bike and receive an attractive reward.",
-    "Relieve stress by destroying concrete monsters with your own bike.",
-};
 constexpr hours Morning{9}, Afternoon{15}, Evening{21};
 constexpr hours FollowUpPeriod{23};
 constexpr int FollowUpCount = 10;
@@ -41,7 +35,7 @@ void PindleAndroidNotificationCustom::PushNotification12Hour() {
 }
 
 void PindleAndroidNotificationCustom::SendNotification(seconds delay) {
-  Notifications::Get().Schedule({Title, Random().Pick(Messages), delay});
+  Notifications::Get().Schedule({Title, Random().Pick(_messageList), delay});
 }
 
 }  // namespace wd

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <string>
 
@@ -18,6 +19,12 @@ class PindleAndroidNotificationCustom : public Varnok::MonoBase {
   void SendNotification(std::chrono::seconds delay);
 
  private:
+  static constexpr std::array _messageList{
+      "Make your rank great again.",
+      "This is the perfect time to have fun, destroy the bike, and receive a big reward.",
+      "Crash test dummy, Please check the safety of your bike and receive an attractive reward.",
+      "Relieve stress by destroying concrete monsters with your own bike.",
+  };
   std::chrono::minutes _timePush{};  // the delay of the first, as worked out at the start
 };
 

@@ -1,0 +1,128 @@
+#include "game/yard_test.h"
+#include "services/ads/ads_capping.h"
+
+// What the game asks of the ads and the analytics at its moments.
+namespace wd {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class MomentsTest : public YardTest {
+ protected:
+  MomentsTest() { AdsCapping::Instance().IsIgnore = true; }  // so that every request for an interstitial shows one
+
+  void Lose(Mode mode, int level = 1) {
+    Play(mode, level);
+    Visit({Death, Water});
+    ASSERT_TRUE(Game->WaitUntil([&] { return Game->Result() == "lose"; }, 2));
+  }
+
+  /// Opens the result popup, and goes on to the popup's ways out.
+  void Finish(std::string_view result) {
+    if (result == "win") {
+      Win(1);
+      Tap("Claim");
+    } else {
+      Lose(Mode::Crash);
+    }
+    Game->Wait(1);
+  }
+
+  /// Taps and tells which full-screen ad followed, after closing it.
+  std::optional<FullScreenAd> AdAfter(std::string_view button) {
+    Game->Tap(button);
+    Game->Wait(0.2f);
+    const auto ad = Game->Ad();
+    CloseAd();
+    return ad;
+  }
+
+  /// The analytics events sent since the last call whose names begin with `prefix`.
+  std::vector<std::string> TakeEvents(std::string_view prefix) {
+    std::vector<std::string> events;
+    const auto all = AnalyticsEvents();
+    for (auto name = all.begin() + std::ptrdiff_t(_eventsSeen); name != all.end(); ++name)
+      if (name->starts_with(prefix)) events.push_back(*name);
+    _eventsSeen = all.size();
+    return events;
+  }
+
+ private:
+  std::size_t _eventsSeen = 0;
+};
+
+TEST_F(MomentsTest, TheResultPopupsWaysOutAskForAnInterstitialAndHideTheRectangle) {
+  const struct {
+    std::string_view Result, Button, Scene;
+  } cases[]{
+      {"win", "Home", Constants::MenuScene},     {"win", "Retry", Constants::GameScene},
+      {"win", "Continue", Constants::GameScene}, {"lose", "Home", Constants::MenuScene},
+      {"lose", "Retry", Constants::GameScene},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", each.Result, each.Button));
+    Finish(each.Result);
+    EXPECT_TRUE(RectangleShows());
+    EXPECT_EQ(AdAfter(each.Button), FullScreenAd::Interstitial);
+    Game->Wait(0.2f);
+    EXPECT_EQ(Scene::Name(), each.Scene);
+    EXPECT_FALSE(RectangleShows());
+  }
+}
+
+TEST_F(MomentsTest, SkippingALevelForAVideoAsksForNoInterstitial) {
+  Finish("lose");
+  WatchVideo("SkipLevel");
+  EXPECT_FALSE(CloseAd());
+  EXPECT_FALSE(RectangleShows());
+  EXPECT_EQ(GameContext::GetCurrentLevel(Mode::Crash), 2);
+}
+
+TEST_F(MomentsTest, ThePauseShowsTheRectangleAndItsWaysOutAskForNoInterstitial) {
+  for (const std::string_view button : {"Resume", "Retry", "Home"}) {
+    SCOPED_TRACE(button);
+    Play(Mode::Crash);
+    EXPECT_FALSE(RectangleShows());
+    Tap("Pause");
+    EXPECT_TRUE(RectangleShows());
+    EXPECT_EQ(AdAfter(button), std::nullopt);
+    EXPECT_FALSE(RectangleShows());
+  }
+}
+
+TEST_F(MomentsTest, EveryQuickReplayAsksForAnInterstitial) {
+  Play(Mode::Crash);
+  for (int press = 0; press < 3; ++press) {
+    SCOPED_TRACE(press);
+    EXPECT_EQ(AdAfter("Replay"), FullScreenAd::Interstitial);
+    Tap("Skip");
+  }
+}
+
+TEST_F(MomentsTest, EverySecondResetInALevelAsksForAnInterstitial) {
+  Play(Mode::Crash);
+  std::string shown;
+  for (int press = 0; press < 3; ++press) shown += AdAfter("Reset") ? '+' : '.';
+  Play(Mode::Crash);
+  shown += AdAfter("Reset") ? '+' : '.';
+  EXPECT_EQ(shown, ".+..") << "a new level counts from nothing";
+}
+
+TEST_F(MomentsTest, OpeningTheLosePopupSendsTheLoseEventOfItsLevel) {
+  TakeEvents("Lose_");
+  const struct {
+    Mode Type;
+    std::string_view Event;
+  } cases[]{{Mode::Crash, "Lose_Crash_2"}, {Mode::Dummy, "Lose_Dummy_3"}, {Mode::Demolition, "Lose_Demolition_4"}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.Event);
+    Lose(each.Type, int(each.Type) + 2);
+    EXPECT_THAT(TakeEvents("Lose_"), ElementsAre(each.Event));
+  }
+  Win(2);
+  EXPECT_THAT(TakeEvents("Lose_"), IsEmpty());
+}
+
+}  // namespace
+}  // namespace wd

@@ -1,0 +1,71 @@
+#include "game/popups/popup_lose.h"
+#include "game/popups/popup_win.h"
+#include "game/yard_test.h"
+
+namespace wd {
+namespace {
+
+using ResultPopupsTest = YardTest;
+
+/// A panel of a result popup that fades in after a delay, over a second.
+struct Fading {
+  Ref<CanvasGroup> Group;
+  float Delay;  // s after the popup opens
+};
+
+/// Samples each panel just before its fade starts, just after, and once it is done.
+void ExpectFadesOnTime(Playtest& game, const std::vector<Fading>& panels) {
+  const float opened = Time::Now();
+  std::vector<std::pair<float, const Fading*>> samples;
+  for (const Fading& panel : panels)
+    for (const float offset : {-0.05f, 0.1f, 0.9f, 1.05f}) samples.emplace_back(panel.Delay + offset, &panel);
+  std::ranges::sort(samples, {}, &decltype(samples)::value_type::first);
+  for (const auto& [at, panel] : samples) {
+    game.Wait(opened + at - Time::Now());
+    const float alpha = panel->Group->Alpha;
+    const std::string_view phase = alpha == 0 ? "waiting" : alpha < 1 ? "fading" : "shown";
+    const std::string_view expected = at < panel->Delay ? "waiting" : at < panel->Delay + 1 ? "fading" : "shown";
+    EXPECT_EQ(phase, expected) << "the panel that waits " << panel->Delay << " s, at " << at << " s";
+  }
+}
+
+TEST_F(ResultPopupsTest, TheirPanelsFadeInOneAfterAnother) {
+  Win(1);
+  const PopupWin& win = PopupWin::Instance();
+  ExpectFadesOnTime(*Game, {{win.Cup, 0.2f}, {win.Reward, 0.7f}, {win.ButtonFree, 1.2f}});
+
+  Play(Mode::Crash);
+  Visit({Death, Water});
+  ASSERT_TRUE(Game->WaitUntil([&] { return Game->Result() == "lose"; }, 2));
+  const PopupLose& lose = PopupLose::Instance();
+  ExpectFadesOnTime(*Game, {{lose.Cup, 0.2f}, {lose.GroupButton, 0.7f}});
+}
+
+TEST_F(ResultPopupsTest, TheMultiplierStepsEveryThreeTenthsOfASecondAndStartsOver) {
+  Win(2);
+  const float opened = Time::Now();
+  for (const auto& [at, multiplier] : {std::pair{0.15f, 1}, {0.45f, 2}, {0.75f, 3}, {1.05f, 4}, {1.35f, 1}}) {
+    Game->Wait(opened + at - Time::Now());
+    EXPECT_EQ(PopupWin::Instance().Multiplier(), multiplier) << at;
+    EXPECT_THAT(Texts(), Contains(std::to_string(1000 * multiplier))) << at;
+  }
+}
+
+TEST_F(ResultPopupsTest, TheWinPopupPaysOncePerLevelAndAPaidMultiplierEndsItsOffer) {
+  Win(2);
+  PopupWin::Instance().Show();
+  Game->Wait(0.1f);
+  EXPECT_EQ(Gold(), 1000);
+  EXPECT_EQ(LevelModels::GetData().MaxLevelCrash, 1) << "level 2 is not the highest, so passing it unlocks nothing";
+
+  WatchVideo("WatchAds");
+  EXPECT_FALSE(PopupWin::Instance().ButtonX4->IsActiveSelf());
+  const int multiplier = PopupWin::Instance().Multiplier();
+  for (int step = 0; step < 3; ++step) {
+    Game->Wait(0.3f);
+    EXPECT_EQ(PopupWin::Instance().Multiplier(), multiplier) << "the cycle stops once paid";
+  }
+}
+
+}  // namespace
+}  // namespace wd
