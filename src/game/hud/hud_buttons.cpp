@@ -1,10 +1,12 @@
 #include "game/hud/hud_buttons.h"
 
 #include "engine/input/input.h"
+#include "framework/base/app_state.h"
 #include "game/flow/constants.h"
 #include "game/flow/reward_video.h"
 #include "game/hud/mobile_controller.h"
 #include "game/popups/popup_pause.h"
+#include "save/game_context.h"
 #include "services/ads/ads_manager.h"
 
 namespace wd {
@@ -12,20 +14,31 @@ namespace {
 
 Vantor::CarControllerInput& Driver() { return *UI_MobileController::Instance().UserInput; }
 
+/// Counts a press, and asks for an interstitial once `presses` have come since the last.
+void CountPress(int& count, int presses) {
+  if (++count < presses) return;
+  AdsManager::Instance().ShowInter();
+  count = 0;
+}
+
 }  // namespace
 
 void UI_ButtonPause::OnClick() { PopupPause::Instance().Show(); }
 
+UI_ButtonQuickReplay::Statics& UI_ButtonQuickReplay::State() { return AppState<Statics>(); }
+
+void UI_ButtonQuickReplay::OnStarted() {
+  State().Type = GameContext::CurrentLevelType();
+  State().Level = GameContext::GetCurrentLevel(State().Type);
+}
+
 void UI_ButtonQuickReplay::OnClick() {
-  AdsManager::Instance().ShowInter();
+  CountPress(State().Count, PressesPerInterstitial);
   Scene::Load(Constants::GameScene);
 }
 
 void UI_ButtonResetPosition::OnClick() {
-  if (++Count >= PressesPerInterstitial) {
-    AdsManager::Instance().ShowInter();
-    Count = 0;
-  }
+  CountPress(Count, PressesPerInterstitial);
   Driver().ResetCar();
 }
 

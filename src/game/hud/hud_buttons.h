@@ -2,6 +2,7 @@
 
 #include "framework/base/singleton_game.h"
 #include "game/flow/object_list.h"
+#include "save/game_enum.h"
 
 namespace wd {
 
@@ -13,6 +14,17 @@ class UI_ButtonPause : public Varnok::MonoBase {
 /// Starts the level again, after asking for an interstitial on every press.
 class UI_ButtonQuickReplay : public Component {
  public:
+  /// What the button keeps from scene to scene.
+  struct Statics {
+    int Level = 0;  // the level and mode of the last start
+    GameEnum::LevelType Type = GameEnum::LevelType::Crash;
+    int Count = 0;  // presses since the last interstitial
+  };
+  static constexpr int PressesPerInterstitial = 1;
+
+  static Statics& State();
+
+  void OnStarted() override;
   void OnClick();
 };
 
@@ -23,6 +35,7 @@ class UI_ButtonResetPosition : public Varnok::SingletonGame<UI_ButtonResetPositi
 
   int Count = 0;  // presses since the last interstitial, in this level
 
+  void OnStarted() override { Count = 0; }
   void OnClick();
 };
 

@@ -81,6 +81,7 @@ void AdsManager::OnVideoDisplayed(const AdInfo&) {
   GameAnalytic::RewardAds();
   AfRewardAdDisplayed();
   AdsShowCallback(true);
+  _isAdsShowing = true;
 }
 
 void AdsManager::OnVideoDisplayFailed(const AdInfo&) {
@@ -91,6 +92,7 @@ void AdsManager::OnVideoDisplayFailed(const AdInfo&) {
 void AdsManager::OnVideoHidden(const AdInfo&) {
   LoadRewardedAd();
   AdsShowCallback(false);
+  _isAdsShowing = false;
 }
 
 void AdsManager::OnVideoRewarded(const AdInfo&) {
@@ -104,6 +106,7 @@ void AdsManager::OnInterDisplayed(const AdInfo&) {
   AfInterDisplayed();
   AdsShowCallback(true);
   AdsInterShowCallback(true);
+  _isAdsShowing = true;
 }
 
 void AdsManager::OnInterDisplayFailed(const AdInfo&) {
@@ -119,6 +122,7 @@ void AdsManager::OnInterHidden(const AdInfo&) {
   CheckLoadInters();
   AdsShowCallback(false);
   AdsInterShowCallback(false);
+  _isAdsShowing = false;
 }
 
 void AdsManager::ShowRewardVideo(int id, Callback<int> callback) {

@@ -82,6 +82,7 @@ class AdsManager : public Varnok::SingletonGame<AdsManager> {
 
   int _id = 0;  // the reason of the pending reward
   bool _isInterReward = false;
+  bool _isAdsShowing = false;  // a full-screen ad is on the screen
 };
 
 }  // namespace wd
