@@ -84,15 +84,21 @@ TEST_F(Crashing, HundredAndTwentyWrecksItAndRestoreBringsEverythingBack) {
     const auto parts = Car->Owner().GetAllInChildren<DamageableObject>();
     const std::vector<Vec3> shape = Shape(pieces);
     const float mass = Car->RB().Mass;
-    MeshRenderer& glass = Car->Owner().GetInChildren<GlassDO>()->Owner().Require<MeshRenderer>();
-    const MaterialPtr intact = glass.Materials[0];
+    std::vector<std::pair<GlassDO*, MaterialPtr>> glass;
+    for (GlassDO* pane : Car->Owner().GetAllInChildren<GlassDO>()) {
+      glass.emplace_back(pane, pane->Owner().Require<MeshRenderer>().Materials[0]);
+    }
+    const auto isBroken = [](const auto& pane) {
+      return pane.first->Owner().template Require<MeshRenderer>().Materials[0] != pane.second;
+    };
+    glass.front().first->Kill();
+    ASSERT_TRUE(isBroken(glass.front()));
 
     Crash(Kmh(120));
     EXPECT_GE(Damage->DetachedCount(), 1);
     EXPECT_GE(HangingCount(), 1);
     EXPECT_LT(Car->RB().Mass, mass);
     EXPECT_LT(Car->EngineHealth(), 0.9f);
-    EXPECT_NE(glass.Materials[0], intact);
     Car->Wheels[3]->Kill();
     RunSeconds(0.5f);
 
@@ -102,7 +108,7 @@ TEST_F(Crashing, HundredAndTwentyWrecksItAndRestoreBringsEverythingBack) {
     EXPECT_EQ(Car->Owner().GetAllInChildren<MeshRenderer>().size(), pieces.size());
     EXPECT_EQ(Scene::FindAll<RigidBody>().size(), 1u);
     EXPECT_EQ(Car->RB().Mass, mass);
-    EXPECT_EQ(glass.Materials[0], intact);
+    EXPECT_TRUE(std::ranges::none_of(glass, isBroken));
     for (const DamageableObject* part : parts) EXPECT_EQ(part->HealthPercent(), 1) << part->Owner().Name;
     EXPECT_TRUE(std::ranges::all_of(Car->Wheels, [](const auto& wheel) { return wheel->IsGrounded(); }));
     EXPECT_LT(Tilt(), 1);
@@ -125,6 +131,46 @@ TEST_F(Crashing, SmoothRepairLiftsRefitsAndMorphsInTurn) {
   EXPECT_NEAR(Time::Now() - start, lifting + refitting + morphing, 0.05f);
   EXPECT_EQ(Damage->DeepestDent(), 0);
   EXPECT_EQ(Damage->DetachedCount(), 0);
+}
+
+TEST_F(Crashing, ForcedRepairAfterAStoppedSmoothOneLetsTheCarFall) {
+  Spawn();
+  Crash(Kmh(90));
+  Damage->RestoreCar();
+  RunSeconds(0.1f);
+  ASSERT_TRUE(Car->RB().IsKinematic) << "lifting";
+  Damage->StopAllRoutines();
+  Damage->ForceRestoreCar();
+  EXPECT_FALSE(Car->RB().IsKinematic);
+  EXPECT_EQ(Damage->DeepestDent(), 0);
+  const float height = Position().y;
+  RunSeconds(1);
+  EXPECT_LT(Position().y, height - 0.5f) << "back on its wheels";
+}
+
+TEST_F(Crashing, PartsOutOfHealthBreakOnlyWhenKilled) {
+  Spawn();
+  auto& glass = *Car->Owner().GetInChildren<GlassDO>();
+  const MeshRenderer& pane = glass.Owner().Require<MeshRenderer>();
+  const MaterialPtr intact = pane.Materials[0];
+  int deaths = 0;
+  glass.OnDeathAction.Add(*Car, [&] { ++deaths; });
+  glass.SetDamage(glass.Health * 2);
+  Wheel& wheel = *Car->Wheels[0];
+  wheel.SetDamage(wheel.Health * 2);
+  RunFrames(2);
+  EXPECT_TRUE(glass.IsDead());
+  EXPECT_EQ(glass.HealthPercent(), 0);
+  EXPECT_EQ(pane.Materials[0], intact) << "worn out, not broken";
+  EXPECT_TRUE(wheel.IsEnabled()) << "a worn tyre stays on";
+  EXPECT_EQ(deaths, 0);
+
+  glass.Kill();
+  EXPECT_EQ(deaths, 0) << "already dead";
+  glass.RestoreObject();
+  glass.Kill();
+  EXPECT_EQ(deaths, 1);
+  EXPECT_NE(pane.Materials[0], intact);
 }
 
 TEST_F(Crashing, WeighsEachReport) {

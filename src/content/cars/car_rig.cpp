@@ -47,7 +47,6 @@ void AddWheels(CarRig& rig) {
     auto& wheel = rig.Root.AddChild(Names[i], hub).Add<Wheel>();
     view->SetParent(&wheel.Owner());
     FitWheel(rig.Car, wheel, {view, rig.Body.WheelRadius, rig.Body.WheelWidth, i < 2}, rig.File);
-    BreakWhenWornOut(wheel);
   }
   LinkAxle(*rig.Car.Wheels[0], *rig.Car.Wheels[1], rig.File);
   LinkAxle(*rig.Car.Wheels[2], *rig.Car.Wheels[3], rig.File);
