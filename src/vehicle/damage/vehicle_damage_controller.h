@@ -105,6 +105,7 @@ class VehicleDamageController : public Component, public DamageSettings {
   Routine MorphBack();
   void RestoreMeshes();
   void RestoreDamageables();
+  void ReleaseBody();
 
   Ref<RigidBody> _body;
   float _initialMass = 0;
@@ -115,6 +116,7 @@ class VehicleDamageController : public Component, public DamageSettings {
   Vec3 _localCenterPoint;
   std::deque<DamageData> _damageQueue;
   int _numberCollide = 0;
+  bool _isHoldingBody = false;  // made kinematic by a smooth repair
 };
 
 }  // namespace wd::Vantor

@@ -29,6 +29,8 @@ void VehicleDamageController::RestoreCar() {
 
 void VehicleDamageController::ForceRestoreCar() {
   if (!_body) return;
+  StopAllRoutines();
+  ReleaseBody();
   _damageQueue.clear();
   if (MoveCarWhileRestoring) Owner().SetWorldPose(RaisedPose());
   RestoreMeshes();
@@ -53,11 +55,16 @@ Routine VehicleDamageController::SmoothRestore() {
   co_await MorphBack();
   RestoreMeshes();
   RestoreDamageables();
-  _body->IsKinematic = false;
+  _isHoldingBody = _body->IsKinematic = false;
+}
+
+/// A smooth repair that was stopped half-way would otherwise leave the body held where it was lifted.
+void VehicleDamageController::ReleaseBody() {
+  if (std::exchange(_isHoldingBody, false)) _body->IsKinematic = false;
 }
 
 Routine VehicleDamageController::Lift() {
-  _body->IsKinematic = true;
+  _body->IsKinematic = _isHoldingBody = true;
   const Pose start = _body->TruePose();
   const Pose target = RaisedPose();
   for (float t = 0; t < 1;) {
