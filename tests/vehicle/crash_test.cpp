@@ -203,6 +203,28 @@ TEST_F(Crashing, WeighsEachReport) {
   EXPECT_EQ(Contacts, 4) << "a full queue drops reports uncounted";
 }
 
+TEST_F(Crashing, AWallKicksAGroundedCarUpAboutTheEdgeItHit) {
+  const struct {
+    float Speed;  // m/s
+    bool IsAirborne, IsOnABody;
+    float Kick;  // m/s up
+  } cases[]{{10, false, false, 0},
+            {24, false, false, 1.5f},
+            {60, false, false, 3.9f},
+            {30, true, false, 0},
+            {30, false, true, 0}};
+  for (const auto& hit : cases) {
+    Spawn({{0, hit.IsAirborne ? 20.0f : 0, 0}});
+    Car->RB().Velocity = Car->RB().AngularVelocity = {};
+    Collision report = NoseHit({0, 0, -hit.Speed});
+    if (hit.IsOnABody) report.OtherBody = AddCrate({50, 1, 0});
+    Car->OnContactBegan(report);
+    EXPECT_NEAR(Car->RB().Velocity.y, hit.Kick, 1e-4f) << hit.Speed;
+    EXPECT_THAT(Car->RB().AngularVelocity, IsNear(Axis::Right * (hit.Kick / (Car->Size() / 2)), 1e-4f))
+        << "the tail rises at " << hit.Speed;
+  }
+}
+
 TEST_F(Crashing, BikeTriggerAppliesTheQueueWhenItEntersAZone) {
   Spawn();
   Car->Owner().Add<BikeDamageTrigger>().VehicleDamage = Damage;
