@@ -270,6 +270,23 @@ TEST_F(Crashing, PanelComesLooseByItsForceAndItsGlassBreaksOnTheNextFrame) {
   EXPECT_TRUE(window.IsDead());
 }
 
+TEST_F(Crashing, AHitSwingsALoosePanelOpenOrTearsItOffItsHinge) {
+  std::vector<float> swings;
+  for (const float speed : {0.0f, 8.0f, 150.0f}) {
+    Spawn();
+    DetachableObject& panel = *Car->Owner().GetInChildren<DetachableObject>();
+    panel.SetAsLoose();
+    RunSteps(2);
+    ASSERT_TRUE(panel.Hinge());
+    const Quat hanging = panel.Owner().LocalRotation();
+    const Vec3 middle = panel.Owner().TransformPoint(panel.DamageCheckPoints.front());
+    Damage->OnDamageAction({middle, -Axis::Up * speed, Axis::Up});
+    swings.push_back(Most(0.3f, [&] { return Angle(panel.Owner().LocalRotation() * Axis::Up, hanging * Axis::Up); }));
+    EXPECT_EQ(panel.IsDetached(), speed > 100) << speed;
+  }
+  EXPECT_GT(swings[1], swings[0] + 5) << "the hinge turns the kick into a swing";
+}
+
 TEST_F(Crashing, LoosePanelHangsOpenUntilTheWindTearsItOff) {
   Spawn({{0, 0, -1000}});
   const auto panels = Car->Owner().GetAllInChildren<DetachableObject>();
