@@ -14,11 +14,6 @@ struct Layer {
   operator int() const { return value; }
 };
 
-struct SceneField {
-  std::string SceneName;
-  operator const std::string&() const { return SceneName; }
-};
-
 struct GameSettings {
   MeasurementSystem EnumMeasurementSystem = MeasurementSystem::KM;
   Layer LayerForAiDetection;

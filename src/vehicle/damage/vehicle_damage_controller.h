@@ -107,7 +107,7 @@ class VehicleDamageController : public Component, public DamageSettings {
   void RestoreDamageables();
   void ReleaseBody();
 
-  Ref<RigidBody> _body;
+  Ref<RigidBody> _rb;
   float _initialMass = 0;
   std::vector<DamageMeshData> _damageableMeshes;
   std::vector<Ref<DetachableObject>> _detachableObjects;
