@@ -333,6 +333,23 @@ TEST_F(DriveModel, HitchTakesInItsPlayOnASpringAndASecondCommandUnhitches) {
   EXPECT_EQ(Car->ConnectedTrailer(), nullptr);
 }
 
+TEST_F(DriveModel, ATrailerHitchedAtAnAngleHasItsTurnLimitsCountedFromStraightBehind) {
+  Spawn();
+  const Quat skew = Euler(0, 30, 0);
+  const Vec3 hitch = Car->TrailerConnectorPosition->Position() - Axis::Forward * 0.3f;
+  auto& cart =
+      Instantiate({"Cart", BuildCart}, Pose{hitch - skew * Vec3{0, 0.45f, 2.2f}, skew}).Require<TrailerController>();
+  cart.JointConfig.LowAngularXLimit = -10;
+  cart.JointConfig.HighAngularXLimit = 10;  // degrees of yaw either way from straight behind
+  RunSeconds(0.5f);
+  ASSERT_TRUE(Car->CanConnectTrailer());
+  Car->TryConnectDisconnectTrailer();
+  RunSeconds(1);
+  SpeedUpTo(Kmh(30));
+  RunSeconds(2);
+  EXPECT_LT(Angle(cart.Owner().Forward(), Car->Owner().Forward()), 4);
+}
+
 TEST_F(DriveModel, GroundRegistryKeepsTheFirstOfATypeAndIsMadeWhenMissing) {
   EXPECT_EQ(GroundDetection::GetGroundConfig(GroundType::Sand)->Caption, "");
   EXPECT_EQ(GroundDetection::GetGroundEntity(Road->Owner()), nullptr);
