@@ -198,9 +198,13 @@ TEST_F(Crashing, WeighsEachReport) {
   RunSteps(1);
   EXPECT_THAT(hits.back().DamageForce, IsNear(Vec3(0, 0, -35), 0.001f)) << "clamped, and turned inward";
 
-  for (int i = 0; i <= Damage->MaxDamageQueueCount; ++i) Damage->AddDamageToQueue({});
+  RunSteps(1);
+  for (int i = 0; i < Damage->MaxDamageQueueCount; ++i) Damage->AddDamageToQueue({});
+  Damage->OnCollision(NoseHit({0, 0, -0.5f}), true);
+  EXPECT_EQ(Contacts, 5) << "a queue at its length still takes reports";
+  Damage->AddDamageToQueue({});
   Damage->OnCollision(NoseHit({0, 0, -10}), false);
-  EXPECT_EQ(Contacts, 4) << "a full queue drops reports uncounted";
+  EXPECT_EQ(Contacts, 5) << "a full queue drops reports uncounted";
 }
 
 TEST_F(Crashing, AWallKicksAGroundedCarUpAboutTheEdgeItHit) {
@@ -222,6 +226,16 @@ TEST_F(Crashing, AWallKicksAGroundedCarUpAboutTheEdgeItHit) {
     EXPECT_NEAR(Car->RB().Velocity.y, hit.Kick, 1e-4f) << hit.Speed;
     EXPECT_THAT(Car->RB().AngularVelocity, IsNear(Axis::Right * (hit.Kick / (Car->Size() / 2)), 1e-4f))
         << "the tail rises at " << hit.Speed;
+  }
+}
+
+TEST_F(Crashing, AGlancingBlowDentsWhereAGrazeDoesNot) {
+  const std::pair<Vec3, bool> hits[]{
+      {{20, 0, 0}, false}, {{19.6f, 0, -4}, true}, {{0, 0, -10}, true}, {{0, 0, -0.9f}, false}};
+  for (const auto& [velocity, dents] : hits) {
+    Spawn();
+    Damage->OnCollision(NoseHit(velocity), false);
+    EXPECT_EQ(Damage->DeepestDent() > 0, dents) << velocity.x << " across, " << -velocity.z << " in";
   }
 }
 
