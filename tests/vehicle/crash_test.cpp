@@ -84,15 +84,21 @@ TEST_F(Crashing, HundredAndTwentyWrecksItAndRestoreBringsEverythingBack) {
     const auto parts = Car->Owner().GetAllInChildren<DamageableObject>();
     const std::vector<Vec3> shape = Shape(pieces);
     const float mass = Car->RB().Mass;
-    MeshRenderer& glass = Car->Owner().GetInChildren<GlassDO>()->Owner().Require<MeshRenderer>();
-    const MaterialPtr intact = glass.Materials[0];
+    std::vector<std::pair<GlassDO*, MaterialPtr>> glass;
+    for (GlassDO* pane : Car->Owner().GetAllInChildren<GlassDO>()) {
+      glass.emplace_back(pane, pane->Owner().Require<MeshRenderer>().Materials[0]);
+    }
+    const auto isBroken = [](const auto& pane) {
+      return pane.first->Owner().template Require<MeshRenderer>().Materials[0] != pane.second;
+    };
+    glass.front().first->Kill();
+    ASSERT_TRUE(isBroken(glass.front()));
 
     Crash(Kmh(120));
     EXPECT_GE(Damage->DetachedCount(), 1);
     EXPECT_GE(HangingCount(), 1);
     EXPECT_LT(Car->RB().Mass, mass);
     EXPECT_LT(Car->EngineHealth(), 0.9f);
-    EXPECT_NE(glass.Materials[0], intact);
     Car->Wheels[3]->Kill();
     RunSeconds(0.5f);
 
@@ -102,7 +108,7 @@ TEST_F(Crashing, HundredAndTwentyWrecksItAndRestoreBringsEverythingBack) {
     EXPECT_EQ(Car->Owner().GetAllInChildren<MeshRenderer>().size(), pieces.size());
     EXPECT_EQ(Scene::FindAll<RigidBody>().size(), 1u);
     EXPECT_EQ(Car->RB().Mass, mass);
-    EXPECT_EQ(glass.Materials[0], intact);
+    EXPECT_TRUE(std::ranges::none_of(glass, isBroken));
     for (const DamageableObject* part : parts) EXPECT_EQ(part->HealthPercent(), 1) << part->Owner().Name;
     EXPECT_TRUE(std::ranges::all_of(Car->Wheels, [](const auto& wheel) { return wheel->IsGrounded(); }));
     EXPECT_LT(Tilt(), 1);
@@ -125,6 +131,46 @@ TEST_F(Crashing, SmoothRepairLiftsRefitsAndMorphsInTurn) {
   EXPECT_NEAR(Time::Now() - start, lifting + refitting + morphing, 0.05f);
   EXPECT_EQ(Damage->DeepestDent(), 0);
   EXPECT_EQ(Damage->DetachedCount(), 0);
+}
+
+TEST_F(Crashing, ForcedRepairAfterAStoppedSmoothOneLetsTheCarFall) {
+  Spawn();
+  Crash(Kmh(90));
+  Damage->RestoreCar();
+  RunSeconds(0.1f);
+  ASSERT_TRUE(Car->RB().IsKinematic) << "lifting";
+  Damage->StopAllRoutines();
+  Damage->ForceRestoreCar();
+  EXPECT_FALSE(Car->RB().IsKinematic);
+  EXPECT_EQ(Damage->DeepestDent(), 0);
+  const float height = Position().y;
+  RunSeconds(1);
+  EXPECT_LT(Position().y, height - 0.5f) << "back on its wheels";
+}
+
+TEST_F(Crashing, PartsOutOfHealthBreakOnlyWhenKilled) {
+  Spawn();
+  auto& glass = *Car->Owner().GetInChildren<GlassDO>();
+  const MeshRenderer& pane = glass.Owner().Require<MeshRenderer>();
+  const MaterialPtr intact = pane.Materials[0];
+  int deaths = 0;
+  glass.OnDeathAction.Add(*Car, [&] { ++deaths; });
+  glass.SetDamage(glass.Health * 2);
+  Wheel& wheel = *Car->Wheels[0];
+  wheel.SetDamage(wheel.Health * 2);
+  RunFrames(2);
+  EXPECT_TRUE(glass.IsDead());
+  EXPECT_EQ(glass.HealthPercent(), 0);
+  EXPECT_EQ(pane.Materials[0], intact) << "worn out, not broken";
+  EXPECT_TRUE(wheel.IsEnabled()) << "a worn tyre stays on";
+  EXPECT_EQ(deaths, 0);
+
+  glass.Kill();
+  EXPECT_EQ(deaths, 0) << "already dead";
+  glass.RestoreObject();
+  glass.Kill();
+  EXPECT_EQ(deaths, 1);
+  EXPECT_NE(pane.Materials[0], intact);
 }
 
 TEST_F(Crashing, WeighsEachReport) {
@@ -152,9 +198,45 @@ TEST_F(Crashing, WeighsEachReport) {
   RunSteps(1);
   EXPECT_THAT(hits.back().DamageForce, IsNear(Vec3(0, 0, -35), 0.001f)) << "clamped, and turned inward";
 
-  for (int i = 0; i <= Damage->MaxDamageQueueCount; ++i) Damage->AddDamageToQueue({});
+  RunSteps(1);
+  for (int i = 0; i < Damage->MaxDamageQueueCount; ++i) Damage->AddDamageToQueue({});
+  Damage->OnCollision(NoseHit({0, 0, -0.5f}), true);
+  EXPECT_EQ(Contacts, 5) << "a queue at its length still takes reports";
+  Damage->AddDamageToQueue({});
   Damage->OnCollision(NoseHit({0, 0, -10}), false);
-  EXPECT_EQ(Contacts, 4) << "a full queue drops reports uncounted";
+  EXPECT_EQ(Contacts, 5) << "a full queue drops reports uncounted";
+}
+
+TEST_F(Crashing, AWallKicksAGroundedCarUpAboutTheEdgeItHit) {
+  const struct {
+    float Speed;  // m/s
+    bool IsAirborne, IsOnABody;
+    float Kick;  // m/s up
+  } cases[]{{10, false, false, 0},
+            {24, false, false, 1.5f},
+            {60, false, false, 3.9f},
+            {30, true, false, 0},
+            {30, false, true, 0}};
+  for (const auto& hit : cases) {
+    Spawn({{0, hit.IsAirborne ? 20.0f : 0, 0}});
+    Car->RB().Velocity = Car->RB().AngularVelocity = {};
+    Collision report = NoseHit({0, 0, -hit.Speed});
+    if (hit.IsOnABody) report.OtherBody = AddCrate({50, 1, 0});
+    Car->OnContactBegan(report);
+    EXPECT_NEAR(Car->RB().Velocity.y, hit.Kick, 1e-4f) << hit.Speed;
+    EXPECT_THAT(Car->RB().AngularVelocity, IsNear(Axis::Right * (hit.Kick / (Car->Size() / 2)), 1e-4f))
+        << "the tail rises at " << hit.Speed;
+  }
+}
+
+TEST_F(Crashing, AGlancingBlowDentsWhereAGrazeDoesNot) {
+  const std::pair<Vec3, bool> hits[]{
+      {{20, 0, 0}, false}, {{19.6f, 0, -4}, true}, {{0, 0, -10}, true}, {{0, 0, -0.9f}, false}};
+  for (const auto& [velocity, dents] : hits) {
+    Spawn();
+    Damage->OnCollision(NoseHit(velocity), false);
+    EXPECT_EQ(Damage->DeepestDent() > 0, dents) << velocity.x << " across, " << -velocity.z << " in";
+  }
 }
 
 TEST_F(Crashing, BikeTriggerAppliesTheQueueWhenItEntersAZone) {
@@ -200,6 +282,23 @@ TEST_F(Crashing, PanelComesLooseByItsForceAndItsGlassBreaksOnTheNextFrame) {
   EXPECT_FALSE(window.IsDead());
   RunFrames(1);
   EXPECT_TRUE(window.IsDead());
+}
+
+TEST_F(Crashing, AHitSwingsALoosePanelOpenOrTearsItOffItsHinge) {
+  std::vector<float> swings;
+  for (const float speed : {0.0f, 8.0f, 150.0f}) {
+    Spawn();
+    DetachableObject& panel = *Car->Owner().GetInChildren<DetachableObject>();
+    panel.SetAsLoose();
+    RunSteps(2);
+    ASSERT_TRUE(panel.Hinge());
+    const Quat hanging = panel.Owner().LocalRotation();
+    const Vec3 middle = panel.Owner().TransformPoint(panel.DamageCheckPoints.front());
+    Damage->OnDamageAction({middle, -Axis::Up * speed, Axis::Up});
+    swings.push_back(Most(0.3f, [&] { return Angle(panel.Owner().LocalRotation() * Axis::Up, hanging * Axis::Up); }));
+    EXPECT_EQ(panel.IsDetached(), speed > 100) << speed;
+  }
+  EXPECT_GT(swings[1], swings[0] + 5) << "the hinge turns the kick into a swing";
 }
 
 TEST_F(Crashing, LoosePanelHangsOpenUntilTheWindTearsItOff) {

@@ -291,6 +291,65 @@ TEST_F(DriveModel, TrailerIsPulledOnTowedAndLeftBraked) {
   EXPECT_LT(cart.CurrentSpeed(), 0.1f);
 }
 
+TEST_F(DriveModel, HitchTakesInItsPlayOnASpringAndASecondCommandUnhitches) {
+  Spawn();
+  auto& cart = Instantiate({"Cart", BuildCart}, Pose{{0.1f, 0, Car->TrailerConnectorPosition->Position().z - 2.5f}})
+                   .Require<TrailerController>();
+  RunSeconds(0.5f);
+  ASSERT_TRUE(Car->CanConnectTrailer());
+  const float gap = glm::distance(cart.TrailerConnectorPosition->Position(), Car->TrailerConnectorPosition->Position());
+  Car->TryConnectDisconnectTrailer();
+  const auto& joint = cart.Owner().Require<ConfigurableJoint>();
+  EXPECT_EQ(joint.LinearLimitSpring.Spring, 1e7f);
+  EXPECT_EQ(joint.LinearLimitSpring.Damper, 1e6f);
+  std::vector<float> limits{*joint.LinearLimits[1]};
+  EXPECT_FLOAT_EQ(limits[0], gap);
+  float fastest = 0;
+  for (int step = 0; step < 200 && limits.back() > 0; ++step) {
+    RunSteps(1);
+    limits.push_back(*joint.LinearLimits[1]);
+    fastest = std::max(fastest, glm::length(cart.RB().Velocity));
+  }
+  EXPECT_LT(fastest, 0.2f) << "held while the hitch comes to it";
+  ASSERT_EQ(limits.back(), 0);
+  EXPECT_FLOAT_EQ(limits[1], gap * (1 - 2 * Time::PhysicsStep));
+  EXPECT_GE(limits[limits.size() - 2], 0.01f) << "it snaps shut below 1 cm";
+  EXPECT_LT(limits[limits.size() - 2] * (1 - 2 * Time::PhysicsStep), 0.01f);
+  EXPECT_EQ(joint.LinearLimits[0], joint.LinearLimits[1]) << "the locked slides share the play";
+
+  Press(Key::Down);
+  RunSeconds(0.3f);
+  Car->TryConnectDisconnectTrailer();
+  RunSteps(1);
+  EXPECT_EQ(Car->ConnectedTrailer(), nullptr) << "though the trailer is still in reach";
+  for (const auto& wheel : cart.Wheels) EXPECT_EQ(wheel->CurrentBrakeTorque, wheel->MaxBrakeTorque);
+  EXPECT_EQ(cart.Owner().Get<ConfigurableJoint>(), nullptr);
+  Release(Key::Down);
+
+  cart.TrailerConnectorPosition = nullptr;
+  Car->TryConnectDisconnectTrailer();
+  RunSteps(1);
+  EXPECT_THAT(TakeErrors(), ElementsAre("[Cart] trailer or car without TrailerConnectorPosition"));
+  EXPECT_EQ(Car->ConnectedTrailer(), nullptr);
+}
+
+TEST_F(DriveModel, ATrailerHitchedAtAnAngleHasItsTurnLimitsCountedFromStraightBehind) {
+  Spawn();
+  const Quat skew = Euler(0, 30, 0);
+  const Vec3 hitch = Car->TrailerConnectorPosition->Position() - Axis::Forward * 0.3f;
+  auto& cart =
+      Instantiate({"Cart", BuildCart}, Pose{hitch - skew * Vec3{0, 0.45f, 2.2f}, skew}).Require<TrailerController>();
+  cart.JointConfig.LowAngularXLimit = -10;
+  cart.JointConfig.HighAngularXLimit = 10;  // degrees of yaw either way from straight behind
+  RunSeconds(0.5f);
+  ASSERT_TRUE(Car->CanConnectTrailer());
+  Car->TryConnectDisconnectTrailer();
+  RunSeconds(1);
+  SpeedUpTo(Kmh(30));
+  RunSeconds(2);
+  EXPECT_LT(Angle(cart.Owner().Forward(), Car->Owner().Forward()), 4);
+}
+
 TEST_F(DriveModel, GroundRegistryKeepsTheFirstOfATypeAndIsMadeWhenMissing) {
   EXPECT_EQ(GroundDetection::GetGroundConfig(GroundType::Sand)->Caption, "");
   EXPECT_EQ(GroundDetection::GetGroundEntity(Road->Owner()), nullptr);

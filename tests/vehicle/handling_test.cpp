@@ -223,12 +223,12 @@ TEST_F(Handling, RiderShiftsHisWeightOnTheGroundAndPitchesTheBikeInTheAir) {
 }
 
 TEST_F(Handling, SameSeedAndInputsGiveTheSameRun) {
-  const auto run = [&](std::uint64_t seed) {
+  const auto run = [&](std::uint64_t seed, Key steer = Key::Left) {
     Restart({.Seed = seed});
     LayRoad();
     Spawn();
     SpeedUpTo(Kmh(110));
-    Type(Key::Left);
+    Type(steer);
     Crash(Kmh(120));
     std::vector<Vec3> trace{Position(), Car->RB().Velocity};
     for (const MeshRenderer* piece : Scene::FindAll<MeshRenderer>()) {
@@ -238,7 +238,7 @@ TEST_F(Handling, SameSeedAndInputsGiveTheSameRun) {
   };
   const std::vector<Vec3> first = run(7);
   EXPECT_TRUE(first == run(7));
-  EXPECT_FALSE(first == run(8));
+  EXPECT_FALSE(first == run(7, Key::Right)) << "the trace shows what the car went through";
 }
 
 }  // namespace

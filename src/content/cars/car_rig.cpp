@@ -6,6 +6,7 @@
 #include "engine/physics/physics.h"
 #include "vehicle/drive/body_helpers.h"
 #include "vehicle/drive/flight_assist.h"
+#include "vehicle/drive/wall_buck.h"
 
 namespace wd {
 namespace {
@@ -14,9 +15,6 @@ using namespace Vantor;
 
 constexpr float FloorClearance = 0.1f;  // m left under the hull when the suspension bottoms out
 constexpr float DownforceSpeed = 50;    // m/s
-constexpr float MinBuckSpeed = 14;      // m/s into a wall
-constexpr float FullBuckSpeed = 40;
-constexpr float BuckShare = 0.15f;
 
 /// Their undersides are raised, so that the foot of a ramp and a landing are taken by the wheels.
 void AddHulls(CarRig& rig) {
@@ -47,7 +45,6 @@ void AddWheels(CarRig& rig) {
     auto& wheel = rig.Root.AddChild(Names[i], hub).Add<Wheel>();
     view->SetParent(&wheel.Owner());
     FitWheel(rig.Car, wheel, {view, rig.Body.WheelRadius, rig.Body.WheelWidth, i < 2}, rig.File);
-    BreakWhenWornOut(wheel);
   }
   LinkAxle(*rig.Car.Wheels[0], *rig.Car.Wheels[1], rig.File);
   LinkAxle(*rig.Car.Wheels[2], *rig.Car.Wheels[3], rig.File);
@@ -61,16 +58,13 @@ void AddAerodynamics(CarRig& rig) {
   rig.Root.Add<FlightAssist>().GroundMask = LayerMask::Of({Layers::Default});
 }
 
-/// A rigid hull stops dead at a wall, where a crumpling car would kick its far end up.
-void Buck(VehicleController& car, const Collision& collision) {
-  if (collision.Contacts.empty() || collision.OtherBody) return;
-  const Vec3 away = Flattened(collision.Contacts.front().Normal);
-  const float kick = BuckShare * (std::min(glm::dot(collision.RelativeVelocity, away), FullBuckSpeed) - MinBuckSpeed);
-  if (kick <= 0 || !car.VehicleIsGrounded()) return;
-  RigidBody& body = car.RB();
-  const Vec3 pivot = Normalized(glm::cross(away, Axis::Up));
-  body.Velocity.y = std::max(body.Velocity.y, kick);
-  body.AngularVelocity = ProjectOnPlane(body.AngularVelocity, pivot) + pivot * (kick / (car.Size() / 2));
+void AddWallBuck(CarRig& rig) {
+  const DataNode tuning = rig.File["wallBuck"];
+  tuning.AllowOnly({"minSpeed", "fullSpeed", "share"});
+  auto& buck = rig.Root.Add<WallBuck>();
+  buck.MinSpeed = tuning["minSpeed"].Positive();
+  buck.FullSpeed = tuning["fullSpeed"].Within(buck.MinSpeed, 100);
+  buck.Share = tuning["share"].Within(0, 1);
 }
 
 void AddEnginePart(CarRig& rig) {
@@ -106,7 +100,7 @@ CarRig RigCar(Object& root, const DataNode& file) {
   AddAerodynamics(rig);
 
   rig.Damage = AddDamageModel(root, file);
-  car.CollisionAction.Add(car, Buck);
+  AddWallBuck(rig);
   AddEnginePart(rig);
   HingePanels(rig);
   FitGlass(rig);

@@ -61,7 +61,6 @@ void FitGlass(CarRig& rig) {
     glass.BrokenGlassMaterial = pane.Cracked;
     glass.ShardsParticles = AddShards(*pane.Renderer, 45, Rgb(0x9fdcf5));
     glass.SoundShardsType = VehicleSFX::GlassShardsType::Hard;
-    BreakWhenWornOut(glass);
   }
 }
 
@@ -75,7 +74,6 @@ void FitLamps(CarRig& rig) {
     light.ShardsParticles = AddShards(*lamp.Renderer, 12, lamp.Lit->Tint);
     light.SoundShardsType = VehicleSFX::GlassShardsType::Easy;
     if (lamp.Kind == CarBody::LampKind::Head) light.LightGO = AddBeam(*lamp.Renderer);
-    BreakWhenWornOut(light);
   }
   rig.Root.Add<CarLighting>();
 }

@@ -1,6 +1,5 @@
 #include "content/cars/car_rig.h"
 #include "content/layers.h"
-#include "engine/core/random.h"
 #include "engine/core/time.h"
 
 namespace wd {
@@ -10,7 +9,6 @@ using namespace Vantor;
 
 constexpr float MinThickness = 0.08f;  // m, of a panel's collider
 constexpr float FlingShare = 0.3f;     // of the speed of an impact
-constexpr float SwingShare = 0.4f;     // of a fling, when the hinge holds
 
 const char* KeyOf(CarBody::PanelKind kind) {
   using enum CarBody::PanelKind;
@@ -82,21 +80,14 @@ DetachableObject& Hinge(const CarBody::Panel& panel, const DataNode& tuning) {
 }
 
 /// A panel comes loose after the impact has stopped the car. This gives it back some of the speed that it had, up
-/// and away from the car, so that it swings open or tears its hinge.
+/// and away from the car: the hinge turns what it can into a swing, and breaks when the rest is more than it takes.
 void Fling(DetachableObject& part, const DamageData& hit, Vec3 carCenter) {
   if (!part.Hinge()) return;
   const Vec3 middle = part.Owner().TransformPoint(part.DamageCheckPoints.front());
   const float speed = std::abs(glm::dot(hit.DamageForce, hit.SurfaceNormal)) * hit.MassFactor;
   const Vec3 outward = ProjectOnPlane(Normalized(middle - carCenter), hit.SurfaceNormal);
-  const Vec3 way =
-      Normalized(outward + Axis::Up * 0.8f + hit.SurfaceNormal * 0.3f + Random().InsideUnitSphere() * 0.5f);
-  auto& body = part.Owner().Require<RigidBody>();
-  const float kick = speed * FlingShare * Random().Range(0.7f, 1.3f);
-  const float jolt = body.Mass * kick / Time::PhysicsStep;
-  if (jolt > part.BreakForce) part.OnJointBroken(jolt);
-  const float left = part.IsDetached() ? kick : kick * SwingShare;
-  body.Velocity += way * left;
-  body.AngularVelocity += Random().OnUnitSphere() * left;
+  const Vec3 way = Normalized(outward + Axis::Up * 0.8f + hit.SurfaceNormal * 0.3f);
+  part.Owner().Require<RigidBody>().Velocity += way * (speed * FlingShare);
 }
 
 }  // namespace

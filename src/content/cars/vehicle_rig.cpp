@@ -70,10 +70,4 @@ Object& AddHitchPoint(Object& vehicle, Vec3 position, float reach) {
   return hitch;
 }
 
-void BreakWhenWornOut(Vantor::DamageableObject& part) {
-  part.OnChangeHealthAction.Add(part, [&part](float change) {
-    if (change < 0 && part.IsDead()) part.Death();
-  });
-}
-
 }  // namespace wd

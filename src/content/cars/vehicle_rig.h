@@ -40,8 +40,6 @@ void LinkAxle(Vantor::Wheel& left, Vantor::Wheel& right, const DataNode& file);
 void TuneDriveModel(Vantor::CarController& car, const DataNode& file);
 
 Vantor::VehicleDamageController& AddDamageModel(Object& vehicle, const DataNode& file);
-/// Makes a part break once hits have taken all its health.
-void BreakWhenWornOut(Vantor::DamageableObject& part);
 
 /// One half of a trailer coupling, which finds the other within `reach` metres.
 Object& AddHitchPoint(Object& vehicle, Vec3 position, float reach);

@@ -46,11 +46,18 @@ class HingeJoint : public Joint {
   JointSpring Spring;
 };
 
+/// Makes the slide limits give way: past one, the bodies are pushed back as by a spring with a damper.
+struct SoftJointLimitSpring {
+  float Spring = 0;  // N/m; none keeps the limits hard
+  float Damper = 0;  // N s/m
+};
+
 /// Limits the slide along, and the turn about, `Axis`, `SecondaryAxis` and the axis across both.
 class ConfigurableJoint : public Joint {
  public:
   Vec3 SecondaryAxis{0, 1, 0};
   std::array<std::optional<float>, 3> LinearLimits{0.0f, 0.0f, 0.0f};  // m either way; none leaves it free
+  SoftJointLimitSpring LinearLimitSpring;
   std::array<std::optional<JointLimits>, 3> AngularLimits;  // none leaves it free; the second within +-85 degrees
   float AngularFriction = 0;                                // N m
 };

@@ -16,8 +16,6 @@ class GameController : public Singleton<GameController> {
   Ref<InitializePlayer> Player1;
   Ref<CarController> PlayerCar1;
 
-  static constexpr bool SplitScreen() { return false; }
-
   void UpdateSelectedCars() { Player1 = UpdateSelectedCar(Player1.Get(), PlayerCar1.Get()); }
   /// Makes a player when there is none.
   InitializePlayer& UpdateSelectedCar(InitializePlayer* player, CarController* car);

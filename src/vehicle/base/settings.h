@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "engine/scene/template.h"
@@ -12,11 +11,6 @@ enum class MeasurementSystem { KM, Mile };
 struct Layer {
   int value = 0;
   operator int() const { return value; }
-};
-
-struct SceneField {
-  std::string SceneName;
-  operator const std::string&() const { return SceneName; }
 };
 
 struct GameSettings {

@@ -40,7 +40,8 @@ void DamageableObject::Kill() {
   OnChangeHealthAction(-Health);
   _healthPercent = 0;
   Health = 0;
-  Death();
+  OnDeathAction();
+  DoDeath();
 }
 
 void DamageableObject::Death() {

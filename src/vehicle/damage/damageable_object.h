@@ -25,9 +25,10 @@ class DamageableObject : public Component {
   float GetClampedDamage(float damage) const { return Clamp(damage, 0, MaxDamage); }
 
   virtual void InitDamageObject();
-  /// Running out of health breaks nothing by itself: that takes Kill or Death.
+  /// Running out of health breaks nothing by itself: only Kill does, when the part it is mounted on comes loose.
   virtual void SetDamage(float damage);
   void Kill();
+  /// Runs the death whatever the health.
   void Death();
   virtual void RestoreObject();
 

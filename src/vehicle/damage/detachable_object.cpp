@@ -26,8 +26,8 @@ void DetachableObject::OnStarted() {
     _collidersWithState.push_back({collider, collider->IsEnabled()});
   }
   _parentBody = TransformExtensions::GetTopmostParentComponent<RigidBody>(Owner());
-  _damageController = Owner().GetInParents<VehicleDamageController>();
-  if (_damageController) _vehicle = _damageController->Owner().Get<VehicleController>();
+  _vehicleDamageController = Owner().GetInParents<VehicleDamageController>();
+  if (_vehicleDamageController) _vehicle = _vehicleDamageController->Owner().Get<VehicleController>();
   _initialParent = Owner().Parent();
   _initialPose = {Owner().LocalPosition(), Owner().LocalRotation()};
   _looseHealth = LooseForce;
@@ -118,7 +118,7 @@ bool DetachableObject::FlapInWind() {
 
 void DetachableObject::OnContactBegan(const Collision& collision) {
   if (!_isLoose || _isDetached) return;
-  if (_damageController) _damageController->OnCollision(collision, false);
+  if (_vehicleDamageController) _vehicleDamageController->OnCollision(collision, false);
   if (_vehicle) _vehicle->OnContactBegan(collision);
 }
 

@@ -76,7 +76,7 @@ class DetachableObject : public Component {
   std::vector<Ref<DamageableObject>> _destroyableChilds;
   std::vector<ColliderState> _collidersWithState;
   Ref<RigidBody> _parentBody;
-  Ref<VehicleDamageController> _damageController;
+  Ref<VehicleDamageController> _vehicleDamageController;
   Ref<VehicleController> _vehicle;
   Ref<Object> _initialParent;
   Pose _initialPose;

@@ -17,8 +17,8 @@ bool Lists(const std::vector<Ref<T>>& list, T* item) {
 }  // namespace
 
 void VehicleDamageController::OnStarted() {
-  _body = Owner().Require<RigidBody>();
-  _initialMass = _body->Mass;
+  _rb = Owner().Require<RigidBody>();
+  _initialMass = _rb->Mass;
   CollectMeshes();
   CollectHulls();
   _detachableObjects = ToRefs(Owner().GetAllInChildren<DetachableObject>());
@@ -113,7 +113,7 @@ void VehicleDamageController::OnCollision(const Collision& collision, bool fromS
 
 float VehicleDamageController::MassFactorOf(const Collision& collision) const {
   if (!collision.OtherBody || collision.OtherBody->IsKinematic) return 1;
-  const float ratio = Clamp01(collision.OtherBody->Mass / _body->Mass);
+  const float ratio = Clamp01(collision.OtherBody->Mass / _rb->Mass);
   return ratio <= LightMassRatio ? std::sqrt(ratio) : 1;
 }
 

@@ -105,8 +105,9 @@ class VehicleDamageController : public Component, public DamageSettings {
   Routine MorphBack();
   void RestoreMeshes();
   void RestoreDamageables();
+  void ReleaseBody();
 
-  Ref<RigidBody> _body;
+  Ref<RigidBody> _rb;
   float _initialMass = 0;
   std::vector<DamageMeshData> _damageableMeshes;
   std::vector<Ref<DetachableObject>> _detachableObjects;
@@ -115,6 +116,7 @@ class VehicleDamageController : public Component, public DamageSettings {
   Vec3 _localCenterPoint;
   std::deque<DamageData> _damageQueue;
   int _numberCollide = 0;
+  bool _isHoldingBody = false;  // made kinematic by a smooth repair
 };
 
 }  // namespace wd::Vantor

@@ -18,7 +18,7 @@ void RestoreAll(const std::vector<Ref<Part>>& parts) {
 }  // namespace
 
 void VehicleDamageController::RestoreCar() {
-  if (!_body) return;  // not started, so not damaged
+  if (!_rb) return;  // not started, so not damaged
   StopAllRoutines();
   if (SmoothMeshRestore) {
     StartRoutine(SmoothRestore());
@@ -28,22 +28,24 @@ void VehicleDamageController::RestoreCar() {
 }
 
 void VehicleDamageController::ForceRestoreCar() {
-  if (!_body) return;
+  if (!_rb) return;
+  StopAllRoutines();
+  ReleaseBody();
   _damageQueue.clear();
   if (MoveCarWhileRestoring) Owner().SetWorldPose(RaisedPose());
   RestoreMeshes();
   RestoreAll(_detachableObjects);
   RestoreDamageables();
   RestoreAll(_moveObjects);
-  _body->Mass = _initialMass;
+  _rb->Mass = _initialMass;
 }
 
-Pose VehicleDamageController::RaisedPose() const { return Upright(_body->TruePose(), LiftHeight); }
+Pose VehicleDamageController::RaisedPose() const { return Upright(_rb->TruePose(), LiftHeight); }
 
 Routine VehicleDamageController::SmoothRestore() {
   _damageQueue.clear();
-  _body->Mass = _initialMass;
-  _body->Velocity = _body->AngularVelocity = {};
+  _rb->Mass = _initialMass;
+  _rb->Velocity = _rb->AngularVelocity = {};
   if (MoveCarWhileRestoring) co_await Lift();
   for (const auto& part : _detachableObjects) {
     if (part && part->IsDetached()) co_await WaitSeconds(TimeBetweenParts);
@@ -53,17 +55,22 @@ Routine VehicleDamageController::SmoothRestore() {
   co_await MorphBack();
   RestoreMeshes();
   RestoreDamageables();
-  _body->IsKinematic = false;
+  _isHoldingBody = _rb->IsKinematic = false;
+}
+
+/// A smooth repair that was stopped half-way would otherwise leave the body held where it was lifted.
+void VehicleDamageController::ReleaseBody() {
+  if (std::exchange(_isHoldingBody, false)) _rb->IsKinematic = false;
 }
 
 Routine VehicleDamageController::Lift() {
-  _body->IsKinematic = true;
-  const Pose start = _body->TruePose();
+  _rb->IsKinematic = _isHoldingBody = true;
+  const Pose start = _rb->TruePose();
   const Pose target = RaisedPose();
   for (float t = 0; t < 1;) {
     t += Time::PhysicsStep * SmoothRestoreSpeed * 2;
-    _body->MovePosition(Lerp(start.Position, target.Position, t));
-    _body->MoveRotation(Lerp(start.Rotation, target.Rotation, t));
+    _rb->MovePosition(Lerp(start.Position, target.Position, t));
+    _rb->MoveRotation(Lerp(start.Rotation, target.Rotation, t));
     co_await WaitPhysicsStep();
   }
 }

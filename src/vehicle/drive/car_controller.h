@@ -120,7 +120,7 @@ class CarController : public VehicleController {
   void TurnOnTheSpot();
   void TurnSteerWheel();
 
-  RoutineHandle _startEngineRoutine;
+  RoutineHandle _startEngineCoroutine;
   bool _engineIsOn = false;
   float _engineRPM = 0;
   float _targetRPM = 0;

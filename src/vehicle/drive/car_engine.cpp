@@ -29,7 +29,7 @@ std::optional<float> MeanRpmOfAttached(const std::vector<Ref<Wheel>>& wheels) {
 }  // namespace
 
 void CarController::StartEngine() {
-  if (!_startEngineRoutine.IsRunning()) _startEngineRoutine = StartRoutine(CrankEngine());
+  if (!_startEngineCoroutine.IsRunning()) _startEngineCoroutine = StartRoutine(CrankEngine());
 }
 
 Routine CarController::CrankEngine() {
@@ -80,7 +80,7 @@ void CarController::StepEngine() {
 }
 
 void CarController::StepStoppedEngine() {
-  if (_startEngineRoutine.IsRunning()) return;
+  if (_startEngineCoroutine.IsRunning()) return;
   _engineRPM = _currentTurbo = _currentBrake = _currentAcceleration = 0;
   if (ActiveControl() && ActiveControl()->Acceleration() > 0.5f) StartEngine();
 }

@@ -45,18 +45,20 @@ class TrailerController : public VehicleController {
 
  private:
   void ShareLights(Vantor::CarLighting* lighting);
-  void CreateJoint();
+  void CreateJoint(CarController& car);
   float HitchGap() const;
   void MoveSupport();
   void WatchJoint();
-  /// False once it sits on the hitch.
-  bool PullOntoHitch();
-  void SetSlack(float slack);
-  void SetWheels(float motorTorque, float brakeShare);
+  /// The play that the joint still leaves its hitch, in metres.
+  float LinearLimit() const;
+  void SetLinearLimit(float limit);
+  void HoldUntilSeated();
+  void TakeInPlay();
+  void SetWheels(bool isRolling, float brakeShare);
 
   Ref<CarController> _connectedToCar;
-  Ref<ConfigurableJoint> _joint;
-  float _slack = 0;  // m
+  Ref<ConfigurableJoint> _configurableJoint;
+  Vec3 _supportTargetPos;
   bool _afterJointCreate = false;
 };
 

@@ -20,8 +20,8 @@ void VehicleController::OnCreated() {
     SetEnabled(false);
     return;
   }
-  _body = Owner().Get<RigidBody>();
-  _body->CenterOfMass = COM->LocalPosition();
+  _rb = Owner().Get<RigidBody>();
+  _rb->CenterOfMass = COM->LocalPosition();
   MeasureBounds();
   AddDetectionZone();
 }
@@ -66,7 +66,7 @@ void VehicleController::OnPhysicsStep() {
   const Vec3 travel = Flattened(Owner().InverseTransformDirection(RB().Velocity));
   _velocityAngle = LengthSquared(travel) > 0.01f ? std::atan2(travel.x, travel.z) * RadToDeg : 0;
   if (_velocityAngle >= 180) _velocityAngle = -180;
-  _isGrounded = std::ranges::any_of(Wheels, [](const Ref<Wheel>& wheel) { return wheel->IsGrounded(); });
+  _vehicleIsGrounded = std::ranges::any_of(Wheels, [](const Ref<Wheel>& wheel) { return wheel->IsGrounded(); });
 }
 
 float VehicleController::Size() const {
@@ -82,9 +82,9 @@ VehicleSFX* VehicleController::VehicleSFX() {
 bool VehicleController::VehicleIsVisible() {
   if (Time::Now() - _lastCheckVisibleTime > VisibilityCheckPeriod) {
     _lastCheckVisibleTime = Time::Now();
-    _isVisible = std::ranges::any_of(BaseViews, [](const auto& view) { return view && view->IsVisible(); });
+    _vehicleIsVisible = std::ranges::any_of(BaseViews, [](const auto& view) { return view && view->IsVisible(); });
   }
-  return _isVisible;
+  return _vehicleIsVisible;
 }
 
 Vec3 VehicleController::GroundNormal() const {

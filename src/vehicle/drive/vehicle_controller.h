@@ -27,8 +27,8 @@ class VehicleController : public Component {
   Event<> AfterResetVehicleAction;
 
   /// Whether it was created with all that it needs.
-  bool IsAssembled() const { return bool(_body); }
-  RigidBody& RB() const { return *_body; }
+  bool IsAssembled() const { return bool(_rb); }
+  RigidBody& RB() const { return *_rb; }
   /// Round its meshes, in its own space.
   const wd::Bounds& Bounds() const { return _bounds; }
   float Size() const;
@@ -36,7 +36,7 @@ class VehicleController : public Component {
   /// Looked up twice a second.
   bool VehicleIsVisible();
 
-  bool VehicleIsGrounded() const { return _isGrounded; }
+  bool VehicleIsGrounded() const { return _vehicleIsGrounded; }
   /// The mean under its grounded wheels; straight up in the air.
   Vec3 GroundNormal() const;
   float CurrentSpeed() const { return _currentSpeed; }  // m/s
@@ -66,12 +66,12 @@ class VehicleController : public Component {
   void MeasureBounds();
   void AddDetectionZone();
 
-  Ref<RigidBody> _body;
+  Ref<RigidBody> _rb;
   wd::Bounds _bounds;
   Ref<Vantor::VehicleSFX> _vehicleSFX;
   float _lastCheckVisibleTime = -Infinity;
-  bool _isVisible = false;
-  bool _isGrounded = false;
+  bool _vehicleIsVisible = false;
+  bool _vehicleIsGrounded = false;
   float _currentSpeed = 0;
   float _velocityAngle = 0;
   float _prevVelocityAngle = 0;

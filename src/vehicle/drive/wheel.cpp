@@ -24,13 +24,13 @@ void Wheel::OnCreated() {
     RemoveNow(this);
     return;
   }
-  _collider = WheelCollider();
-  ConfigureSubSteps(*_collider);
+  _wheelCollider = WheelCollider();
+  ConfigureSubSteps(*_wheelCollider);
   _initialPos = Owner().LocalPosition();
   InitDamageObject();
   for (Object* child : WheelView->Children()) _initialChildRotations.emplace_back(child, child->LocalRotation());
   _initialParent = WheelView->Parent();
-  _groundConfig = DefaultGroundConfig();
+  _currentGroundConfig = DefaultGroundConfig();
   _vehicle->AfterResetVehicleAction.Add(*this, &Wheel::OnResetAction);
   ReadPose();
   _suspensionPos = _prevSuspensionPos = MeasureSuspension();
@@ -46,37 +46,38 @@ void Wheel::SetSteerAngle(float angle) {
 
 void Wheel::OnPhysicsStep() {
   ReadPose();
-  if (const auto& hit = _collider->GroundHit()) {
+  if (const auto& hit = _wheelCollider->GroundHit()) {
     ReadContact(*hit);
   } else {
     ReadAir();
   }
   const float heat = HasForwardSlip() || HasSideSlip() ? 1 : 0;
-  _temperature = MoveTowards(_temperature, heat, TemperatureChangeSpeed * Time::PhysicsStep);
+  _wheelTemperature = MoveTowards(_wheelTemperature, heat, TemperatureChangeSpeed * Time::PhysicsStep);
   ApplyStiffness();
   ApplyBrake();
   ApplyAntiRoll();
 }
 
 void Wheel::ReadPose() {
-  _pose = _collider->WorldPose();
+  _pose = _wheelCollider->WorldPose();
   _localPosition = Owner().InverseTransformPoint(_pose.Position);
 }
 
 float Wheel::MeasureSuspension() const {
-  return InverseLerp(_collider->Center.y - _collider->SuspensionDistance, _collider->Center.y, _localPosition.y);
+  return InverseLerp(_wheelCollider->Center.y - _wheelCollider->SuspensionDistance, _wheelCollider->Center.y,
+                     _localPosition.y);
 }
 
 void Wheel::ReadContact(const WheelHit& hit) {
   _hit = hit;
-  _forwardSlip = (_forwardSlip + std::abs(hit.ForwardSlip)) / 2;
-  _sidewaysSlip = (_sidewaysSlip + std::abs(hit.SidewaysSlip)) / 2;
-  _forwardSlipNormalized = _forwardSlip / _collider->ForwardFriction.ExtremumSlip;
-  _sidewaysSlipNormalized = _sidewaysSlip / _collider->SidewaysFriction.ExtremumSlip;
+  _currentForwardSlip = (_currentForwardSlip + std::abs(hit.ForwardSlip)) / 2;
+  _currentSidewaysSlip = (_currentSidewaysSlip + std::abs(hit.SidewaysSlip)) / 2;
+  _forwardSlipNormalized = _currentForwardSlip / _wheelCollider->ForwardFriction.ExtremumSlip;
+  _sidewaysSlipNormalized = _currentSidewaysSlip / _wheelCollider->SidewaysFriction.ExtremumSlip;
   _slipNormalized = std::max(_forwardSlipNormalized, _sidewaysSlipNormalized);
 
   const IGroundEntity* ground = hit.Other ? GroundDetection::GetGroundEntity(hit.Other->Owner()) : nullptr;
-  _groundConfig = ground ? ground->GetGroundConfig(hit.Point) : DefaultGroundConfig();
+  _currentGroundConfig = ground ? ground->GetGroundConfig(hit.Point) : DefaultGroundConfig();
   _prevSuspensionPos = std::exchange(_suspensionPos, MeasureSuspension());
 }
 
@@ -84,17 +85,17 @@ void Wheel::ReadAir() {
   ClearSlip();
   _forwardSlipNormalized = _sidewaysSlipNormalized = 0;
   _suspensionPos = _prevSuspensionPos = 0;
-  _groundConfig = DefaultGroundConfig();
+  _currentGroundConfig = DefaultGroundConfig();
 }
 
 void Wheel::ApplyStiffness() {
-  const float stiffness = _groundConfig->WheelStiffness;
-  _collider->ForwardFriction.Stiffness = stiffness;
-  _collider->SidewaysFriction.Stiffness = stiffness * Lerp(SlidingSideGrip, 1, 2 - _forwardSlipNormalized);
+  const float stiffness = _currentGroundConfig->WheelStiffness;
+  _wheelCollider->ForwardFriction.Stiffness = stiffness;
+  _wheelCollider->SidewaysFriction.Stiffness = stiffness * Lerp(SlidingSideGrip, 1, 2 - _forwardSlipNormalized);
 }
 
 void Wheel::ApplyBrake() {
-  float& torque = _collider->BrakeTorque;
+  float& torque = _wheelCollider->BrakeTorque;
   torque = CurrentBrakeTorque > torque ? Lerp(torque, CurrentBrakeTorque, BrakeSpeed * Time::PhysicsStep)
                                        : CurrentBrakeTorque;
 }
@@ -112,14 +113,14 @@ void Wheel::ApplyAntiRoll() {
 bool Wheel::AdvanceView() {
   if (!_vehicle->VehicleIsVisible()) return false;
   ReadPose();
-  _rotateAngle = Repeat(_rotateAngle + RPM() * Time::Delta() * DegreesPerSecondPerRpm, 360);
+  _currentRotateAngle = Repeat(_currentRotateAngle + RPM() * Time::Delta() * DegreesPerSecondPerRpm, 360);
   return true;
 }
 
 void Wheel::OnLateFrame() {
   if (!AdvanceView()) return;
   const Vec3 position = Lerp(WheelView->LocalPosition(), _localPosition, ViewFollowShare);
-  const Quat steered = AngleAxis(SuspensionTilt(), Axis::Forward) * AngleAxis(_collider->SteerAngle, Axis::Up);
+  const Quat steered = AngleAxis(SuspensionTilt(), Axis::Forward) * AngleAxis(_wheelCollider->SteerAngle, Axis::Up);
   WheelView->SetLocalPose({position, steered * Spin()});
   if (WheelHub) WheelHub->SetLocalPose({position, steered});
 }
@@ -146,7 +147,7 @@ void Wheel::DoDeath() {
   SetAttached(false);
   BuildInert([this] {
     auto& body = WheelView->GetOrAdd<RigidBody>();
-    body.Mass = _collider->Mass;
+    body.Mass = _wheelCollider->Mass;
     body.Velocity = _vehicle->RB().PointVelocity(WheelView->Position());
     body.AngularVelocity = WheelView->Right() * (RPM() * Pi / 30);
   });
@@ -158,21 +159,21 @@ void Wheel::RestoreObject() {
   for (const auto& [child, initial] : _initialChildRotations) child->SetLocalRotation(initial);
   RemoveNow(WheelView->Get<RigidBody>());
   SetAttached(true);
-  ConfigureSubSteps(*_collider);
+  ConfigureSubSteps(*_wheelCollider);
 }
 
 void Wheel::SetAttached(bool attached) {
   SetEnabled(attached);
-  _collider->SetEnabled(attached);
+  _wheelCollider->SetEnabled(attached);
   WheelView->SetParent(attached ? _initialParent.Get() : nullptr);
   if (auto* solid = WheelView->GetInChildren<Collider>(Inactive::Include)) solid->SetEnabled(!attached);
 }
 
-void Wheel::ClearSlip() { _forwardSlip = _sidewaysSlip = _slipNormalized = 0; }
+void Wheel::ClearSlip() { _currentForwardSlip = _currentSidewaysSlip = _slipNormalized = 0; }
 
 void Wheel::OnResetAction() {
   ClearSlip();
-  _groundConfig = DefaultGroundConfig();
+  _currentGroundConfig = DefaultGroundConfig();
 }
 
 void BikeWheel::MoveObject(Vec3 damageVelocity) {

@@ -36,7 +36,9 @@ class Wheel : public MoveableDO {
   void SetBrakeTorque(float share) { CurrentBrakeTorque = MaxBrakeTorque * share; }
   void SetHandBrake(bool on) { CurrentBrakeTorque = on && HandBrakeWheel ? MaxBrakeTorque : 0; }
 
-  wd::WheelCollider& WheelCollider() const { return _collider ? *_collider : Owner().Require<wd::WheelCollider>(); }
+  wd::WheelCollider& WheelCollider() const {
+    return _wheelCollider ? *_wheelCollider : Owner().Require<wd::WheelCollider>();
+  }
   float RPM() const { return WheelCollider().Rpm(); }
   float Radius() const { return WheelCollider().Radius; }
   bool IsSteeringWheel() const { return !Approximately(SteerPercent, 0); }
@@ -50,21 +52,21 @@ class Wheel : public MoveableDO {
   Vec3 LocalPosition() const { return _localPosition; }
   Vec3 LocalPositionOnAwake() const { return _initialPos; }
 
-  float CurrentForwardSlip() const { return _forwardSlip; }
-  float CurrentSidewaysSlip() const { return _sidewaysSlip; }
-  float CurrentMaxSlip() const { return std::max(_forwardSlip, _sidewaysSlip); }
+  float CurrentForwardSlip() const { return _currentForwardSlip; }
+  float CurrentSidewaysSlip() const { return _currentSidewaysSlip; }
+  float CurrentMaxSlip() const { return std::max(_currentForwardSlip, _currentSidewaysSlip); }
   /// 1 at the peak of grip.
   float ForwardSlipNormalized() const { return _forwardSlipNormalized; }
   float SidewaysSlipNormalized() const { return _sidewaysSlipNormalized; }
   float SlipNormalized() const { return _slipNormalized; }
-  bool HasForwardSlip() const { return _forwardSlip > WheelCollider().ForwardFriction.AsymptoteSlip; }
-  bool HasSideSlip() const { return _sidewaysSlip > WheelCollider().SidewaysFriction.AsymptoteSlip; }
-  float WheelTemperature() const { return _temperature; }  // 0 to 1
+  bool HasForwardSlip() const { return _currentForwardSlip > WheelCollider().ForwardFriction.AsymptoteSlip; }
+  bool HasSideSlip() const { return _currentSidewaysSlip > WheelCollider().SidewaysFriction.AsymptoteSlip; }
+  float WheelTemperature() const { return _wheelTemperature; }  // 0 to 1
   /// 0 fully extended, 1 fully compressed.
   float SuspensionPos() const { return _suspensionPos; }
   float PrevSuspensionPos() const { return _prevSuspensionPos; }
   float SuspensionPosDiff() const { return _suspensionPos - _prevSuspensionPos; }
-  const GroundConfig& CurrentGroundConfig() const { return *_groundConfig; }
+  const GroundConfig& CurrentGroundConfig() const { return *_currentGroundConfig; }
   static GroundConfigPtr DefaultGroundConfig() { return GroundDetection::GetDefaultGroundConfig(); }
 
   void SetDamage(float damage) override;
@@ -78,7 +80,7 @@ class Wheel : public MoveableDO {
   void DoDeath() override;
   /// False while nobody sees the vehicle.
   bool AdvanceView();
-  Quat Spin() const { return AngleAxis(_rotateAngle, Axis::Right); }
+  Quat Spin() const { return AngleAxis(_currentRotateAngle, Axis::Right); }
 
  private:
   void ReadPose();
@@ -94,23 +96,23 @@ class Wheel : public MoveableDO {
   void SetAttached(bool attached);
 
   Ref<VehicleController> _vehicle;
-  Ref<wd::WheelCollider> _collider;
+  Ref<wd::WheelCollider> _wheelCollider;
   std::vector<std::pair<Ref<Object>, Quat>> _initialChildRotations;
   Ref<Object> _initialParent;
 
   WheelHit _hit;
-  GroundConfigPtr _groundConfig = std::make_shared<GroundConfig>();
+  GroundConfigPtr _currentGroundConfig = std::make_shared<GroundConfig>();
   Pose _pose;
   Vec3 _localPosition;
-  float _forwardSlip = 0;
-  float _sidewaysSlip = 0;
+  float _currentForwardSlip = 0;
+  float _currentSidewaysSlip = 0;
   float _forwardSlipNormalized = 0;
   float _sidewaysSlipNormalized = 0;
   float _slipNormalized = 0;
   float _suspensionPos = 0;
   float _prevSuspensionPos = 0;
-  float _temperature = 0;
-  float _rotateAngle = 0;
+  float _wheelTemperature = 0;
+  float _currentRotateAngle = 0;
 };
 
 /// A wheel whose view hangs in a fork, which moves and steers it.

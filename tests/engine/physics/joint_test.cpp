@@ -39,6 +39,20 @@ TEST_F(JointTest, AConfigurableJointLimitsEachAxis) {
   EXPECT_NEAR(glm::length(joint.Owner().TransformPoint(joint.Anchor)), 0.3f, 0.02f);
 }
 
+TEST_F(JointTest, ASoftSlideLimitGivesAsItsSpringAndSettles) {
+  constexpr float Mass = 2, Weight = Mass * 9.81f;  // kg, N
+  for (const float spring : {0.0f, 2000.0f, 8000.0f}) {
+    auto& joint = AddCrate({spring / 1000, 0, 0}, Vec3{1}, Mass).Owner().Add<ConfigurableJoint>();
+    joint.AngularLimits = {JointLimits{}, JointLimits{}, JointLimits{}};
+    joint.LinearLimitSpring = {spring, spring / 20};
+    const Vec3 start = joint.Owner().Position();
+    RunSteps(100);
+    const float sag = start.y - joint.Owner().Position().y;
+    EXPECT_NEAR(sag, spring > 0 ? Weight / spring : 0, 0.0005f) << spring;
+    EXPECT_LT(glm::length(joint.Owner().Require<RigidBody>().Velocity), 0.001f) << spring;
+  }
+}
+
 TEST_F(JointTest, AJointBreaksAboveItsForceOnly) {
   struct Listener : Component {
     std::vector<float> Forces;

@@ -2,6 +2,8 @@
 
 #include <BulletDynamics/Dynamics/btDynamicsWorld.h>
 
+#include "engine/core/time.h"
+
 namespace wd {
 namespace {
 
@@ -66,10 +68,31 @@ void Constraint::Configure(const ConfigurableJoint& joint) {
   for (int axis = 0; axis < 3; ++axis) {
     const std::optional<float>& play = joint.LinearLimits[axis];
     _native.setLimit(axis, play ? -*play : 1, play ? *play : -1);
+    SoftenSlide(axis, joint.LinearLimitSpring);
     LimitTurn(axis, joint.AngularLimits[axis]);
     _native.enableMotor(FirstTurnAxis + axis, joint.AngularFriction > 0);
     _native.setMaxMotorForce(FirstTurnAxis + axis, joint.AngularFriction);
   }
+}
+
+/// A limit's spring and damper become, for the solver, the share of the error that it mends in one step and the give
+/// of its impulse, which the solver weighs by the mass that the slide moves. Both are taken at the whole step.
+void Constraint::SoftenSlide(int axis, const SoftJointLimitSpring& spring) {
+  if (spring.Spring <= 0) return;
+  constexpr float Step = Time::PhysicsStep;
+  const float stiffness = Step * spring.Spring + spring.Damper;
+  _native.setParam(BT_CONSTRAINT_STOP_ERP, Step * spring.Spring / stiffness, axis);
+  _native.setParam(BT_CONSTRAINT_STOP_CFM, MassAlong(axis) / (Step * stiffness), axis);
+}
+
+float Constraint::MassAlong(int axis) {
+  _native.calculateTransforms();
+  const btVector3 way = _native.getCalculatedTransformA().getBasis().getColumn(axis);
+  float inverse = _own->Native.computeImpulseDenominator(_native.getCalculatedTransformA().getOrigin(), way);
+  if (_connected) {
+    inverse += _connected->Native.computeImpulseDenominator(_native.getCalculatedTransformB().getOrigin(), way);
+  }
+  return inverse > 0 ? 1 / inverse : 0;
 }
 
 /// The library reads a lower limit above the upper one as none.

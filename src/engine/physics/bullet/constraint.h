@@ -29,6 +29,9 @@ class Constraint {
  private:
   void Configure(const HingeJoint& hinge);
   void Configure(const ConfigurableJoint& joint);
+  void SoftenSlide(int axis, const SoftJointLimitSpring& spring);
+  /// The mass that a push along the slide axis meets, of both bodies together.
+  float MassAlong(int axis);
   void LimitTurn(int axis, const std::optional<JointLimits>& limits);
 
   btDynamicsWorld& _world;
