@@ -37,4 +37,16 @@ void BackdropPass::DrawSky() const {
   _rings.DrawIndexed(0, IndexCount);
 }
 
+// The vertices of the first ring all lie at the point underfoot.
+void BackdropPass::PrepareSea(TextureCache& textures) const {
+  _sea.Use();
+  textures.Bind(RippleMap());
+  _rings.Draw(0, 3);
+}
+
+void BackdropPass::PrepareSky() const {
+  _sky.Use();
+  _rings.Draw(0, 3);
+}
+
 }  // namespace wd

@@ -18,12 +18,23 @@ void SpritePass::Draw(const SpriteList& sprites, const Mat4& projection, Texture
   if (sprites.Runs().empty()) return;
   _geometry.Upload(std::as_bytes(std::span{sprites.Vertices()}), {}, GL_STREAM_DRAW);
   for (const SpriteList::Run& run : sprites.Runs()) {
-    const Gl::Program& program = run.Picture ? _pictures : _glyphs;
-    program.Use();
-    program.Set("uProjection", projection);
-    run.Picture ? textures.Bind(run.Picture) : textures.BindGlyphAtlas();
+    Use(run.Picture, textures).Set("uProjection", projection);
     _geometry.Draw(run.First, run.Count);
   }
+}
+
+void SpritePass::Prepare(const TexturePtr& picture, TextureCache& textures) {
+  const std::array<SpriteVertex, 3> nothing{};
+  _geometry.Upload(std::as_bytes(std::span{nothing}), {}, GL_STREAM_DRAW);
+  Use(picture, textures);
+  _geometry.Draw(0, 3);
+}
+
+const Gl::Program& SpritePass::Use(const TexturePtr& picture, TextureCache& textures) const {
+  const Gl::Program& program = picture ? _pictures : _glyphs;
+  program.Use();
+  picture ? textures.Bind(picture) : textures.BindGlyphAtlas();
+  return program;
 }
 
 }  // namespace wd
