@@ -126,12 +126,13 @@ class Renderer::Passes {
       glDepthMask(false);
       _backdrop.PrepareSky();
     });
+    std::vector<SpriteList::Run> kinds{{}, {.IsPlain = true}};
+    for (const TexturePtr& picture : _standIns) kinds.push_back({.Picture = picture});
     for (const bool isInWorld : {true, false}) {
-      for (const TexturePtr& picture :
-           std::array{_standIns[0], _standIns[1], _standIns[2], _standIns[3], TexturePtr{}}) {
-        _unprepared.emplace_back([this, isInWorld, picture] {
+      for (const SpriteList::Run& kind : kinds) {
+        _unprepared.emplace_back([this, isInWorld, kind] {
           InWindow(isInWorld, false, true);
-          _sprites.Prepare(picture, _textures);
+          _sprites.Prepare(kind, _textures);
         });
       }
     }

@@ -37,7 +37,6 @@ void BackdropPass::DrawSky() const {
   _rings.DrawIndexed(0, IndexCount);
 }
 
-// The vertices of the first ring all lie at the point underfoot.
 void BackdropPass::PrepareSea(TextureCache& textures) const {
   _sea.Use();
   textures.Bind(RippleMap());

@@ -11,7 +11,8 @@ class BackdropPass {
 
   void DrawSea(TextureCache& textures) const;
   void DrawSky() const;
-  /// Draw nothing, so that a driver that compiles programs at first use does so now.
+  /// Draw a sliver of the first ring, which the next frame clears, so that a driver that compiles programs at first use
+  /// does so now.
   void PrepareSea(TextureCache& textures) const;
   void PrepareSky() const;
 

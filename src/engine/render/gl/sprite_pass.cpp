@@ -9,6 +9,7 @@ namespace wd {
 SpritePass::SpritePass()
     : _pictures("sprite"),
       _glyphs("sprite", fmt::format("#define FIELD_PER_UV {}.0 / {}.0", GlyphAtlas::Size, 2 * GlyphAtlas::Margin)),
+      _plain("sprite", "#define PLAIN"),
       _geometry(sizeof(SpriteVertex), {{3, GL_FLOAT, offsetof(SpriteVertex, Position)},
                                        {2, GL_FLOAT, offsetof(SpriteVertex, Uv)},
                                        {4, GL_FLOAT, offsetof(SpriteVertex, Tint)},
@@ -18,22 +19,26 @@ void SpritePass::Draw(const SpriteList& sprites, const Mat4& projection, Texture
   if (sprites.Runs().empty()) return;
   _geometry.Upload(std::as_bytes(std::span{sprites.Vertices()}), {}, GL_STREAM_DRAW);
   for (const SpriteList::Run& run : sprites.Runs()) {
-    Use(run.Picture, textures).Set("uProjection", projection);
+    Use(run, textures).Set("uProjection", projection);
     _geometry.Draw(run.First, run.Count);
   }
 }
 
-void SpritePass::Prepare(const TexturePtr& picture, TextureCache& textures) {
+void SpritePass::Prepare(const SpriteList::Run& kind, TextureCache& textures) {
   const std::array<SpriteVertex, 3> nothing{};
   _geometry.Upload(std::as_bytes(std::span{nothing}), {}, GL_STREAM_DRAW);
-  Use(picture, textures);
+  Use(kind, textures);
   _geometry.Draw(0, 3);
 }
 
-const Gl::Program& SpritePass::Use(const TexturePtr& picture, TextureCache& textures) const {
-  const Gl::Program& program = picture ? _pictures : _glyphs;
+const Gl::Program& SpritePass::Use(const SpriteList::Run& run, TextureCache& textures) const {
+  if (run.IsPlain) {
+    _plain.Use();
+    return _plain;
+  }
+  const Gl::Program& program = run.Picture ? _pictures : _glyphs;
   program.Use();
-  picture ? textures.Bind(picture) : textures.BindGlyphAtlas();
+  run.Picture ? textures.Bind(run.Picture) : textures.BindGlyphAtlas();
   return program;
 }
 

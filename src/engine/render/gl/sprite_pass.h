@@ -10,14 +10,14 @@ class SpritePass {
   SpritePass();
 
   void Draw(const SpriteList& sprites, const Mat4& projection, TextureCache& textures);
-  /// Draws nothing with that picture, or the glyphs without one, so that a driver that compiles programs at first use
-  /// does so now.
-  void Prepare(const TexturePtr& picture, TextureCache& textures);
+  /// Draws nothing as a run of that kind would be drawn, so that a driver that compiles programs at first use does so
+  /// now.
+  void Prepare(const SpriteList::Run& kind, TextureCache& textures);
 
  private:
-  const Gl::Program& Use(const TexturePtr& picture, TextureCache& textures) const;
+  const Gl::Program& Use(const SpriteList::Run& run, TextureCache& textures) const;
 
-  Gl::Program _pictures, _glyphs;
+  Gl::Program _pictures, _glyphs, _plain;
   Gl::Geometry _geometry;
 };
 
