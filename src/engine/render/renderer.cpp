@@ -219,6 +219,7 @@ bool Renderer::IsSoftware() {
 }
 
 int Renderer::GlObjectCount() { return Gl::LiveHandles; }
+int Renderer::ProgramCount() { return Gl::ProgramsBuilt; }
 
 DrawCounts Renderer::Draw(const SpriteList& overlay) {
   return _passes->Draw({0, Application::Get().ScreenSize}, overlay);

@@ -21,6 +21,8 @@ class Renderer {
   static bool IsSoftware();
   /// How many buffers, textures and the like it holds on the GPU.
   static int GlObjectCount();
+  /// How many shader programs have been compiled so far.
+  static int ProgramCount();
 
   /// Into the window. `overlay` is in pixels from the bottom left.
   DrawCounts Draw(const SpriteList& overlay);
