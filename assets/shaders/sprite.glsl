@@ -1,4 +1,5 @@
-// With FIELD_PER_UV, the picture is a distance field that changes by that much across the whole texture.
+// With FIELD_PER_UV, the picture is a distance field that changes by that much across the whole texture. PLAIN takes
+// no picture at all.
 VARYING vec3 vUvEdge;
 VARYING vec4 vTint;
 
@@ -14,6 +15,8 @@ void main() {
   vUvEdge = vec3(aUv, aEdge);
   vTint = aTint;
 }
+#elif defined(PLAIN)
+void main() { oColor = vTint; }
 #else
 void main() {
   vec4 texel = texture(uPicture, vUvEdge.xy);

@@ -54,7 +54,7 @@ Playtest::Playtest(const PlaytestOptions& options)
 }
 
 void Playtest::RunFrames(int count) {
-  for (int i = 0; i < count; ++i) _engine.Frame(FrameTime);
+  for (int i = 0; i < count; ++i) Step(FrameTime);
 }
 
 void Playtest::Wait(float seconds) { RunFrames(int(std::lround(seconds / FrameTime))); }
@@ -69,7 +69,7 @@ double Playtest::OpenScene(const std::string& name) {
   if (Application::Get().IsInBackground()) throw std::runtime_error("no scene opens in the background");
   const Stopwatch stopwatch;
   Scene::Load(name);
-  _engine.Frame(0);
+  Step(0);
   RunFrames(1);  // its components start
   return stopwatch.Milliseconds();
 }
@@ -181,7 +181,7 @@ FrameReport Playtest::DrawFrames(int count) {
   std::vector<double> times;
   for (int i = 0; i < count; ++i) {
     const Stopwatch stopwatch;
-    _engine.Frame(FrameTime, [&] {
+    Step(FrameTime, [&] {
       const DrawCounts drawn = screen.Draw();
       most = {std::max(most.Draws, drawn.Draws), std::max(most.Triangles, drawn.Triangles)};
     });
@@ -193,8 +193,15 @@ FrameReport Playtest::DrawFrames(int count) {
 }
 
 Screen& Playtest::Display() {
-  if (!_screen) _screen = std::make_unique<Screen>(Screen::Kind::Offscreen, Application::Get().ScreenSize);
+  if (_screen) return *_screen;
+  _screen = std::make_unique<Screen>(Screen::Kind::Offscreen, Application::Get().ScreenSize);
+  if (_scenesLoaded > 1) _screen->PrepareAll();
   return *_screen;
+}
+
+void Playtest::Step(float seconds, const std::function<void()>& draw) {
+  if (!_engine.Frame(seconds, draw)) return;
+  if (++_scenesLoaded > 1 && _screen) _screen->PrepareAll();
 }
 
 Vec2 FlipY(Vec2 pixel) { return {pixel.x, float(Application::Get().ScreenSize.y) - pixel.y}; }

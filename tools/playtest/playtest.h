@@ -39,7 +39,7 @@ class Playtest {
   void RunFrames(int count);
   void Wait(float seconds);
   /// One frame that takes as long as the machine hung, or the app lay in the background.
-  void Stall(float seconds) { _engine.Frame(seconds); }
+  void Stall(float seconds) { Step(seconds); }
   /// False when the time runs out first.
   bool WaitUntil(const std::function<bool()>& isDone, float maxSeconds);
   /// Returns the milliseconds that it took.
@@ -79,10 +79,13 @@ class Playtest {
   FrameReport DrawFrames(int count);
 
  private:
-  /// Opened on first use, so that a run that draws nothing needs no OpenGL.
+  /// Opened on first use, so that a run that draws nothing needs no OpenGL. As in the game, it readies what a scene
+  /// may draw while the scene loads, and behind the first scene while that shows.
   Screen& Display();
+  void Step(float seconds, const std::function<void()>& draw = {});
 
   int _errorsBefore;
+  int _scenesLoaded = 0;
   TemporaryFolder _scratchFolder;
   std::unique_ptr<Screen> _screen;
   Engine _engine;

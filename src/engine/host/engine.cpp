@@ -25,7 +25,7 @@ struct Engine::Systems {
   void AdvanceClock(float seconds);
   void RunPhysicsSteps();
   void RunFrameHandlers();
-  void EndFrame();
+  bool EndFrame();
 
   Clock Time;
   Application App;
@@ -51,10 +51,13 @@ Engine::Engine(const EngineOptions& options) : _systems(std::make_unique<Systems
 
 Engine::~Engine() { _systems->Objects.Broadcast(&Component::OnAppQuit); }
 
-void Engine::Frame(float seconds, const std::function<void()>& draw) {
+bool Engine::Frame(float seconds, const std::function<void()>& draw) {
   Systems& systems = *_systems;
   systems.Time.Wall += std::chrono::round<LocalTime::duration>(std::chrono::duration<float>(seconds));
-  if (systems.App.IsInBackground()) return systems.Input.ReleaseAll();
+  if (systems.App.IsInBackground()) {
+    systems.Input.ReleaseAll();
+    return false;
+  }
 
   systems.AdvanceClock(seconds);
   systems.Input.BeginFrame(!systems.App.IsPaused());
@@ -63,7 +66,7 @@ void Engine::Frame(float seconds, const std::function<void()>& draw) {
   systems.RunPhysicsSteps();
   systems.RunFrameHandlers();
   if (draw) draw();
-  systems.EndFrame();
+  return systems.EndFrame();
 }
 
 void Engine::Systems::AdvanceClock(float seconds) {
@@ -100,10 +103,12 @@ void Engine::Systems::RunFrameHandlers() {
   Audio.Update();
 }
 
-void Engine::Systems::EndFrame() {
+bool Engine::Systems::EndFrame() {
   Objects.DestroyDoomed();
+  if (!Objects.LoadRequestedScene()) return false;
   // Steps keep the same beat from every scene's start, so that a level plays alike however long the menu took.
-  if (Objects.LoadRequestedScene()) LastStepTime = Time.Now;
+  LastStepTime = Time.Now;
+  return true;
 }
 
 }  // namespace wd

@@ -25,8 +25,9 @@ class Engine {
   /// Components get OnAppQuit, then the scene is destroyed.
   ~Engine();
 
-  /// Runs one frame of `seconds` of real time. `draw` is called at the point where the frame is complete.
-  void Frame(float seconds, const std::function<void()>& draw = {});
+  /// Runs one frame of `seconds` of real time. `draw` is called at the point where the frame is complete. Returns
+  /// whether a scene was loaded at its end.
+  bool Frame(float seconds, const std::function<void()>& draw = {});
 
  private:
   struct Systems;

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <malloc.h>
 
+#include <utility>
+
 #include "engine/host/sdl_subsystem.h"
 #include "engine/ui/ui_painter.h"
 
@@ -10,6 +12,9 @@ namespace wd {
 namespace {
 
 constexpr int GpuSamples = 4;
+// s of a frame that may go to preparing what later scenes draw; the first scene shows meanwhile. Each step takes at
+// least one program, which a software rasteriser takes some 50 ms to compile.
+constexpr float PreparationPerFrame = 0.008f;
 
 void ChooseVideoDriver(Screen::Kind kind) {
   if (kind == Screen::Kind::Offscreen) {
@@ -86,7 +91,10 @@ Vec2 Screen::PixelDensity() const {
   return Vec2{PixelSize()} / Vec2{glm::max(size, 1)};
 }
 
-DrawCounts Screen::Draw() { return _renderer->Draw(Overlay()); }
+DrawCounts Screen::Draw() {
+  if (!_isPrepared && std::exchange(_hasDrawn, true)) _isPrepared = _renderer->Prepare(PreparationPerFrame);
+  return _renderer->Draw(Overlay());
+}
 void Screen::Present() { SDL_GL_SwapWindow(_surface->Window.get()); }
 Texture Screen::Capture() { return _renderer->Capture(Overlay()); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 
 #include "engine/render/renderer.h"
@@ -19,8 +20,11 @@ class Screen {
   /// Pixels to a unit of the mouse's positions.
   Vec2 PixelDensity() const;
 
+  /// After the first frame, each also readies a little of what later scenes may draw, as `Prepare` does.
   DrawCounts Draw();
   void Finish() { _renderer->Finish(); }
+  /// Readies the programs for all that a scene can draw, so that nothing is compiled when it is first shown.
+  void PrepareAll() { _isPrepared = _renderer->Prepare(std::numeric_limits<float>::infinity()); }
   void Present();
   Texture Capture();
 
@@ -32,6 +36,8 @@ class Screen {
   std::unique_ptr<Surface> _surface;
   std::unique_ptr<Renderer> _renderer;
   SpriteList _overlay;
+  bool _hasDrawn = false;
+  bool _isPrepared = false;
 };
 
 }  // namespace wd

@@ -73,10 +73,11 @@ void RunInWindow(const WindowOptions& options, const std::function<void()>& star
     const float seconds = pacer.WaitForNextFrame();
     devices.Poll();
     ReadWallClock();
-    engine.Frame(seconds, [&] {
+    const bool hasLoaded = engine.Frame(seconds, [&] {
       screen.Draw();
       screen.Present();
     });
+    if (hasLoaded) screen.PrepareAll();  // behind the loading, before the new scene's first frame
   }
 }
 

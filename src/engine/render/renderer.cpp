@@ -2,6 +2,10 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include <chrono>
+#include <deque>
+#include <functional>
+
 #include "engine/core/time.h"
 #include "engine/render/effect_sprites.h"
 #include "engine/render/gl/backdrop_pass.h"
@@ -34,6 +38,16 @@ void AttachStorage(const Gl::Renderbuffer& storage, GLenum attachment, GLenum fo
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, storage);
 }
 
+/// Pictures of each kind that the driver tells apart: sides that are powers of two or not, repeating or not.
+std::array<TexturePtr, 4> StandInPictures() {
+  std::array<TexturePtr, 4> pictures;
+  for (int i = 0; i < 4; ++i) {
+    pictures[i] = Texture::Paint(IVec2{i % 2 == 0 ? 2 : 3}, [](Vec2) { return Colors::White; });
+    pictures[i]->Repeats = i < 2;
+  }
+  return pictures;
+}
+
 Texture ReadPixels(IVec2 size) {
   Texture picture{size, std::vector<glm::u8vec4>(std::size_t(size.x) * size.y)};
   glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels.data());
@@ -52,6 +66,18 @@ class Renderer::Passes {
     glPolygonOffset(1.5f, 4);
     glClearColor(0.05f, 0.08f, 0.16f, 1);
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, _uniforms);
+    PlanPreparation();
+  }
+
+  bool Prepare(float seconds) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    do {
+      if (_unprepared.empty()) return true;
+      _unprepared.front()();
+      _unprepared.pop_front();
+    } while (Seconds{Clock::now() - start}.count() < seconds);
+    return _unprepared.empty();
   }
 
   DrawCounts Draw(const Target& target, const SpriteList& overlay) {
@@ -68,9 +94,55 @@ class Renderer::Passes {
   }
 
  private:
+  using Seconds = std::chrono::duration<float>;
+
   static void SetBlending(bool blends) {
     Switch(GL_BLEND, blends);
     glDepthMask(!blends);
+  }
+
+  /// Each step sets the state that a pass draws in, as the pass does. What the splash and a level need comes first.
+  void PlanPreparation() {
+    _unprepared.emplace_back([this] {
+      _shadows.Begin();
+      glEnable(GL_DEPTH_TEST);
+      glEnable(GL_CULL_FACE);
+      glEnable(GL_POLYGON_OFFSET_FILL);
+      _meshes.PrepareShadows();
+      glDisable(GL_POLYGON_OFFSET_FILL);
+    });
+    for (const MeshVariant& variant : MeshVariant::All()) {
+      _unprepared.emplace_back([this, variant] {
+        InWindow(true, true, variant.Blending != Blend::Opaque);
+        _meshes.Prepare(variant, _textures);
+      });
+    }
+    _unprepared.emplace_back([this] {
+      InWindow(true, false, false);
+      _backdrop.PrepareSea(_textures);
+    });
+    _unprepared.emplace_back([this] {
+      InWindow(true, false, false);
+      glDepthMask(false);
+      _backdrop.PrepareSky();
+    });
+    std::vector<SpriteList::Run> kinds{{}, {.IsPlain = true}};
+    for (const TexturePtr& picture : _standIns) kinds.push_back({.Picture = picture});
+    for (const bool isInWorld : {true, false}) {
+      for (const SpriteList::Run& kind : kinds) {
+        _unprepared.emplace_back([this, isInWorld, kind] {
+          InWindow(isInWorld, false, true);
+          _sprites.Prepare(kind, _textures);
+        });
+      }
+    }
+  }
+
+  static void InWindow(bool isDepthTested, bool isCulled, bool blends) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Switch(GL_DEPTH_TEST, isDepthTested);
+    Switch(GL_CULL_FACE, isCulled);
+    SetBlending(blends);
   }
 
   void DrawScene(const Target& target, const View& view) {
@@ -133,6 +205,8 @@ class Renderer::Passes {
   BackdropPass _backdrop;
   SpritePass _sprites;
   SpriteList _scratch;
+  std::array<TexturePtr, 4> _standIns = StandInPictures();
+  std::deque<std::function<void()>> _unprepared;
 };
 
 Renderer::Renderer() : _passes(std::make_unique<Passes>()) {}
@@ -145,10 +219,13 @@ bool Renderer::IsSoftware() {
 }
 
 int Renderer::GlObjectCount() { return Gl::LiveHandles; }
+int Renderer::ProgramCount() { return Gl::ProgramsBuilt; }
 
 DrawCounts Renderer::Draw(const SpriteList& overlay) {
   return _passes->Draw({0, Application::Get().ScreenSize}, overlay);
 }
+
+bool Renderer::Prepare(float seconds) { return _passes->Prepare(seconds); }
 
 void Renderer::Finish() { glFinish(); }
 

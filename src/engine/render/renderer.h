@@ -21,9 +21,14 @@ class Renderer {
   static bool IsSoftware();
   /// How many buffers, textures and the like it holds on the GPU.
   static int GlObjectCount();
+  /// How many shader programs have been compiled so far.
+  static int ProgramCount();
 
   /// Into the window. `overlay` is in pixels from the bottom left.
   DrawCounts Draw(const SpriteList& overlay);
+  /// Readies the programs for every state that a frame in the window can draw in, for at least one of them and until
+  /// `seconds` have passed, so that a driver that compiles at first use does so now. Returns whether all are ready.
+  bool Prepare(float seconds);
   /// Returns when all that was asked for is drawn.
   void Finish();
   /// A still picture of the screen; drawn larger and scaled down, for smooth edges.

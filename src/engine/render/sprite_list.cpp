@@ -1,10 +1,17 @@
 #include "engine/render/sprite_list.h"
 
+#include "engine/render/text/glyph_atlas.h"
+
 namespace wd {
 
 void SpriteList::Add(const TexturePtr& picture, std::span<const SpriteVertex> corners) {
   if (corners.size() < 3) return;
-  if (_runs.empty() || _runs.back().Picture != picture) _runs.push_back({picture, int(_vertices.size())});
+  const bool isPlain = !picture && std::ranges::all_of(corners, [](const SpriteVertex& corner) {
+    return corner.Uv == GlyphAtlas::SolidUv;
+  });
+  if (_runs.empty() || _runs.back().Picture != picture || _runs.back().IsPlain != isPlain) {
+    _runs.push_back({.Picture = picture, .IsPlain = isPlain, .First = int(_vertices.size())});
+  }
   for (std::size_t i = 2; i < corners.size(); ++i) {
     for (std::size_t corner : {std::size_t{0}, i - 1, i}) _vertices.push_back(corners[corner]);
   }

@@ -22,7 +22,8 @@ class SpriteList {
  public:
   /// Vertices that one draw call takes.
   struct Run {
-    TexturePtr Picture;  // without one, the glyph atlas
+    TexturePtr Picture;    // without one, the glyph atlas
+    bool IsPlain = false;  // no picture at all: the colours of the vertices alone, which spares the pixels a lookup
     int First = 0;
     int Count = 0;
   };

@@ -157,6 +157,39 @@ TEST_F(DrawingTest, PaintsTheUiWithClipsFillsAndFades) {
   for (const auto& [at, color] : expected) EXPECT_THAT(Pixel(at.x, at.y), Shows(color)) << at.x << ", " << at.y;
 }
 
+TEST_F(DrawingTest, ReadiesTheProgramsOfEverySurfaceLampAndEffectBeforehand) {
+  const TexturePtr map = Texture::Paint({4, 4}, [](Vec2 uv) { return Color{uv, 1, 1}; });
+  AddTile({-6, 0, 0}, {.Map = map, .Gloss = 1});
+  AddTile({-2, 0, 0}, {.Tint = WithAlpha(Blue, 0.5f), .Map = map, .Blending = Blend::Alpha});
+  AddTile({2, 0, 0}, {.Gloss = 1, .Blending = Blend::Additive});
+  AddTile({6, 4, 0}, {.Tint = Red});
+  Object::Create("Lamp").Add<Light>().Owner().SetPosition({-6, 1, 0});
+  Object::Create("Sea").Add<WaterSurface>().Owner().SetPosition({0, -5, 0});
+  Object::Create("Dust").Add<ParticleSystem>(ParticleSettings{.Size{2}}).Emit(1, {.Position = Vec3{}});
+  Object::Create("Sign").Add<WorldLabel>().Text = "I";
+  Object& canvas = Ui::AddCanvas("Canvas");
+  Ui::AddImage(canvas, "Panel", Place::Fill(-20), {.Top = Red, .CornerRadius = 10});
+  Ui::AddLabel(canvas, "Letter", Place::Fill(), "I", {.Size = 40});
+
+  Display.PrepareAll();
+  const int programs = Renderer::ProgramCount();
+  Display.Draw();
+  Display.Finish();
+  EXPECT_EQ(Renderer::ProgramCount(), programs);
+}
+
+TEST_F(DrawingTest, TheSkyMeetsTheSeaAtTheHorizonAndShowsBelowItFromUnderwater) {
+  constexpr Color Cleared = Rgb(0x0d1429);  // where nothing is drawn
+  Air.Zenith = Air.Horizon = Green;
+  Object::Create("Sea").Add<WaterSurface>();
+  Eye.FieldOfView = 60;
+  for (const float height : {2.0f, -2.0f}) {
+    Eye.Owner().SetWorldPose({{0, height, 0}, Euler(height > 0 ? 0 : 60, 0, 0)});
+    Shoot();
+    for (int y = 0; y < Size.y; ++y) EXPECT_THAT(Pixel(100, y), testing::Not(Shows(Cleared))) << height << ", " << y;
+  }
+}
+
 TEST(TextureTest, SurvivesAPngAndRefusesOtherBytes) {
   const TexturePtr original = Texture::Paint({3, 2}, [](Vec2 uv) { return Color{uv, 0, 0.5f}; });
   EXPECT_EQ(Texture::Decode(original->ToPng()).value().Pixels, original->Pixels);

@@ -37,4 +37,15 @@ void BackdropPass::DrawSky() const {
   _rings.DrawIndexed(0, IndexCount);
 }
 
+void BackdropPass::PrepareSea(TextureCache& textures) const {
+  _sea.Use();
+  textures.Bind(RippleMap());
+  _rings.Draw(0, 3);
+}
+
+void BackdropPass::PrepareSky() const {
+  _sky.Use();
+  _rings.Draw(0, 3);
+}
+
 }  // namespace wd

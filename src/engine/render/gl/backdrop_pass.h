@@ -11,6 +11,10 @@ class BackdropPass {
 
   void DrawSea(TextureCache& textures) const;
   void DrawSky() const;
+  /// Draw a sliver of the first ring, which the next frame clears, so that a driver that compiles programs at first use
+  /// does so now.
+  void PrepareSea(TextureCache& textures) const;
+  void PrepareSky() const;
 
  private:
   Gl::Program _sea{"sea"}, _sky{"sky"};

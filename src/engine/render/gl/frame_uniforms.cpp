@@ -6,6 +6,8 @@ namespace wd {
 namespace {
 
 constexpr float SkyDepth = 0.999998f;  // behind the farthest sea
+// In right angles below the horizon. The sea hides the sky below its edge, a twentieth of a degree down.
+constexpr float SkyAboveSea = 2.0f / 90;
 
 Mat4 ProjectionOfDirections(Mat4 viewProjection) {
   viewProjection[3] = {};
@@ -28,8 +30,10 @@ FrameUniforms::FrameUniforms(const View& view, const Atmosphere& atmosphere, con
       Zenith(atmosphere.Zenith),
       Horizon(atmosphere.Horizon),
       Fog(Vec4{1, -atmosphere.FogStart, 0, 0} / std::max(atmosphere.FogEnd - atmosphere.FogStart, 1.0f)) {
+  Fog.w = 1;
   if (const WaterSurface* sea = WaterSurface::Newest()) {
     Fog.z = sea->Owner().Position().y;
+    if (view.Eye.y > Fog.z) Fog.w = SkyAboveSea;  // which spares the shading of all that lies below
     SeaDeep = sea->Deep;
     SeaShallow = sea->Shallow;
   }

@@ -21,7 +21,7 @@ struct FrameUniforms {
   Vec4 Eye;           // w is the time
   Vec4 SunDirection;  // w is the size of a shadow texel
   Color SunColor, AmbientSky, AmbientGround, Zenith, Horizon;
-  Vec4 Fog;  // scale and offset from depth to haze, and the sea's height
+  Vec4 Fog;  // scale and offset from depth to haze, the sea's height, and how far down the sky reaches in right angles
   Color SeaDeep, SeaShallow;
   std::array<Lamp, 3> Lamps{};
 

@@ -44,6 +44,7 @@ Program::Program(std::string_view name, std::string_view defines) : _name(glCrea
   }
   Use();
   glUniform1i(glGetUniformLocation(_name, "uShadowMap"), ShadowUnit - GL_TEXTURE0);
+  ++ProgramsBuilt;
 }
 
 void Program::Set(const char* uniform, const Mat4& value) const {

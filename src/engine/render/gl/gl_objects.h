@@ -12,6 +12,7 @@
 namespace wd::Gl {
 
 inline int LiveHandles = 0;
+inline int ProgramsBuilt = 0;
 
 /// Owns one GL object.
 template <void (*Create)(GLsizei, GLuint*), void (*Delete)(GLsizei, const GLuint*)>

@@ -8,7 +8,47 @@ constexpr std::size_t LargeMesh = 3000;     // vertices
 constexpr float SmallestCaster = 0.3f;      // m from corner to corner
 constexpr float FaintestShownGloss = 0.2f;  // below it a surface takes the cheaper, matt shader
 
+/// It stands for every map of a mesh: they repeat, and their sides are powers of two.
+const TexturePtr& StandInMap() {
+  static const TexturePtr map = Texture::Paint({2, 2}, [](Vec2) { return Colors::White; });
+  return map;
+}
+
 }  // namespace
+
+std::string MeshVariant::Defines() const {
+  std::string defines;
+  if (IsTextured) defines += "#define TEXTURED\n";
+  if (IsGlossy) defines += "#define GLOSSY\n";
+  if (Blending == Blend::Additive) defines += "#define ADDITIVE\n";
+  if (Blending != Blend::Opaque) defines += "#define BLENDED\n";
+  if (IsShadowed) defines += "#define SHADOWED\n";
+  if (IsLampLit) defines += "#define LAMP_LIT\n";
+  return defines;
+}
+
+std::vector<MeshVariant> MeshVariant::All() {
+  std::vector<MeshVariant> all;
+  for (const bool isLampLit : {false, true}) {
+    for (const bool isShadowed : {true, false}) {
+      for (const bool isTextured : {false, true}) {
+        for (const bool isGlossy : {true, false})
+          all.push_back({isTextured, isGlossy, Blend::Opaque, isShadowed, isLampLit});
+      }
+    }
+  }
+  for (const Blend blending : {Blend::Alpha, Blend::Additive}) {
+    for (const bool isTextured : {false, true}) {
+      for (const bool isGlossy : {false, true}) all.push_back({isTextured, isGlossy, blending});
+    }
+  }
+  return all;
+}
+
+MeshPass::MeshPass() {
+  const std::array<BatchVertex, 3> nothing{};
+  _nothing.Gpu.Upload(std::as_bytes(std::span{nothing}), {}, GL_STATIC_DRAW);
+}
 
 MeshPass::Batch::Batch()
     : Gpu(sizeof(BatchVertex), {{3, GL_FLOAT, offsetof(BatchVertex, Position)},
@@ -99,19 +139,32 @@ void MeshPass::Draw(Entry& entry, const View& view, const FrameUniforms& frame, 
   const IndexRange range = batch.Within(view.Volume);
   if (range.Count == 0) return;
 
-  std::string defines;
-  if (key.Map) defines += "#define TEXTURED\n";
-  if (key.IsGlossy) defines += "#define GLOSSY\n";
-  if (key.Blending == Blend::Additive) defines += "#define ADDITIVE\n";
-  if (key.Blending != Blend::Opaque) {
-    defines += "#define BLENDED\n";
-  } else {
-    if (Frustum(frame.SunViewProjection).Touches(batch.WorldBounds())) defines += "#define SHADOWED\n";
-    if (frame.IsLampLit(batch.WorldBounds())) defines += "#define LAMP_LIT\n";
-  }
-  _variants.try_emplace(defines, "mesh", defines).first->second.Use();
+  const bool isOpaque = key.Blending == Blend::Opaque;
+  ProgramOf({.IsTextured = key.Map != nullptr,
+             .IsGlossy = key.IsGlossy,
+             .Blending = key.Blending,
+             .IsShadowed = isOpaque && Frustum(frame.SunViewProjection).Touches(batch.WorldBounds()),
+             .IsLampLit = isOpaque && frame.IsLampLit(batch.WorldBounds())})
+      .Use();
   if (key.Map) textures.Bind(key.Map);
   batch.Gpu.DrawIndexed(range.First, range.Count);
+}
+
+const Gl::Program& MeshPass::ProgramOf(const MeshVariant& variant) {
+  auto found = _variants.find(variant);
+  if (found == _variants.end()) found = _variants.try_emplace(variant, "mesh", variant.Defines()).first;
+  return found->second;
+}
+
+void MeshPass::PrepareShadows() const {
+  _depthOnly.Use();
+  _nothing.Gpu.Draw(0, 3);
+}
+
+void MeshPass::Prepare(const MeshVariant& variant, TextureCache& textures) {
+  ProgramOf(variant).Use();
+  if (variant.IsTextured) textures.Bind(StandInMap());
+  _nothing.Gpu.Draw(0, 3);
 }
 
 }  // namespace wd

@@ -10,13 +10,35 @@
 
 namespace wd {
 
+/// Which of the shader's parts a draw takes.
+struct MeshVariant {
+  bool IsTextured = false;
+  bool IsGlossy = false;
+  Blend Blending = Blend::Opaque;
+  bool IsShadowed = false;  // only opaque surfaces receive the sun's shadows and the lamps' light
+  bool IsLampLit = false;
+
+  std::string Defines() const;
+  /// Every one that a frame can draw, those of opaque surfaces without lamps first.
+  static std::vector<MeshVariant> All();
+
+  auto operator<=>(const MeshVariant&) const = default;
+};
+
 /// Sorts the mesh renderers into batches and draws those. A batch, and its copy on the GPU, goes with its last piece.
 class MeshPass {
  public:
+  MeshPass();
+
   void Gather(const View& view);
   void DrawShadows(const Frustum& sunVolume);
   void DrawSolid(const View& view, const FrameUniforms& frame, TextureCache& textures);
   void DrawTransparent(const View& view, const FrameUniforms& frame, TextureCache& textures);
+
+  /// A draw of nothing in each of these, in the state that it is drawn in, makes a driver that compiles a program for
+  /// each state do so now.
+  void PrepareShadows() const;
+  void Prepare(const MeshVariant& variant, TextureCache& textures);
 
  private:
   /// What pieces must agree on to share a batch. Still and moving ones are kept apart, so that the still are baked
@@ -40,10 +62,12 @@ class MeshPass {
   void Add(const MeshRenderer& renderer);
   void Refresh(Entry& entry);
   void Draw(Entry& entry, const View& view, const FrameUniforms& frame, TextureCache& textures);
+  const Gl::Program& ProgramOf(const MeshVariant& variant);
 
   std::map<Key, Batch> _batches;
   std::vector<Entry*> _inView;  // the nearest first
-  std::map<std::string, Gl::Program> _variants;
+  std::map<MeshVariant, Gl::Program> _variants;
+  Batch _nothing;  // three vertices at one point
   Gl::Program _depthOnly{"shadow"};
   BatchGeometry _scratch;
 };

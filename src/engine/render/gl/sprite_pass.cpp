@@ -9,6 +9,7 @@ namespace wd {
 SpritePass::SpritePass()
     : _pictures("sprite"),
       _glyphs("sprite", fmt::format("#define FIELD_PER_UV {}.0 / {}.0", GlyphAtlas::Size, 2 * GlyphAtlas::Margin)),
+      _plain("sprite", "#define PLAIN"),
       _geometry(sizeof(SpriteVertex), {{3, GL_FLOAT, offsetof(SpriteVertex, Position)},
                                        {2, GL_FLOAT, offsetof(SpriteVertex, Uv)},
                                        {4, GL_FLOAT, offsetof(SpriteVertex, Tint)},
@@ -18,12 +19,27 @@ void SpritePass::Draw(const SpriteList& sprites, const Mat4& projection, Texture
   if (sprites.Runs().empty()) return;
   _geometry.Upload(std::as_bytes(std::span{sprites.Vertices()}), {}, GL_STREAM_DRAW);
   for (const SpriteList::Run& run : sprites.Runs()) {
-    const Gl::Program& program = run.Picture ? _pictures : _glyphs;
-    program.Use();
-    program.Set("uProjection", projection);
-    run.Picture ? textures.Bind(run.Picture) : textures.BindGlyphAtlas();
+    Use(run, textures).Set("uProjection", projection);
     _geometry.Draw(run.First, run.Count);
   }
+}
+
+void SpritePass::Prepare(const SpriteList::Run& kind, TextureCache& textures) {
+  const std::array<SpriteVertex, 3> nothing{};
+  _geometry.Upload(std::as_bytes(std::span{nothing}), {}, GL_STREAM_DRAW);
+  Use(kind, textures);
+  _geometry.Draw(0, 3);
+}
+
+const Gl::Program& SpritePass::Use(const SpriteList::Run& run, TextureCache& textures) const {
+  if (run.IsPlain) {
+    _plain.Use();
+    return _plain;
+  }
+  const Gl::Program& program = run.Picture ? _pictures : _glyphs;
+  program.Use();
+  run.Picture ? textures.Bind(run.Picture) : textures.BindGlyphAtlas();
+  return program;
 }
 
 }  // namespace wd

@@ -10,9 +10,14 @@ class SpritePass {
   SpritePass();
 
   void Draw(const SpriteList& sprites, const Mat4& projection, TextureCache& textures);
+  /// Draws nothing as a run of that kind would be drawn, so that a driver that compiles programs at first use does so
+  /// now.
+  void Prepare(const SpriteList::Run& kind, TextureCache& textures);
 
  private:
-  Gl::Program _pictures, _glyphs;
+  const Gl::Program& Use(const SpriteList::Run& run, TextureCache& textures) const;
+
+  Gl::Program _pictures, _glyphs, _plain;
   Gl::Geometry _geometry;
 };
 
