@@ -34,7 +34,7 @@ void LevelLoad(benchmark::State& state) {
 }
 BENCHMARK(LevelLoad)->Apply(EveryLevel)->Iterations(5);
 
-/// Without drawing, it is to run at 100 times real time.
+/// Without drawing, it is to run at 150 times real time.
 void LevelPlay(benchmark::State& state) {
   Playtest game{{.Ads = AdStock::None}};
   Open(game, state);
@@ -75,7 +75,7 @@ void LevelDraw(benchmark::State& state) {
 }
 BENCHMARK(LevelDraw)->Apply(EveryLevel)->Iterations(1)->UseRealTime()->MeasureProcessCPUTime();
 
-/// From the approach until the win, without drawing. The worst frame may take 8 ms.
+/// From the approach until the win, without drawing. The worst frame may take 1 ms.
 void DemolitionFrame(benchmark::State& state) {
   Playtest game{{.Ads = AdStock::None}};
   Open(game, state);

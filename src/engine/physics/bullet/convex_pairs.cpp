@@ -5,8 +5,11 @@
 #include <BulletCollision/CollisionShapes/btConvexShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
+#include <BulletDynamics/Dynamics/btRigidBody.h>
 
 #include <array>
+
+#include "engine/core/math.h"
 
 namespace wd {
 namespace {
@@ -14,22 +17,40 @@ namespace {
 constexpr float Leeway = 0.01f;     // m beyond the contact distance, against rounding in the supports
 constexpr float LeastSpan = 1e-4f;  // m between witness points that still gives a direction
 constexpr int MinimumPoints = 3;    // the library's own, for a pair that it searches itself
+constexpr float MostTurn = 0.05f;   // rad that a touching pair may turn against itself before it is searched again
+constexpr float MostDrift = 1.5f;   // m/s between a touching pair that is not searched again; faster, it is a blow
 const btVector3 Up{0, 1, 0};
+
+btVector3 VelocityOf(const btCollisionObject& object) {
+  const btRigidBody* body = btRigidBody::upcast(&object);
+  return body ? body->getLinearVelocity() : btVector3{0, 0, 0};
+}
 
 /// Two convex shapes where they are now.
 struct Placed {
+  const btCollisionObject& ObjectA;
+  const btCollisionObject& ObjectB;
   const btConvexShape& A;
   const btConvexShape& B;
   const btTransform& FrameA;
   const btTransform& FrameB;
 
   Placed(const btCollisionObjectWrapper& a, const btCollisionObjectWrapper& b)
-      : A(static_cast<const btConvexShape&>(*a.getCollisionShape())),
+      : ObjectA(*a.getCollisionObject()),
+        ObjectB(*b.getCollisionObject()),
+        A(static_cast<const btConvexShape&>(*a.getCollisionShape())),
         B(static_cast<const btConvexShape&>(*b.getCollisionShape())),
         FrameA(a.getWorldTransform()),
         FrameB(b.getWorldTransform()) {}
 
   btVector3 Between() const { return FrameB.getOrigin() - FrameA.getOrigin(); }
+  btVector3 Drift() const { return VelocityOf(ObjectB) - VelocityOf(ObjectA); }
+  /// How the second is turned, as the first sees it.
+  btQuaternion Turn() const {
+    btQuaternion turn;
+    FrameA.getBasis().transposeTimes(FrameB.getBasis()).getRotation(turn);
+    return turn;
+  }
 
   /// How far apart they stand along an axis that points from the first to the second: negative where their shadows
   /// on it overlap. Margins included.
@@ -55,7 +76,8 @@ class Pair : public btConvexConvexAlgorithm {
     const Placed placed(*a, *b);
     if (StandApart(placed, *result)) {
       Refresh(*result);
-    } else if (!Search(placed, *result)) {
+    } else if (!Follow(placed, *result) && !Search(placed, *result)) {
+      _searchedNormal.setZero();  // the library's contacts say nothing of where to look next time
       btConvexConvexAlgorithm::processCollision(a, b, info, result);
     }
     RememberContactNormal(*a);
@@ -83,6 +105,27 @@ class Pair : public btConvexConvexAlgorithm {
     return false;
   }
 
+  /// While a touching pair has barely turned since its last search, the normal found then still holds, and the point
+  /// of the second that reaches farthest along it is the contact.
+  bool Follow(const Placed& placed, btManifoldResult& result) {
+    if (!Manifold() || Manifold()->getNumContacts() == 0 || _searchedNormal.isZero()) return false;
+    if (placed.Drift().length2() > Square(MostDrift)) return false;
+    if (placed.Turn().angleShortestPath(_searchedTurn) > MostTurn) return false;
+    const btVector3 axis = placed.FrameA.getBasis() * _searchedNormal;  // from the first toward the second
+    const btVector3 farthestA = placed.FrameA * placed.A.localGetSupportingVertex(axis * placed.FrameA.getBasis());
+    const btVector3 nearestB = placed.FrameB * placed.B.localGetSupportingVertex(-axis * placed.FrameB.getBasis());
+    const float gap = (nearestB - farthestA).dot(axis);
+    result.setPersistentManifold(Manifold());
+    if (gap < Reach(result)) result.addContactPoint(-axis, nearestB, gap);
+    Refresh(result);
+    return true;
+  }
+
+  void NoteSearched(const Placed& placed, const btVector3& normalOnB) {
+    _searchedTurn = placed.Turn();
+    _searchedNormal = -normalOnB * placed.FrameA.getBasis();
+  }
+
   /// One search of the two cores; where those overlap, a second of the shapes with their margins for the depth.
   bool Search(const Placed& placed, btManifoldResult& result) {
     if (!Manifold()) return false;
@@ -98,6 +141,7 @@ class Pair : public btConvexConvexAlgorithm {
       const float distance = cores - placed.A.getMargin() - placed.B.getMargin();
       if (distance < Reach(result))
         result.addContactPoint(normalOnB, found.witnesses[1] + normalOnB * placed.B.getMargin(), distance);
+      NoteSearched(placed, normalOnB);
     } else {
       const bool overlap =
           found.status == btGjkEpaSolver2::sResults::Penetrating &&
@@ -106,6 +150,7 @@ class Pair : public btConvexConvexAlgorithm {
       const btVector3 outOfB = found.witnesses[1] - found.witnesses[0];
       if (!overlap || outOfB.length() < LeastSpan) return false;
       result.addContactPoint(outOfB.normalized(), found.witnesses[1], found.distance);
+      NoteSearched(placed, outOfB.normalized());
     }
     Refresh(result);
     return true;
@@ -128,6 +173,8 @@ class Pair : public btConvexConvexAlgorithm {
   }
 
   btVector3 _apart{0, 0, 0};  // from the first shape toward the second
+  btQuaternion _searchedTurn = btQuaternion::getIdentity();
+  btVector3 _searchedNormal{0, 0, 0};  // in the first shape's axes, toward the second; zero until our search found one
   bool _sharesManifold;
 };
 

@@ -18,6 +18,8 @@ Simulation::Simulation() {
   solver.m_restitutionVelocityThreshold = 2;  // m/s
   // Overlaps are undone without adding speed, so nothing is shot out of what it was pressed into.
   solver.m_splitImpulsePenetrationThreshold = -0.005f;
+  // Islands are not lumped together, so that each is solved as what it holds asks.
+  solver.m_minimumSolverBatchSize = 1;
 }
 
 btDefaultCollisionConstructionInfo Simulation::ConfigurationInfo() {

@@ -10,6 +10,7 @@
 #include "engine/physics/bullet/constraint.h"
 #include "engine/physics/bullet/contact_reports.h"
 #include "engine/physics/bullet/convex_pairs.h"
+#include "engine/physics/bullet/island_solver.h"
 #include "engine/physics/bullet/solid.h"
 #include "engine/physics/bullet/zone_reports.h"
 #include "engine/physics/wheel_solver.h"
@@ -65,7 +66,7 @@ class Simulation : public Current<Simulation>, private btOverlapFilterCallback {
   btDefaultCollisionConfiguration _configuration{ConfigurationInfo()};
   btCollisionDispatcher _dispatcher{&_configuration};
   btDbvtBroadphase _broadphase;
-  btSequentialImpulseConstraintSolver _solver;
+  IslandSolver _solver;
   NativeWorld _world{&_dispatcher, &_broadphase, &_solver, &_configuration};
 
   long _lastSerial = 0;

@@ -13,7 +13,6 @@ namespace {
 
 constexpr float FastestSpin = 30;     // rad/s
 constexpr float LongestCarry = 2.5f;  // m in a step; a kinematic body that is put farther away has jumped there
-constexpr float LeastTravel = 1e-4f;  // m in a step
 
 btCollisionShape& NoShape() {
   static btEmptyShape empty;
@@ -200,7 +199,8 @@ void Solid::EndStep() {
 /// The cheap guard for debris, whose steps are never split: its centre may not cross a still surface.
 void Solid::StopAtScenery(Vec3 from) {
   const Vec3 travel = Now.TransformPoint(Center) - from;
-  if (LengthSquared(travel) < Square(LeastTravel)) return;
+  // Less than that, and its contacts hold it: the surface would have to be deep inside it already.
+  if (LengthSquared(travel) < Square(glm::compMin(Extent.Extents()) / 2)) return;
   const QueryFilter scenery{.Layers = Physics::LayersMeeting(Pieces[0]->Layer), .LightestBody = Infinity};
   const auto hit = Physics::Raycast(from, travel, glm::length(travel), scenery);
   if (!hit) return;
