@@ -4,6 +4,7 @@
 /// would see that memory with nothing pointing at it.
 extern "C" int dlclose(void*) { return 0; }
 
-/// The desktop bus loses a buffer when a window opens where no bus runs.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+/// The desktop bus loses a buffer when a window opens where no bus runs, and the C library keeps the name list of a
+/// locale loaded from a folder until the process ends.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\nleak:__argz_add_sep\n"; }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
