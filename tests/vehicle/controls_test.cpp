@@ -218,5 +218,16 @@ TEST_F(Controls, ThumbStickIsClampedAndHasADeadZone) {
   EXPECT_EQ(stick.InputValue(), Vec2{});
 }
 
+TEST_F(Controls, AFingerThatSlidOffAPedalTakesNoTurnWhenAnotherLifts) {
+  Show(Buttons);
+  Hold("Throttle", 0);
+  Slide({600, 400}, 0);
+  Hold("Brake", 1);
+  Lift(1);
+  RunFrames(1);
+  EXPECT_FALSE(Driver->ManualCameraRotation()) << "only the lift of a turning finger hands the turn on";
+  Lift(0);
+}
+
 }  // namespace
 }  // namespace wd::Vantor
