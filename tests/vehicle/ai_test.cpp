@@ -219,5 +219,17 @@ TEST_F(AI, APlayersInputTakesTheWheelFromAnyDriverButOneThatFollowsAPath) {
   EXPECT_EQ(Car->CarControl.Get(), &input) << "a pursuer gives the wheel up";
 }
 
+TEST_F(AI, APursuerSpotsOnlyWhatLiesAheadOfIt) {
+  Object& target = Instantiate(AIDrivers::Racer("van", AddStraight(100), 18), Pose{{0, 0, -25}});
+  target.Require<CarController>().BlockControl = true;
+  for (const float heading : {0.0f, 180.0f}) {
+    SCOPED_TRACE(heading);
+    const auto& driver = Release<PursuitAIControl>(AIDrivers::Pursuer("coupe", target), {{}, Euler(0, heading, 0)});
+    RunSeconds(2);
+    EXPECT_EQ(driver.InPursuit(), heading == 180) << "in clear view, out of the range where it senses without looking";
+    Car->Owner().Destroy();
+  }
+}
+
 }  // namespace
 }  // namespace wd::Vantor
