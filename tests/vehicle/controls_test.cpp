@@ -229,5 +229,20 @@ TEST_F(Controls, AFingerThatSlidOffAPedalTakesNoTurnWhenAnotherLifts) {
   Lift(0);
 }
 
+TEST_F(Controls, TiltCountersASlideButNotUnderTheHandBrake) {
+  Show(Tilting);
+  InputSystem::Get().SetAcceleration({});
+  for (const bool handBrake : {false, true}) {
+    SCOPED_TRACE(handBrake);
+    if (handBrake) Hold("HandBrake");
+    Car->RB().Velocity = AngleAxis(30.0f, Axis::Up) * Car->Owner().Forward() * 10.0f;
+    RunFrames(1);
+    ASSERT_EQ(Car->InHandBrake(), handBrake);
+    ASSERT_GT(Car->VelocityAngle(), 20);
+    EXPECT_NEAR(Driver->TargetHorizontal, handBrake ? 0 : Car->VelocityAngle() / 90, 0.01f);
+  }
+  Lift();
+}
+
 }  // namespace
 }  // namespace wd::Vantor
