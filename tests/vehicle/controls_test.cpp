@@ -1,6 +1,9 @@
+#include <utility>
+
 #include "engine/io/stored_settings.h"
 #include "engine/scene/application.h"
 #include "engine/ui/layout.h"
+#include "vehicle/base/settings.h"
 #include "vehicle/driving_test.h"
 #include "vehicle/ui/mobile_stick_ui.h"
 #include "vehicle/ui/mobile_ui.h"
@@ -242,6 +245,22 @@ TEST_F(Controls, TiltCountersASlideButNotUnderTheHandBrake) {
     EXPECT_NEAR(Driver->TargetHorizontal, handBrake ? 0 : Car->VelocityAngle() / 90, 0.01f);
   }
   Lift();
+}
+
+TEST_F(Controls, AMouseTurnsTheCameraOnceItMovesMoreThanAJitter) {
+  Spawn();
+  const bool mouseWasFinger = std::exchange(B::GameSettings().MouseIsFinger, false);
+  Driver->RotateCameraWithMousePressed = false;
+  for (const auto& [move, turns] : {std::pair{0.2f, false}, {0.3f, true}}) {
+    SCOPED_TRACE(move);
+    InputSystem::Get().SetAnalog(Analog::MouseX, move);
+    RunFrames(2);
+    EXPECT_EQ(Driver->ManualCameraRotation(), turns);
+    InputSystem::Get().SetAnalog(Analog::MouseX, 0);
+    RunFrames(2);
+    EXPECT_FALSE(Driver->ManualCameraRotation());
+  }
+  B::GameSettings().MouseIsFinger = mouseWasFinger;
 }
 
 }  // namespace
