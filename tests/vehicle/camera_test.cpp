@@ -11,6 +11,14 @@ class Following : public DrivingTest {
   /// Where the camera is, as the car sees it.
   Vec3 LensPlace() const { return Car->Owner().InverseTransformPoint(Lens().Position()); }
   CameraPreset& View() const { return Follower->CameraPresets.at(Follower->ActivePresetIndex()); }
+  /// Long enough for the head to turn round.
+  void BackUpInTheDriversSeat() {
+    for (int i = 0; i < 3; ++i) Type(Key::C);
+    ASSERT_TRUE(Follower->ActivePreset().IsFirstPerson);
+    Press(Key::Down);
+    RunSeconds(4);
+    Release(Key::Down);
+  }
   /// The holder's shift along the view from where the view puts it.
   float Shift() const {
     return Follower->CameraParentTransform->LocalPosition().z - View().GetLocalPosition(Car->Size()).z;
@@ -104,11 +112,7 @@ TEST_F(Following, CopesWithViewsThatCannotBeUsed) {
 
 TEST_F(Following, AnotherCarWithoutAnEyeGetsTheNextViewWithTheHeadBackInPlace) {
   Spawn();
-  for (int i = 0; i < 3; ++i) Type(Key::C);
-  ASSERT_TRUE(Follower->ActivePreset().IsFirstPerson);
-  Press(Key::Down);
-  RunSeconds(4);
-  Release(Key::Down);
+  BackUpInTheDriversSeat();
   ASSERT_GT(std::abs(Follower->HorizontalRotation->LocalPosition().x), 0.1f) << "looking back over a shoulder";
 
   Spawn({}, CarTemplate("hatchback", [](CarRig& rig) { rig.Car.FirstPersonCameraPos = nullptr; }));
@@ -246,11 +250,7 @@ TEST_F(Following, LooksBackInReverseOverTheShoulderAwayFromTheEye) {
 
 TEST_F(Following, AHeadTurnedBackFacesAheadWhenItsViewComesRoundAgain) {
   Spawn();
-  for (int i = 0; i < 3; ++i) Type(Key::C);
-  ASSERT_TRUE(Follower->ActivePreset().IsFirstPerson);
-  Press(Key::Down);
-  RunSeconds(4);
-  Release(Key::Down);
+  BackUpInTheDriversSeat();
   Car->RB().Velocity = Car->RB().AngularVelocity = {};
   for (int i = 0; i < 4; ++i) Type(Key::C);
   ASSERT_TRUE(Follower->ActivePreset().IsFirstPerson);
