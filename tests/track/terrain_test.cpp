@@ -53,6 +53,22 @@ TEST_F(TerrainShapingTest, EachSmoothingPassReachesOneCellFurther) {
   EXPECT_EQ(HeightAt(15), 10);
 }
 
+TEST_F(TerrainShapingTest, AWidenedRoadShapesTheGroundFurtherOutOnItsOwnSideOnly) {
+  struct Case {
+    RacetrackWidening Widening;
+    int Outermost, Beyond, OtherSide;
+  };
+  for (const Case& test : {Case{{3, 0}, 5, 4, 13}, {{0, 3}, 14, 16, 6}}) {
+    Road.StartCurveWidening = CurveOf(Road, 0).Widening = test.Widening;
+    Road.InvalidatePath();
+    Data->Heights.assign(Data->Heights.size(), 0.5f);
+    ShapeToRoadAt(5);
+    EXPECT_EQ(HeightAt(test.Outermost), 4);
+    EXPECT_EQ(HeightAt(test.Beyond), 10);
+    EXPECT_EQ(HeightAt(test.OtherSide), 10);
+  }
+}
+
 TEST_F(TerrainShapingTest, AMaskRaisesTheGroundButNotThroughARoad) {
   Object& mound = Object::Create("Mound");
   mound.SetPosition({12.5f, 16, 0});

@@ -164,8 +164,12 @@ TEST_F(AI, ADriverWhosePathIsGoneStopsAndSaysSoOnce) {
 TEST_F(AI, ABlockedDriverBacksOutTriesAgainAndIsThenReset) {
   AddBlock({0, 2, 6}, {60, 4, 2});
   RunSeconds(6);
-  const auto& driver = Release(AIDrivers::Racer("pickup", AddStraight(200), 20));
-  ASSERT_TRUE(RunUntil([&] { return driver.Reverse(); }, 6));
+  // Beside its path, it steers right toward it until it gives up.
+  const auto& driver = Release(AIDrivers::Racer("pickup", AddStraight(200), 20), {{-2, 0, 0}});
+  float steer = 0;
+  ASSERT_TRUE(RunUntil([&] { return driver.Reverse() || (steer = driver.Horizontal(), false); }, 6));
+  ASSERT_GT(steer, 0.05f);
+  EXPECT_LT(driver.Horizontal(), -0.05f) << "it backs out with the wheels turned the other way";
   const float blockedAt = Position().z, since = Time::Now();
   ASSERT_TRUE(RunUntil([&] { return !driver.Reverse(); }, 3));
   EXPECT_NEAR(Time::Now() - since, driver.ReverseTime(), 0.1f);
@@ -200,6 +204,31 @@ TEST_F(AI, APursuerWaitsForAClearViewThenRunsItsTargetDown) {
   target.Require<CarController>().BlockControl = false;
   EXPECT_TRUE(RunUntil([&] { return Contacts > 0; }, 20));
   EXPECT_LT(glm::distance(Position(), target.Position()), 6);
+}
+
+TEST_F(AI, APlayersInputTakesTheWheelFromAnyDriverButOneThatFollowsAPath) {
+  AIPath& path = AddStraight(100);
+  const auto& racer = Release<RaceAIControl>(AIDrivers::Racer("van", path, 15));
+  auto& input = Object::Create("Input").Add<CarControllerInput>();
+  input.Initialize(Car.Get());
+  EXPECT_EQ(Car->CarControl.Get(), &racer);
+
+  Object& target = Car->Owner();
+  Release<PursuitAIControl>(AIDrivers::Pursuer("coupe", target), {{10, 0, 0}});
+  input.Initialize(Car.Get());
+  EXPECT_EQ(Car->CarControl.Get(), &input) << "a pursuer gives the wheel up";
+}
+
+TEST_F(AI, APursuerSpotsOnlyWhatLiesAheadOfIt) {
+  Object& target = Instantiate(AIDrivers::Racer("van", AddStraight(100), 18), Pose{{0, 0, -25}});
+  target.Require<CarController>().BlockControl = true;
+  for (const float heading : {0.0f, 180.0f}) {
+    SCOPED_TRACE(heading);
+    const auto& driver = Release<PursuitAIControl>(AIDrivers::Pursuer("coupe", target), {{}, Euler(0, heading, 0)});
+    RunSeconds(2);
+    EXPECT_EQ(driver.InPursuit(), heading == 180) << "in clear view, out of the range where it senses without looking";
+    Car->Owner().Destroy();
+  }
 }
 
 }  // namespace

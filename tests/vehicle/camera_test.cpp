@@ -11,6 +11,14 @@ class Following : public DrivingTest {
   /// Where the camera is, as the car sees it.
   Vec3 LensPlace() const { return Car->Owner().InverseTransformPoint(Lens().Position()); }
   CameraPreset& View() const { return Follower->CameraPresets.at(Follower->ActivePresetIndex()); }
+  /// Long enough for the head to turn round.
+  void BackUpInTheDriversSeat() {
+    for (int i = 0; i < 3; ++i) Type(Key::C);
+    ASSERT_TRUE(Follower->ActivePreset().IsFirstPerson);
+    Press(Key::Down);
+    RunSeconds(4);
+    Release(Key::Down);
+  }
   /// The holder's shift along the view from where the view puts it.
   float Shift() const {
     return Follower->CameraParentTransform->LocalPosition().z - View().GetLocalPosition(Car->Size()).z;
@@ -104,11 +112,7 @@ TEST_F(Following, CopesWithViewsThatCannotBeUsed) {
 
 TEST_F(Following, AnotherCarWithoutAnEyeGetsTheNextViewWithTheHeadBackInPlace) {
   Spawn();
-  for (int i = 0; i < 3; ++i) Type(Key::C);
-  ASSERT_TRUE(Follower->ActivePreset().IsFirstPerson);
-  Press(Key::Down);
-  RunSeconds(4);
-  Release(Key::Down);
+  BackUpInTheDriversSeat();
   ASSERT_GT(std::abs(Follower->HorizontalRotation->LocalPosition().x), 0.1f) << "looking back over a shoulder";
 
   Spawn({}, CarTemplate("hatchback", [](CarRig& rig) { rig.Car.FirstPersonCameraPos = nullptr; }));
@@ -198,6 +202,80 @@ TEST_F(Following, StaysInFrontOfWallsButNotOfLooseThings) {
   wall.Add<RigidBody>().IsKinematic = true;
   RunFrames(2);
   EXPECT_THAT(LensPlace(), IsNear(free, 0.05f));
+}
+
+TEST_F(Following, PitchesAgainstTheDragWithinTheViewsLimits) {
+  struct Case {
+    float DragDown;  // pixels
+    float Pitch;     // degrees, positive looking down
+  };
+  for (const Case& c : {Case{8, -8}, {-12, 12}, {100, -15}, {-100, 40}}) {
+    SCOPED_TRACE(c.DragDown);
+    Spawn();
+    View().MinVerticalAngle = -15;
+    View().MaxVerticalAngle = 40;
+    Drag({600, 400}, {600, 400 + c.DragDown});
+    RunSeconds(2);  // the car stands, so the angle holds
+    const Vec3 look = Follower->VerticalRotation->LocalRotation() * Axis::Forward;
+    EXPECT_NEAR(std::atan2(-look.y, look.z) * RadToDeg, c.Pitch, 0.3f);
+    Lift();
+  }
+}
+
+TEST_F(Following, LooksBackInReverseOverTheShoulderAwayFromTheEye) {
+  struct Case {
+    bool IsFirstPerson;
+    float EyeX;  // m, to the right of the car's middle
+    float Yaw;
+  };
+  for (const Case& c : {Case{false, 0.4f, 180}, {true, 0.4f, -180}, {true, -0.4f, 180}}) {
+    SCOPED_TRACE(c.EyeX);
+    StoredSettings::SetInt("CameraIndex0", 0);
+    Spawn();
+    Object& eye = *Car->FirstPersonCameraPos;
+    eye.SetLocalPosition({c.EyeX, eye.LocalPosition().y, eye.LocalPosition().z});
+    if (c.IsFirstPerson) {
+      for (int i = 0; i < 3; ++i) Type(Key::C);
+    }
+    ASSERT_EQ(Follower->ActivePreset().IsFirstPerson, c.IsFirstPerson);
+    Press(Key::Down);
+    RunSeconds(4);
+    EXPECT_EQ(Follower->TargetHorizontalRotation(), c.Yaw);
+    // A head turns no further than its limit, and leans out to that side.
+    const float aside = c.IsFirstPerson ? View().LookingBackXOffset * Sign(c.Yaw) : 0;
+    EXPECT_NEAR(Follower->HorizontalRotation->LocalPosition().x, aside, 0.01f);
+    Release(Key::Down);
+  }
+}
+
+TEST_F(Following, AHeadTurnedBackFacesAheadWhenItsViewComesRoundAgain) {
+  Spawn();
+  BackUpInTheDriversSeat();
+  Car->RB().Velocity = Car->RB().AngularVelocity = {};
+  for (int i = 0; i < 4; ++i) Type(Key::C);
+  ASSERT_TRUE(Follower->ActivePreset().IsFirstPerson);
+  EXPECT_NEAR(Follower->HorizontalRotation->LocalPosition().x, 0, 0.01f);
+  const Vec3 look = Follower->HorizontalRotation->LocalRotation() * Axis::Forward;
+  EXPECT_GT(look.z, 0.95f);
+}
+
+TEST_F(Following, AResetKeepsAnAngleSetByHandWhileItHoldsAndCentresTheRigAfter) {
+  Spawn();
+  Drag({600, 400}, {690, 400});
+  Lift();
+  Car->ResetVehicle();
+  EXPECT_NEAR(Follower->TargetHorizontalRotation(), 90, 1e-3f);
+  RunFrames(1);
+  EXPECT_NEAR(Follower->TargetHorizontalRotation(), 90, 1e-3f);
+
+  Press(Key::Down);
+  RunSeconds(5);
+  Release(Key::Down);
+  ASSERT_FALSE(Follower->CameraWasRotatedManually());
+  ASSERT_LT((Follower->HorizontalRotation->LocalRotation() * Axis::Forward).z, 0) << "looking back";
+  Car->ResetVehicle();
+  EXPECT_NEAR(Follower->TargetHorizontalRotation(), 0, 1e-3f);
+  EXPECT_GT((Follower->HorizontalRotation->LocalRotation() * Axis::Forward).z, 0.9999f);
 }
 
 }  // namespace

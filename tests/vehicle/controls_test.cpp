@@ -1,6 +1,9 @@
+#include <utility>
+
 #include "engine/io/stored_settings.h"
 #include "engine/scene/application.h"
 #include "engine/ui/layout.h"
+#include "vehicle/base/settings.h"
 #include "vehicle/driving_test.h"
 #include "vehicle/ui/mobile_stick_ui.h"
 #include "vehicle/ui/mobile_ui.h"
@@ -216,6 +219,48 @@ TEST_F(Controls, ThumbStickIsClampedAndHasADeadZone) {
   EXPECT_THAT(stick.InputValue(), IsNear(Vec2(170.0f / 230, 0), 0.005f));
   Lift();
   EXPECT_EQ(stick.InputValue(), Vec2{});
+}
+
+TEST_F(Controls, AFingerThatSlidOffAPedalTakesNoTurnWhenAnotherLifts) {
+  Show(Buttons);
+  Hold("Throttle", 0);
+  Slide({600, 400}, 0);
+  Hold("Brake", 1);
+  Lift(1);
+  RunFrames(1);
+  EXPECT_FALSE(Driver->ManualCameraRotation()) << "only the lift of a turning finger hands the turn on";
+  Lift(0);
+}
+
+TEST_F(Controls, TiltCountersASlideButNotUnderTheHandBrake) {
+  Show(Tilting);
+  InputSystem::Get().SetAcceleration({});
+  for (const bool handBrake : {false, true}) {
+    SCOPED_TRACE(handBrake);
+    if (handBrake) Hold("HandBrake");
+    Car->RB().Velocity = AngleAxis(30.0f, Axis::Up) * Car->Owner().Forward() * 10.0f;
+    RunFrames(1);
+    ASSERT_EQ(Car->InHandBrake(), handBrake);
+    ASSERT_GT(Car->VelocityAngle(), 20);
+    EXPECT_NEAR(Driver->TargetHorizontal, handBrake ? 0 : Car->VelocityAngle() / 90, 0.01f);
+  }
+  Lift();
+}
+
+TEST_F(Controls, AMouseTurnsTheCameraOnceItMovesMoreThanAJitter) {
+  Spawn();
+  const bool mouseWasFinger = std::exchange(B::GameSettings().MouseIsFinger, false);
+  Driver->RotateCameraWithMousePressed = false;
+  for (const auto& [move, turns] : {std::pair{0.2f, false}, {0.3f, true}}) {
+    SCOPED_TRACE(move);
+    InputSystem::Get().SetAnalog(Analog::MouseX, move);
+    RunFrames(2);
+    EXPECT_EQ(Driver->ManualCameraRotation(), turns);
+    InputSystem::Get().SetAnalog(Analog::MouseX, 0);
+    RunFrames(2);
+    EXPECT_FALSE(Driver->ManualCameraRotation());
+  }
+  B::GameSettings().MouseIsFinger = mouseWasFinger;
 }
 
 }  // namespace

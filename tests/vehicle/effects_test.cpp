@@ -30,6 +30,7 @@ TEST_F(VehicleEffects, SkidsSmokeAndLeaveMarksThatAreUsedAgain) {
   StartSkid();
   ASSERT_EQ(Drawing(), 4);
   EXPECT_GT(smoke.ParticleCount(), 20);
+  for (const Particle& puff : smoke.Particles()) ASSERT_GE(puff.Size, 1) << "however faint, a puff is a metre across";
   const Ref<TrailRenderer> mark = Vfx().ActiveTrails().at(Car->Wheels[2]);
   EXPECT_NEAR(mark->Points().back().Position.y, 0.05f, 0.04f);
 

@@ -108,5 +108,37 @@ TEST_F(Lights, ASoftLampSwitchedWhileAwayShowsItsStateOnReturn) {
   EXPECT_EQ(Glow(), Headlamp().Intensity) << "a fade cut short ends where it was going";
 }
 
+TEST_F(Lights, EachLampStartsAsItsSwitchSaysWhateverItLookedLikeBefore) {
+  for (const bool lit : {true, false}) {
+    SCOPED_TRACE(lit);
+    Spawn({}, CarTemplate("hatchback", [lit](CarRig& rig) {
+            for (LightObject* lamp : rig.Root.GetAllInChildren<LightObject>()) {
+              if (lamp->CarLightType != Main) continue;
+              lamp->EnableOnStart = lit;
+              lamp->LightGO->Owner().SetActive(!lit);
+            }
+          }));
+    for (const auto& lamp : Car->Owner().Require<CarLighting>().Lights(Main)) {
+      EXPECT_EQ(lamp->LightIsOn(), lit);
+      EXPECT_EQ(lamp->LightGO->Owner().IsActiveSelf(), lit);
+    }
+  }
+}
+
+TEST_F(Lights, TheBrakeLampsLightAtTheLightestTouchOfTheBrake) {
+  SpeedUpTo(10);
+  Release(Key::Up);
+  Hold({600, 400});  // so that the keys leave the pedals alone
+  Driver->SetAcceleration(0);
+  Driver->SetBrakeReverse(0.05f);
+  RunFrames(2);
+  ASSERT_GT(Car->CurrentBrake(), 0);
+  EXPECT_TRUE(Shines(Brake));
+  Driver->SetBrakeReverse(0);
+  RunFrames(2);
+  EXPECT_TRUE(IsDark(Brake));
+  Lift();
+}
+
 }  // namespace
 }  // namespace wd::Vantor

@@ -173,6 +173,33 @@ TEST_F(VehicleSound, HitsAreSpacedAndAsLoudAsTheyAreHard) {
   Sfx().CollisionEvents = {{Sfx().DefaultCollisionClip, LayerMask::Of({9}), 0, 5},
                            {Sfx().DefaultCollisionClip, LayerMask::All(), 0, 16}};
   EXPECT_NEAR(loudness(4), full / 4, 0.02f);
+  Sfx().CollisionEvents = {{Sfx().DefaultCollisionClip, LayerMask::All(), 0, 80}};
+  EXPECT_NEAR(loudness(20), full / 2, 0.02f) << "a hit of 40 is as loud as a hit gets";
+}
+
+TEST(GroundSound, SkidsFromNineTenthsOfSlipAndIsSilentWithoutSpeedWheelsOrClip) {
+  struct Case {
+    float Slip;
+    int WheelsCount;
+    float SpeedShare;
+    bool HasClips;
+    bool IsSkid;
+    float Goal;
+  };
+  for (const Case& c : {Case{0.95f, 2, 0.6f, true, true, 0.45f},
+                        {0.9f, 1, 0.6f, true, true, 0.4f},
+                        {0.89f, 4, 0.6f, true, false, 0.6f},
+                        {0.95f, 0, 0.6f, true, true, 0},
+                        {0.2f, 4, 0, true, false, 0},
+                        {0.2f, 4, 0.6f, false, false, 0}}) {
+    SCOPED_TRACE(c.Slip);
+    const VehicleSFX::GroundSound sound{.IdleGroundClip = c.HasClips ? Tone(200) : nullptr,
+                                        .SlipGroundClip = c.HasClips ? Tone(300) : nullptr,
+                                        .Slip = c.Slip,
+                                        .WheelsCount = c.WheelsCount};
+    EXPECT_EQ(sound.Clip(), c.IsSkid ? sound.SlipGroundClip : sound.IdleGroundClip);
+    EXPECT_NEAR(sound.GoalVolume(c.SpeedShare), c.Goal, 1e-5f);
+  }
 }
 
 TEST_F(VehicleSound, TyresRollSkidAndFallSilentInTheAir) {
@@ -199,7 +226,9 @@ TEST_F(VehicleSound, AScrapeFadesAfterItsLastContact) {
   SpeedUpTo(31);
   Car->CollisionStayAction(*Car, {.Other = Road, .RelativeVelocity = {0, 0, -8}});
   const AudioSource& scrape = *Sfx().FrictionSounds().at(AudioClip::Load("scrape_slow")).Source;
-  RunSeconds(0.25f);
+  RunSeconds(0.1f);
+  EXPECT_NEAR(scrape.Volume, 0.8f, 0.03f) << "it fades out in a straight line";
+  RunSeconds(0.15f);
   EXPECT_NEAR(scrape.Volume, 0.5f, 0.02f);
   RunSeconds(0.3f);
   EXPECT_FALSE(scrape.IsPlaying());

@@ -50,10 +50,12 @@ void RacetrackCarTracker::PutCarOnRoad() {
   Respawn(track);
 }
 
-std::optional<Item> RacetrackCarTracker::FindCar() const {
+std::optional<Item> RacetrackCarTracker::FindCar() {
   const CurveList& curves = racetrack->Curves();
+  visitedSet.clear();
+  currentSet.clear();
   if (currentCurve < 0 || currentCurve >= std::ssize(curves)) return {};
-  Items visitedSet, currentSet{{.curve = curves[currentCurve].Get()}};
+  currentSet.push_back({.curve = curves[currentCurve].Get()});
   for (int round = 0; round <= CurveSearchAhead; ++round) {
     if (round > 0) {
       visitedSet.insert(visitedSet.end(), currentSet.begin(), currentSet.end());

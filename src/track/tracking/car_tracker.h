@@ -19,6 +19,10 @@ class RacetrackCarTracker : public RacetrackTracker {
   };
   using Items = std::vector<CurveOrJunction>;
 
+  /// The search of the last step: the items already tried, and those of the round it ended in.
+  Items visitedSet;
+  Items currentSet;
+
   void OnStarted() override;
   void OnPhysicsStep() override;
   void PutCarOnRoad() override;
@@ -42,7 +46,7 @@ class RacetrackCarTracker : public RacetrackTracker {
   }
 
  private:
-  std::optional<CurveOrJunction> FindCar() const;
+  std::optional<CurveOrJunction> FindCar();
   Items Widen(const Items& current, const Items& visited) const;
 };
 

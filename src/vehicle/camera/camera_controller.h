@@ -84,6 +84,7 @@ class CameraController : public InitializePlayer {
   Vec3 _localCameraPos;
   float _rayDistance = 0;
   std::array<RaycastHit, 4> _hits;  // the obstacle cast writes here, every frame
+  std::optional<RaycastHit> _hit;   // the obstacle found this frame
 
   bool _manualRotation = false;
   float _timerAfterMouseMove = 0;

@@ -113,12 +113,13 @@ void CameraController::UpdateFieldOfView(float speedShare) {
 
 bool CameraController::CheckObstacles() {
   CameraParentTransform->SetLocalPosition(_localCameraPos + _currentShakeCameraPos);
+  _hit.reset();
   if (!ActivePreset().CheckObstacles || _rayDistance <= RayStart) return false;
   const Vec3 root = Owner().Position();
   const Vec3 direction = Normalized(CameraParentTransform->Position() - root);
-  const RaycastHit* obstacle = direction == Vec3{} ? nullptr : FindObstacle(root, direction);
-  if (!obstacle) return false;
-  const float distance = std::max(RayStart + obstacle->Distance - DistanceToObstacle, ClosestApproach);
+  if (const RaycastHit* obstacle = direction == Vec3{} ? nullptr : FindObstacle(root, direction)) _hit = *obstacle;
+  if (!_hit) return false;
+  const float distance = std::max(RayStart + _hit->Distance - DistanceToObstacle, ClosestApproach);
   CameraParentTransform->SetPosition(root + direction * std::min(distance, _rayDistance));
   return true;
 }

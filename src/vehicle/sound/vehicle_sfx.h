@@ -21,6 +21,12 @@ class VehicleSFX : public Component {
     Ref<AudioSource> Source;
     float Slip = 0;  // the largest of this frame
     int WheelsCount = 0;
+
+    /// From this slip on, the skid takes over from the rolling.
+    static constexpr float SkidSlip = 0.9f;
+    const AudioClipPtr& Clip() const { return Slip >= SkidSlip ? SlipGroundClip : IdleGroundClip; }
+    /// The volume that the loop heads for this frame.
+    float GoalVolume(float speedShare) const;
   };
   struct FrictionSoundData {
     Ref<AudioSource> Source;

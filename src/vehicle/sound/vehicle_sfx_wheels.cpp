@@ -7,27 +7,29 @@
 namespace wd::Vantor {
 namespace {
 
-constexpr float SkidSlip = 0.9f;
 constexpr float VolumeRate = 10;      // 1/s
 constexpr float Inaudible = 0.001f;   // a fade only nears 0
 constexpr float SettlingTime = 0.5f;  // s in which a new scene's vehicles drop onto their wheels
 
 void Blend(VehicleSFX::GroundSound& sound, float speedShare) {
   AudioSource& source = *sound.Source;
-  const bool isSkidding = sound.Slip >= SkidSlip;
-  const AudioClipPtr& clip = isSkidding ? sound.SlipGroundClip : sound.IdleGroundClip;
+  const AudioClipPtr& clip = sound.Clip();
   if (clip && clip != source.Clip) {
     source.Stop();
     source.Clip = clip;
   }
-  const bool isHeard = clip && speedShare > 0 && sound.WheelsCount > 0;
-  const float goal = !isHeard ? 0 : isSkidding ? Clamp01(sound.Slip - 0.5f) : speedShare;
+  const float goal = sound.GoalVolume(speedShare);
   source.Volume = Lerp(source.Volume, goal, Time::Delta() * VolumeRate);
   if (std::max(source.Volume, goal) < Inaudible) source.Volume = 0;
   source.Pitch = Lerp(0.7f, 1.2f, source.Volume);
 }
 
 }  // namespace
+
+float VehicleSFX::GroundSound::GoalVolume(float speedShare) const {
+  if (!Clip() || speedShare <= 0 || WheelsCount == 0) return 0;
+  return Slip >= SkidSlip ? Clamp01(Slip - 0.5f) : speedShare;
+}
 
 void VehicleSFX::StartWheels() {
   AudioSource& source = *WheelsEffectSourceRef;
