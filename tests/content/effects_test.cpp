@@ -1,3 +1,4 @@
+#include "content/effects/flare.h"
 #include "content/effects/game_effects.h"
 #include "engine/render/lighting.h"
 #include "support/physics_test.h"
@@ -24,6 +25,21 @@ TEST_F(CarExplosion, LightsUpItsSurroundingsAtOnceAndDiesDownWithinASecond) {
     blast.SetActive(false);
     blast.SetActive(true);
   }
+}
+
+TEST_F(CarExplosion, ItsFlareHalvesEachHalfLifeAndGoesOutWhenDim) {
+  Object& lamp = Object::Create("Lamp");
+  const Light& light = lamp.Add<Light>();
+  Flare& flare = lamp.Add<Flare>();
+  flare.Peak = 8;
+  flare.HalfLife = 0.5f;
+  flare.Flicker = 0;
+  RunSeconds(0.5f);
+  EXPECT_NEAR(light.Intensity, 4, 0.15f);
+  RunSeconds(2);
+  EXPECT_NEAR(light.Intensity, 0.25f, 0.02f) << "a thirty-second of the peak is still above the darkness";
+  RunSeconds(0.5f);
+  EXPECT_EQ(light.Intensity, 0);
 }
 
 TEST_F(CarExplosion, GoesOnWithTheCarThatBurstUntilTheAirHoldsItBack) {

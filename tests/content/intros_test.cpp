@@ -57,6 +57,11 @@ TEST_P(DummyIntro, SetsOffBehindTheCarAndSettlesFaceToFaceWithTheDummy) {
   EXPECT_FALSE(Physics::Raycast(settled, Normalized(sight), glm::length(sight),
                                 {.Layers = LayerMask::Of({Layers::Default}), .HitZones = false}))
       << "something stands between the camera and the dummy";
+
+  const Object* taunt = Scene::FindByName("Taunt");
+  ASSERT_TRUE(taunt && taunt->IsActiveSelf());
+  Game.Wait(0.5f);
+  EXPECT_FALSE(taunt->IsActiveSelf()) << "the intro takes its taunt with it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, DummyIntro,

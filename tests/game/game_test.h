@@ -12,6 +12,7 @@
 #include "providers/local/local_services.h"
 #include "save/game_enum.h"
 #include "save/game_models.h"
+#include "services/ads/ads_reward_id.h"
 
 namespace wd {
 
@@ -54,6 +55,18 @@ class GameTest : public testing::Test {
     Game->Wait(seconds);
     CloseAd();
     Game->Wait(0.6f);
+  }
+
+  /// The reasons of the rewarded videos that have paid, in the order they paid.
+  std::vector<int> PaidReasons() const {
+    std::istringstream journal{ReadFile(_data.Path() / LocalAnalytics::FileName).value_or("")};
+    std::vector<int> reasons;
+    for (std::string line; std::getline(journal, line);) {
+      const DataNode event = DataNode::Parse(line, "journal");
+      if (event["event"].As<std::string>() == "WatchAds")
+        reasons.push_back(event["parameters"]["AdsSuccess"].As<int>());
+    }
+    return reasons;
   }
 
   std::vector<std::string> Texts() const { return Game->Texts(); }

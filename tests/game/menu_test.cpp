@@ -1,7 +1,10 @@
 #include "engine/scene/application.h"
 #include "framework/sound/sound_manager.h"
 #include "game/game_test.h"
+#include "game/menu/car_stats.h"
 #include "game/menu/daily_rewards.h"
+#include "game/menu/garage.h"
+#include "game/popups/settings.h"
 #include "save/car_models.h"
 #include "save/level_models.h"
 #include "save/trail_models.h"
@@ -36,6 +39,7 @@ TEST_F(MenuTest, SevenDaysOfGifts) {
   Tap("DailyGift");
   PopupDailyRewards::Instance().Claim(true);
   EXPECT_EQ(Gold(), 31000);
+  EXPECT_THAT(PaidReasons(), testing::ElementsAre(AdsRewardID::DailyRewardX2));
 }
 
 TEST_F(MenuTest, MissedGiftsWaitAndADayCountsOnce) {
@@ -70,7 +74,17 @@ TEST_F(MenuTest, ACarIsBoughtOnceThereIsGoldForIt) {
   Tap("Garage");
   EXPECT_THAT(Texts(), Contains("SELECTED"));
   EXPECT_FALSE(CanReach("Play"));
-  Tap("Next", "Buy");
+  const UI_CarStats& stats = UI_CarStats::Instance();
+  EXPECT_THAT((std::array{stats.TopSpeedBar->FillAmount, stats.PowerBar->FillAmount, stats.BrakesBar->FillAmount,
+                          stats.DriftBar->FillAmount}),
+              testing::Pointwise(testing::FloatNear(1e-4f), {100 / 135.0f, 95 / 130.0f, 98 / 120.0f, 100 / 120.0f}))
+      << "each bar is the first car's figure over the best of the table";
+  Tap("Next");
+  Game->Wait(0.1f);
+  const UI_Garage& garage = UI_Garage::Instance();
+  EXPECT_NEAR(garage.CarCamera->LocalPosition().z, garage.Slots.at(1)->Position, 0.01f)
+      << "the camera is over the next car within half a second";
+  Tap("Buy");
   EXPECT_THAT(Buttons(), testing::UnorderedElementsAre("WatchAds", "Close"));
   WatchVideo("WatchAds", 1);
   EXPECT_EQ(Gold(), 0);
@@ -91,6 +105,7 @@ TEST_F(MenuTest, OnTheWayToALevelTheLastOwnedCarShownIsEquipped) {
   Game->Up(0);
   EXPECT_THAT(Texts(), IsSupersetOf({"RIPTIDE", "0/1", "135"}));
   WatchVideo("WatchAds");
+  EXPECT_THAT(PaidReasons(), testing::ElementsAre(AdsRewardID::BuyCar));
   EXPECT_TRUE(CanReach("Play"));
   Tap("Prev");
   EXPECT_FALSE(CanReach("Play"));
@@ -114,12 +129,21 @@ TEST_F(MenuTest, TrailsAreWatchedForBoughtOrWaitedFor) {
   WatchVideo("FreeGold");
   Tap("Buy");
   EXPECT_EQ(std::pair(Gold(), TrailModels::GetData().EquipId), std::pair(1999, 5));
+  EXPECT_THAT(PaidReasons(), testing::ElementsAre(AdsRewardID::BuyTrail, AdsRewardID::RewardGold));
+  Tap("Home");
+  CloseAd();
+  Tap("Trails");
+  EXPECT_TRUE(CanReach("Remove")) << "the screen opens on the equipped trail";
 }
 
 TEST_F(MenuTest, SchemeAndSwitchesAreKept) {
   using Varnok::SoundManager;
   Launch();
-  Tap("Settings", "SchemeTilt", "SystemTab", "Music");
+  Tap("Settings", "SchemeTilt");
+  for (const SettingControlCar* scheme : Scene::FindAll<SettingControlCar>()) {
+    EXPECT_EQ(scheme->PanelSelected->IsActiveSelf(), scheme->Id == 2) << "only the chosen scheme is marked";
+  }
+  Tap("SystemTab", "Music");
   EXPECT_FALSE(SoundManager::Instance()->IsMusicPlay("mfx_menu"));
   Tap("Music");
   EXPECT_TRUE(SoundManager::Instance()->IsMusicPlay("mfx_menu"));
@@ -145,14 +169,17 @@ TEST_F(MenuTest, OnlyTheSettingsScreenShowsTheRectangle) {
   }
 }
 
-TEST_F(MenuTest, ALongStayInTheGarageEndsInAnInterstitial) {
-  Launch();
-  Tap("Garage", "Home");
-  EXPECT_FALSE(CloseAd());
-  Tap("Garage");
-  Game->Wait(46);
-  Tap("Home");
-  EXPECT_TRUE(CloseAd());
+TEST_F(MenuTest, ALongStayInTheGarageOrTheTrailsEndsInAnInterstitial) {
+  for (const char* screen : {"Garage", "Trails"}) {
+    SCOPED_TRACE(screen);
+    Launch();
+    Tap(screen, "Home");
+    EXPECT_FALSE(CloseAd());
+    Tap(screen);
+    Game->Wait(46);
+    Tap("Home");
+    EXPECT_TRUE(CloseAd());
+  }
   Tap("Exit");
   EXPECT_TRUE(Application::Get().IsQuitRequested);
 }

@@ -77,6 +77,7 @@ TEST_F(PlayTest, AVideoSkipsALostLevelWithoutItsGold) {
   StartLevel("CrashMap");
   Lose();
   WatchVideo("SkipLevel");
+  EXPECT_THAT(PaidReasons(), testing::ElementsAre(AdsRewardID::SkipLevel));
   EXPECT_THAT(Texts(), Contains("LEVEL 2"));
   EXPECT_EQ(std::pair(LevelModels::HighestUnlocked(Mode::Crash), Gold()), std::pair(2, 0));
 }
@@ -93,6 +94,7 @@ TEST_F(PlayTest, ABatteredCarIsRestoredForAVideo) {
   const auto& damage = car.Require<Vantor::VehicleDamageController>();
   EXPECT_GT(damage.DeepestDent(), 0.02f);
   WatchVideo("Restore");
+  EXPECT_THAT(PaidReasons(), testing::ElementsAre(AdsRewardID::RestoreCar));
   Game->Wait(3);
   EXPECT_LT(damage.DeepestDent(), 0.001f);
   EXPECT_GT(car.Up().y, 0.9f);

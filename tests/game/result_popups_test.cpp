@@ -59,6 +59,7 @@ TEST_F(ResultPopupsTest, TheWinPopupPaysOncePerLevelAndAPaidMultiplierEndsItsOff
   EXPECT_EQ(LevelModels::GetData().MaxLevelCrash, 1) << "level 2 is not the highest, so passing it unlocks nothing";
 
   WatchVideo("WatchAds");
+  EXPECT_THAT(PaidReasons(), Contains(AdsRewardID::X4Gold));
   EXPECT_FALSE(PopupWin::Instance().ButtonX4->IsActiveSelf());
   const int multiplier = PopupWin::Instance().Multiplier();
   for (int step = 0; step < 3; ++step) {

@@ -12,6 +12,7 @@
 #include "game/game_test.h"
 #include "game/hud/hud_buttons.h"
 #include "game/hud/mobile_controller.h"
+#include "game/hud/repair_warning.h"
 #include "game/modes/car_main.h"
 #include "game/modes/death_zones.h"
 #include "game/modes/demolition_object.h"
@@ -233,6 +234,12 @@ TEST_F(RulesTest, TheRepairWarningComesWithTheSeventyFirstContact) {
   Play(Mode::Crash);
   EXPECT_FALSE(warnsAt(70));
   EXPECT_TRUE(warnsAt(71));
+  const CanvasGroup& panel = *UI_RepairCarWarning::Instance().Panel;
+  const float opaque = panel.Alpha;
+  Game->Wait(0.3f);
+  EXPECT_NEAR(panel.Alpha, 0.2f, 0.06f) << "it pulses down to a fifth";
+  Game->Wait(0.3f);
+  EXPECT_NEAR(panel.Alpha, opaque, 0.06f);
   Play(Mode::Dummy);
   EXPECT_FALSE(warnsAt(71));
   Play(Mode::Crash);
@@ -279,6 +286,7 @@ TEST_F(RulesTest, RecordingKeysActOnce) {
   const Vec2 pause = Game->PointOn("Pause");
   press("H");
   EXPECT_FALSE(IsOverUi(FlipY(pause)));
+  EXPECT_EQ(Scene::Find<UI_Marketing>()->HideList.front()->LocalScale(), Vec3{0.01f}) << "shrunk, not gone";
   press("H");
   EXPECT_EQ(Game->PointOn("Pause"), pause);
   press("Escape");

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <thread>
+#include <tuple>
 
 #include "engine/core/random.h"
 #include "engine/io/stored_settings.h"
@@ -87,6 +88,24 @@ TEST_F(SaveTest, GapsAndUnknownChoicesLoadAsDefaults) {
     EXPECT_THAT(LevelModels::GetData(), FieldsAre(1, 1, 1));
     EXPECT_TRUE(YarrelSave::YarrelConfig().DailyRewardData);
     EXPECT_EQ(StoredText(), JsonUtils::ExportDataString(YarrelSave::YarrelConfig())) << "the mended record is saved";
+  }
+}
+
+TEST_F(SaveTest, StoredCountersOutsideTheTablesAreHeldAtTheirEnds) {
+  struct Case {
+    int Crash, Dummy, Demolition, Day;
+    std::tuple<int, int, int, int> Held;
+  };
+  for (const Case& c :
+       {Case{99, 11, 7, 8, {16, 11, 6, 7}}, Case{-4, 0, 12, -1, {1, 1, 6, 0}}, Case{16, 12, 6, 7, {16, 11, 6, 7}}}) {
+    StartWith(fmt::format(R"({{"IsFirst": true, "LevelData": {{"MaxLevelCrash": {}, "MaxLevelDummy": {},
+        "MaxLevelDemolition": {}}}, "DailyRewardData": {{"DayIndex": {}}}}})",
+                          c.Crash, c.Dummy, c.Demolition, c.Day));
+    const LevelData& levels = LevelModels::GetData();
+    EXPECT_EQ(std::tuple(levels.MaxLevelCrash, levels.MaxLevelDummy, levels.MaxLevelDemolition,
+                         YarrelSave::YarrelConfig().DailyRewardData->DayIndex),
+              c.Held);
+    EXPECT_EQ(StoredText(), JsonUtils::ExportDataString(YarrelSave::YarrelConfig()));
   }
 }
 

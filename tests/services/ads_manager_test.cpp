@@ -190,6 +190,10 @@ TEST_F(AdsManagerTest, TheHomeInterstitialComesOnceAfterItsCountdown) {
   EXPECT_EQ(adAtHomeAfter(2.5f), std::nullopt);
   home.Active();
   EXPECT_EQ(adAtHomeAfter(0.6f), Interstitial);
+  home.Active();
+  RunSeconds(3.5f);
+  home.Active();
+  EXPECT_EQ(adAtHomeAfter(0), Interstitial) << "a finished countdown stays due until the home screen shows";
   EXPECT_EQ(adAtHomeAfter(4), std::nullopt);
 }
 

@@ -57,7 +57,8 @@ TEST_F(AppOpenAdsTest, ItKeepsASecondAwayFromOtherAds) {
     EXPECT_EQ(AdOnReturn(), Interstitial);
     EXPECT_EQ(AdOnReturn(), std::nullopt);
   }
-  RunSeconds(1);
+  RunSeconds(0.25f);
+  EXPECT_EQ(AdOnReturn(), std::nullopt) << "0.95 s after the interstitial closed";
   EXPECT_EQ(AdOnReturn(), AppOpen);
 }
 
