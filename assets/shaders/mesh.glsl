@@ -59,12 +59,11 @@ void main() {
 #ifdef SHADOWED
 uniform sampler2DShadow uShadowMap;
 
-// Two taps hide the steps of the map's texels. Shadows fade out toward its edge.
+// The map is filtered, which smooths the steps of its texels. Shadows fade out toward its edge.
 float SunShare() {
   vec3 reach = abs(vShadowPoint);
   float beyond = Saturate(max(max(reach.x, reach.y), reach.z) * 6.0 - 5.0);
-  vec3 point = vShadowPoint * 0.5 + 0.5, blur = vec3(0.0005, 0.0003, 0);
-  return max(0.5 * (texture(uShadowMap, point + blur) + texture(uShadowMap, point - blur)), beyond);
+  return max(texture(uShadowMap, vShadowPoint * 0.5 + 0.5), beyond);
 }
 #endif
 

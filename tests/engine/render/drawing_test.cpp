@@ -65,6 +65,15 @@ TEST_F(DrawingTest, TheSunCastsShadowsAndALampLightsThem) {
   EXPECT_NEAR(Ground(-2, 0).r, sunlit, 0.01f);
 }
 
+TEST_F(DrawingTest, DrawsWhatLiesBeyondTheShadowsAsWellAsWhatTheyFallOn) {
+  Eye.Owner().SetPosition({0, 100, 0});  // a metre a pixel
+  AddTile({}, {.Tint = Red, .IsLit = false}, {10, 0.01f, 10});
+  AddTile({70, 0, 0}, {.Tint = Green, .IsLit = false}, {10, 0.01f, 10});
+  Shoot();
+  EXPECT_THAT(Pixel(100, 100), Shows(Red));
+  EXPECT_THAT(Pixel(170, 100), Shows(Green));
+}
+
 TEST_F(DrawingTest, ShowsEveryChangeToAStillMeshAndItsMaterial) {
   const TexturePtr map = Texture::Paint({1, 1}, [](Vec2) { return Red; });
   MeshRenderer& tile = AddTile({}, {.Map = map, .IsLit = false});

@@ -121,9 +121,15 @@ void MeshPass::DrawShadows(const Frustum& sunVolume) {
   }
 }
 
+// A draw that reads the shadow map waits until the map is drawn. So what lies beyond the shadows goes first, while the
+// map is still being drawn, and the rest after it, each the nearest first.
 void MeshPass::DrawSolid(const View& view, const FrameUniforms& frame, TextureCache& textures) {
-  for (Entry* entry : _inView) {
-    if (entry->first.Blending == Blend::Opaque) Draw(*entry, view, frame, textures);
+  const Frustum sunVolume(frame.SunViewProjection);
+  for (const bool isShadowed : {false, true}) {
+    for (Entry* entry : _inView) {
+      if (entry->first.Blending == Blend::Opaque && sunVolume.Touches(entry->second.WorldBounds()) == isShadowed)
+        Draw(*entry, view, frame, textures);
+    }
   }
 }
 
