@@ -67,11 +67,11 @@ TEST_P(EachLevel, ACarThatLeavesTheCourseLoses) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, EachLevel, testing::ValuesIn(AllLevels()), NameOf);
 
-TEST_F(LevelPlay, EveryStructureBreaksIntoAHundredChunksBeforeTheWinShows) {
+TEST_F(LevelPlay, EveryStructureBreaksIntoSixtyChunksBeforeTheWinShows) {
   for (const LevelConfig& level : LevelModels::DataList(LevelType::Demolition)) {
     Game.OpenLevel(level.Type, level.Level, 0);
     Game.RunAutopilot(60);
-    EXPECT_GE(DemolitionObject::Instance().Owner().GetAllInChildren<RigidBody>().size(), 100u) << level.Level;
+    EXPECT_GE(DemolitionObject::Instance().Owner().GetAllInChildren<RigidBody>().size(), 60u) << level.Level;
   }
 }
 

@@ -47,6 +47,27 @@ TEST_F(BodyTest, FastDebrisStaysAboveASheet) {
   EXPECT_GT(chip.Position().y, 0.05f);
 }
 
+TEST_F(BodyTest, DebrisOutOfAFastCarsReachMovesAsIfTheStepWereWhole) {
+  AddSheet();
+  const auto fall = [this](bool withCar) {
+    RigidBody* car = withCar ? &AddChassis({0, 5, 0}) : nullptr;
+    if (car) car->Velocity = {0, -60, 0};
+    RigidBody& far = AddCrate({60, 3, 0}, Vec3{0.5f}, 2);
+    far.Velocity = {1, -5, 0};
+    far.AngularVelocity = {2, 0, 1};
+    std::vector<Vec3> path;
+    for (int step = 0; step < 12; ++step) {
+      RunSteps(1);
+      path.push_back(far.Position());
+    }
+    far.Owner().Destroy();
+    if (car) car->Owner().Destroy();
+    RunSteps(1);
+    return path;
+  };
+  EXPECT_EQ(fall(true), fall(false));
+}
+
 TEST_F(BodyTest, ABellySlideIsNotKickedBySeamsWithinOrBetweenMeshes) {
   for (float z : {0, 40, 80}) AddSheet({{0, 0, z}}, 40, 20).Friction = 0;
   RigidBody& body = AddChassis({0.3f, 0, -15});

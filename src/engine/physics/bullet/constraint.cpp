@@ -8,7 +8,7 @@ namespace wd {
 namespace {
 
 constexpr int FirstTurnAxis = 3;  // the library counts the three slides first
-constexpr int JointIterations = 24;
+constexpr int JointIterations = 16;
 
 /// The joint's axis becomes x and its secondary axis y.
 Quat AxesOf(const Joint& joint) {

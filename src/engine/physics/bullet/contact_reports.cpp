@@ -41,10 +41,10 @@ void SendToOwners(const Ref<RigidBody>& body, const Ref<Collider>& collider, con
 
 }  // namespace
 
-void ContactReports::Gather(btDispatcher& dispatcher) {
+void ContactReports::Gather(btDispatcher& dispatcher, const Filter& counts) {
   for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
     const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
-    if (manifold.getNumContacts() > 0) Gather(manifold);
+    if (manifold.getNumContacts() > 0 && (!counts || counts(manifold))) Gather(manifold);
   }
 }
 

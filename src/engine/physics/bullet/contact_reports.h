@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include "engine/physics/collision.h"
@@ -12,7 +13,10 @@ namespace wd {
 /// Sums up the contacts of a step's sub-steps, and reports each pair of bodies once.
 class ContactReports {
  public:
-  void Gather(btDispatcher& dispatcher);
+  using Filter = std::function<bool(const btPersistentManifold&)>;
+
+  /// Those touching pairs that `counts` lets through, when it is given.
+  void Gather(btDispatcher& dispatcher, const Filter& counts = {});
   void Deliver();
 
  private:

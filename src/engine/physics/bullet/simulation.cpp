@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/physics/bullet/contact_tuning.h"
+#include "engine/physics/bullet/convert.h"
 #include "engine/physics/bullet/sub_steps.h"
 
 namespace wd {
@@ -60,22 +61,75 @@ void Simulation::Step() {
 }
 
 void Simulation::Simulate() {
-  for (float left = Time::PhysicsStep; left > 0 && !_bodies.empty();) {
-    int parts = 1;
-    for (const auto& solid : _bodies) {
-      const bool isGuarded = solid->Body->ContinuousCollision && solid->IsDynamic() && !solid->Pieces.empty();
-      if (isGuarded && solid->Native.isActive()) parts = std::max(parts, SubStepsFor(*solid, left));
-    }
+  if (_bodies.empty()) return;
+  SittingOut outOfReach;
+  for (float left = Time::PhysicsStep; left > 0;) {
+    const int parts = SubStepsFor(left);
+    if (parts > 1 && left == Time::PhysicsStep) HoldOutOfReach(outOfReach);
     const float seconds = left / float(parts);
     left = parts == 1 ? 0 : left - seconds;
-
-    for (const auto& solid : _bodies) solid->BeginSubStep();
-    _world.stepSimulation(seconds, 0);
-    _contacts.Gather(_dispatcher);
-    for (const auto& solid : _bodies) solid->EndSubStep(1 - left / Time::PhysicsStep);
-    for (const auto& constraint : _constraints) constraint->EndSubStep(seconds / Time::PhysicsStep);
+    SimulatePart(seconds, 1 - left / Time::PhysicsStep);
   }
-  if (!_bodies.empty()) _world.updateAabbs();
+  CatchUp(outOfReach);
+  _world.updateAabbs();
+}
+
+int Simulation::SubStepsFor(float seconds) const {
+  int parts = 1;
+  for (const auto& solid : _bodies) {
+    if (IsGuarded(*solid)) parts = std::max(parts, wd::SubStepsFor(*solid, seconds));
+  }
+  return parts;
+}
+
+bool Simulation::IsGuarded(const Solid& solid) {
+  return solid.Body->ContinuousCollision && solid.IsDynamic() && !solid.Pieces.empty() && solid.Native.isActive();
+}
+
+void Simulation::SimulatePart(float seconds, float shareDone) {
+  for (const auto& solid : _bodies) solid->BeginSubStep();
+  _world.stepSimulation(seconds, 0);
+  // What sits out was not tested, so its contacts are those of an earlier part.
+  _contacts.Gather(_dispatcher, [](const btPersistentManifold& manifold) {
+    const btCollisionObject &a = *manifold.getBody0(), &b = *manifold.getBody1();
+    return a.isActive() || b.isActive() || (!SittingOut::IsSittingOut(a) && !SittingOut::IsSittingOut(b));
+  });
+  for (const auto& solid : _bodies) solid->EndSubStep(shareDone);
+  for (const auto& constraint : _constraints) constraint->EndSubStep(seconds / Time::PhysicsStep);
+}
+
+/// Debris beyond the reach of every guarded body cannot meet it within the step, so it need not follow its parts.
+void Simulation::HoldOutOfReach(SittingOut& outOfReach) {
+  std::vector<Bounds> reaches;
+  for (const auto& solid : _bodies) {
+    if (IsGuarded(*solid)) reaches.push_back(ReachOf(*solid, Time::PhysicsStep));
+  }
+  for (const auto& solid : _bodies) {
+    const btRigidBody& native = solid->Native;
+    const bool isLoose = solid->IsDynamic() && native.isActive() && native.getNumConstraintRefs() == 0;
+    if (!isLoose || solid->Body->ContinuousCollision) continue;
+    const btBroadphaseProxy& proxy = *native.getBroadphaseHandle();
+    const Bounds bounds{FromBullet(proxy.m_aabbMin), FromBullet(proxy.m_aabbMax)};
+    if (std::ranges::none_of(reaches, [&](const Bounds& reach) { return reach.Intersects(bounds); }))
+      outOfReach.Hold(*solid);
+  }
+}
+
+/// What sat out the parts takes the whole step at once, while what took them sits out in its turn.
+void Simulation::CatchUp(SittingOut& waiting) {
+  if (waiting.IsEmpty()) return;
+  SittingOut stepped;
+  for (const auto& solid : _bodies) {
+    if (solid->IsDynamic() && solid->Native.isActive()) stepped.Hold(*solid);
+  }
+  waiting.Release();
+  for (const auto& solid : _bodies) {
+    if (waiting.WasHeld(solid->Native)) solid->BeginSubStep();
+  }
+  _world.stepSimulation(Time::PhysicsStep, 0);
+  _contacts.Gather(_dispatcher, [&](const btPersistentManifold& manifold) {
+    return waiting.WasHeld(*manifold.getBody0()) || waiting.WasHeld(*manifold.getBody1());
+  });
 }
 
 void Simulation::RemoveJoint(const Joint& joint) {

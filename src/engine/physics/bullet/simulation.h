@@ -11,6 +11,7 @@
 #include "engine/physics/bullet/contact_reports.h"
 #include "engine/physics/bullet/convex_pairs.h"
 #include "engine/physics/bullet/island_solver.h"
+#include "engine/physics/bullet/sitting_out.h"
 #include "engine/physics/bullet/solid.h"
 #include "engine/physics/bullet/zone_reports.h"
 #include "engine/physics/wheel_solver.h"
@@ -59,6 +60,11 @@ class Simulation : public Current<Simulation>, private btOverlapFilterCallback {
 
   void PrepareJoints();
   void Simulate();
+  int SubStepsFor(float seconds) const;
+  static bool IsGuarded(const Solid& solid);
+  void SimulatePart(float seconds, float shareDone);
+  void HoldOutOfReach(SittingOut& outOfReach);
+  void CatchUp(SittingOut& waiting);
   void BreakOverloadedJoints();
   void Show(Solid& solid, float share);
 

@@ -66,13 +66,14 @@ float StrideInto(const Solid& other, const Sweep& sweep) {
 
 }  // namespace
 
-int SubStepsFor(const Solid& solid, float seconds) {
-  // Grown by what another fast body could cover meanwhile, on its way toward this one.
-  Bounds reach = Sweep(solid, seconds, nullptr).Reach;
-  reach = Bounds::Around(reach.Center(), reach.Size() + 100 * seconds);
+Bounds ReachOf(const Solid& solid, float seconds) {
+  const Bounds swept = Sweep(solid, seconds, nullptr).Reach;
+  return Bounds::Around(swept.Center(), swept.Size() + 100 * seconds);
+}
 
+int SubStepsFor(const Solid& solid, float seconds) {
   float stride = 0;
-  Simulation::Get().ForEachSolid(reach, [&](const Solid& other) {
+  Simulation::Get().ForEachSolid(ReachOf(solid, seconds), [&](const Solid& other) {
     const bool isLight = other.IsDynamic() && other.Body->Mass < solid.Body->Mass * LightestObstacle;
     if (&other == &solid || isLight || !Simulation::Get().CanTouch(solid, other)) return;
     stride = std::max(stride, StrideInto(other, Sweep(solid, seconds, &other.Native)));
