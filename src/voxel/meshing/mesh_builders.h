@@ -6,6 +6,14 @@
 
 namespace wd::Krumbel {
 
+/// Memory that one rebuild of an object leaves to the next, so that its job writes into pages already in use
+/// rather than fresh ones. The mesh must be held by nobody else: its arrays move into the new mesh.
+struct MeshingMemory {
+  MeshPtr mesh;
+  std::unique_ptr<MaskRect[]> rects;
+  std::size_t rectRoom = 0;
+};
+
 /// The arrays of one rebuild. The main thread makes the record and reads it only after the job has ended; the job
 /// takes its memory once, and never grows it.
 struct GreedyJob {
@@ -13,7 +21,7 @@ struct GreedyJob {
   std::vector<int> batchStarts;  // the first slice of each batch, then the slice count
   std::vector<int> firstFace;    // where each slice's rectangles begin in `rects`, then their room in all
   std::vector<int> quadCounts;   // for each slice
-  std::unique_ptr<MaskRect[]> rects;
+  MeshingMemory memory;          // the recycled memory on the way in, the rectangles' memory on the way out
   MeshPtr mesh;
 
   void Execute();
@@ -24,6 +32,7 @@ struct GreedyJob {
   void CountFaces(const FaceFinder& faces);
   void MergeFaces(const FaceFinder& faces);
   void WriteMesh();
+  void TakeArrays(Mesh& recycled);
 };
 
 /// Meshes a grid on the workers, once. The builders differ in how they split the slices into batches.
@@ -32,17 +41,22 @@ class GreedyBuilder {
   GreedyBuilder() = default;
   GreedyBuilder(const GreedyBuilder&) = delete;
 
+  /// Gives the next StartMeshDrawing memory to write into.
+  void Recycle(MeshingMemory memory) { _recycled = std::move(memory); }
   bool IsCompleted() const { return handle.IsCompleted(); }
   /// These wait for the job. Whichever is called first uses up its record.
   Quads GetQuads();
   MeshPtr GetVoxelObject(bool use32BitInt);
   void Dispose();
+  /// After GetVoxelObject: the memory that its rectangles took, for the next rebuild of the same object.
+  MeshingMemory TakeMemory() { return std::exchange(_recycled, {}); }
 
  protected:
   /// Each batch is a run of slices that one worker sweeps in order; the last start is the slice count.
   void Schedule(const VoxelData& chunk, std::vector<int> batchStarts);
 
  private:
+  MeshingMemory _recycled;
   std::unique_ptr<GreedyJob> greedyJob;
   Job handle;  // last, so that it is waited for before the record goes
 };

@@ -6,8 +6,9 @@ namespace wd::Krumbel {
 namespace {
 
 template <class Builder, class... Options>
-std::unique_ptr<GreedyBuilder> Started(const VoxelData& grid, Options... options) {
+std::unique_ptr<GreedyBuilder> Started(MeshingMemory memory, const VoxelData& grid, Options... options) {
   auto builder = std::make_unique<Builder>();
+  builder->Recycle(std::move(memory));
   builder->StartMeshDrawing(grid, options...);
   return builder;
 }
@@ -33,6 +34,7 @@ Routine VoxelObject::CreateVoxelMesh(bool forceSafe) {
   const std::optional<Rebuild> rebuild = TakeRebuild(number);
   if (!rebuild || number < _work.shownRebuild) co_return;
   const MeshPtr mesh = TryTakeMesh(*rebuild->builder, use32BitInt);
+  _work.spare = rebuild->builder->TakeMemory();
   if (!mesh) co_return;  // the old mesh stays, and the waiting pieces wait for the next rebuild
   if (mesh->Vertices.empty()) co_return Vanish();
   _work.shownRebuild = number;
@@ -44,10 +46,19 @@ Routine VoxelObject::CreateVoxelMesh(bool forceSafe) {
 int VoxelObject::StartRebuild(bool forceSafe) {
   const GenerationType type = forceSafe ? GenerationType::Safe : generationType;
   Rebuild& rebuild = _work.rebuilds.emplace_back(++_work.rebuildsStarted, nullptr, activateOnRecalculation);
-  rebuild.builder = type == GenerationType::Normal ? Started<MeshBuilder>(data, scheduleParallel)
-                    : type == GenerationType::Fast ? Started<MeshBuilderParallel>(data, scheduleParallel)
-                                                   : Started<MeshBuilderSafe>(data);
+  MeshingMemory memory = SpareMemory();
+  rebuild.builder = type == GenerationType::Normal ? Started<MeshBuilder>(std::move(memory), data, scheduleParallel)
+                    : type == GenerationType::Fast
+                        ? Started<MeshBuilderParallel>(std::move(memory), data, scheduleParallel)
+                        : Started<MeshBuilderSafe>(std::move(memory), data);
   return rebuild.number;
+}
+
+/// The mesh that showed before the one that shows now is recycled once nothing draws or holds it any more.
+MeshingMemory VoxelObject::SpareMemory() {
+  MeshingMemory memory = std::exchange(_work.spare, {});
+  if (_work.retired.use_count() == 1) memory.mesh = std::move(_work.retired);
+  return memory;
 }
 
 /// Its job has been neither disposed nor finished.
@@ -65,7 +76,7 @@ std::optional<VoxelObject::Rebuild> VoxelObject::TakeRebuild(int number) {
 }
 
 void VoxelObject::ShowMesh(const MeshPtr& mesh) {
-  meshFiler->SharedMesh = mesh;
+  _work.retired = std::exchange(meshFiler->SharedMesh, mesh);
   if (auto* collider = meshFiler->Owner().Get<MeshCollider>()) {
     collider->SharedMesh = mesh;
     collider->Refresh();

@@ -67,6 +67,8 @@ class VoxelObject : public Component, public VoxelSettings {
     RoutineHandle recalculationI;                    // the last rebuild that damage started
     int destructionCount = 0;                        // damage routines under way
     std::weak_ptr<FragmentBuilder> fragmentBuilder;  // it belongs to the hit that made it
+    MeshingMemory spare;                             // for the next rebuild
+    MeshPtr retired;                                 // the mesh that showed before the one that shows now
   };
 
   void DrawFile(const VoxFile& file);
@@ -78,6 +80,7 @@ class VoxelObject : public Component, public VoxelSettings {
 
   Routine CreateVoxelMesh(bool forceSafe);
   int StartRebuild(bool forceSafe);
+  MeshingMemory SpareMemory();
   bool IsUnderWay(int rebuild) const;
   std::optional<Rebuild> TakeRebuild(int number);
   void ShowMesh(const MeshPtr& mesh);
