@@ -1,5 +1,7 @@
 #include "voxel/model/voxel_object.h"
 
+#include "engine/physics/cooked_mesh.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "voxel/destruction/sound_manager.h"
 #include "voxel/destruction/voxel_collider.h"
@@ -136,6 +138,20 @@ TEST_F(VoxelObjects, EachRebuildWritesIntoTheMemoryOfTheMeshBeforeTheLast) {
     RunFrames(4);
   }
   EXPECT_EQ(held->Vertices, heldVertices);
+}
+
+TEST_F(VoxelObjects, TheirMeshJobsMakeAStillColliderShapeButLeaveAConvexOneToTheStep) {
+  for (bool convex : {false, true}) {
+    VoxelObject& block = FromFile("Block", "");
+    block.buildObject = false;
+    block.useConvexCollider = convex;
+    block.BuildModel(Block(IVec3{4}), 0);
+    RunFrames(2);
+    const auto& collider = block.MeshFiler()->Owner().Require<MeshCollider>();
+    const Vec3 scale = collider.Owner().WorldScale();
+    EXPECT_EQ(collider.Cooked && collider.Cooked->ShapeFor(*collider.SharedMesh, scale, false), !convex);
+    EXPECT_TRUE(Physics::Raycast(CellAt(block, {1, 1, 8}), -collider.Owner().Forward(), 20)) << convex;
+  }
 }
 
 TEST_F(VoxelObjects, ARebuildWaitsItsLoadingTimeForASlowJobAndThenFinishesIt) {

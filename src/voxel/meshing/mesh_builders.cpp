@@ -41,6 +41,7 @@ void GreedyJob::Execute() {
   CountFaces(faces);
   MergeFaces(faces);
   WriteMesh();
+  if (cooking) cooked = std::make_shared<CookedMesh>(mesh, cooking->scale, cooking->findsSharpEdges);
 }
 
 /// Calls visit(slice number, slice mask) for every slice that shows a face, one batch on each worker.
@@ -104,8 +105,10 @@ void GreedyJob::TakeArrays(Mesh& recycled) {
 void GreedyBuilder::Schedule(const VoxelData& chunk, std::vector<int> batchStarts) {
   MeshingMemory recycled = std::exchange(_recycled, {});
   Dispose();
-  greedyJob = std::make_unique<GreedyJob>(
-      GreedyJob{.blocks = CulledGrid(chunk), .batchStarts = std::move(batchStarts), .memory = std::move(recycled)});
+  greedyJob = std::make_unique<GreedyJob>(GreedyJob{.blocks = CulledGrid(chunk),
+                                                    .batchStarts = std::move(batchStarts),
+                                                    .memory = std::move(recycled),
+                                                    .cooking = std::exchange(_cooking, {})});
   handle = Job([job = greedyJob.get()] { job->Execute(); });
 }
 
@@ -125,7 +128,10 @@ Quads GreedyBuilder::GetQuads() {
 MeshPtr GreedyBuilder::GetVoxelObject(bool use32BitInt) {
   handle.Complete();
   const std::unique_ptr<GreedyJob> job = std::move(greedyJob);
-  if (job) _recycled = std::move(job->memory);
+  if (job) {
+    _recycled = std::move(job->memory);
+    _cooked = std::move(job->cooked);
+  }
   const MeshPtr mesh = job ? job->mesh : std::make_shared<Mesh>();
   if (mesh->SubMeshes.empty()) mesh->SubMeshes.emplace_back();
   const bool isLong = use32BitInt || mesh->Vertices.size() > Mesh::MaxShortIndexVertices;

@@ -2,6 +2,7 @@
 
 #include "engine/core/jobs.h"
 #include "engine/geometry/mesh.h"
+#include "engine/physics/cooked_mesh.h"
 #include "voxel/meshing/greedy_sweep.h"
 
 namespace wd::Krumbel {
@@ -14,6 +15,12 @@ struct MeshingMemory {
   std::size_t rectRoom = 0;
 };
 
+/// The still collider shape that a job makes for its mesh, at the collider's scale.
+struct ColliderCooking {
+  Vec3 scale{1};
+  bool findsSharpEdges = false;
+};
+
 /// The arrays of one rebuild. The main thread makes the record and reads it only after the job has ended; the job
 /// takes its memory once, and never grows it.
 struct GreedyJob {
@@ -23,6 +30,8 @@ struct GreedyJob {
   std::vector<int> quadCounts;   // for each slice
   MeshingMemory memory;          // the recycled memory on the way in, the rectangles' memory on the way out
   MeshPtr mesh;
+  std::optional<ColliderCooking> cooking;
+  std::shared_ptr<const CookedMesh> cooked;
 
   void Execute();
 
@@ -43,6 +52,8 @@ class GreedyBuilder {
 
   /// Gives the next StartMeshDrawing memory to write into.
   void Recycle(MeshingMemory memory) { _recycled = std::move(memory); }
+  /// Has the next StartMeshDrawing make the collider's shape too, off the main thread.
+  void CookCollider(ColliderCooking cooking) { _cooking = cooking; }
   bool IsCompleted() const { return handle.IsCompleted(); }
   /// These wait for the job. Whichever is called first uses up its record.
   Quads GetQuads();
@@ -50,6 +61,8 @@ class GreedyBuilder {
   void Dispose();
   /// After GetVoxelObject: the memory that its rectangles took, for the next rebuild of the same object.
   MeshingMemory TakeMemory() { return std::exchange(_recycled, {}); }
+  /// After GetVoxelObject: the collider's shape, when it was asked for.
+  std::shared_ptr<const CookedMesh> TakeCookedCollider() { return std::exchange(_cooked, {}); }
 
  protected:
   /// Each batch is a run of slices that one worker sweeps in order; the last start is the slice count.
@@ -57,6 +70,8 @@ class GreedyBuilder {
 
  private:
   MeshingMemory _recycled;
+  std::optional<ColliderCooking> _cooking;
+  std::shared_ptr<const CookedMesh> _cooked;
   std::unique_ptr<GreedyJob> greedyJob;
   Job handle;  // last, so that it is waited for before the record goes
 };

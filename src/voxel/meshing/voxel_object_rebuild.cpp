@@ -6,9 +6,10 @@ namespace wd::Krumbel {
 namespace {
 
 template <class Builder, class... Options>
-std::unique_ptr<GreedyBuilder> Started(MeshingMemory memory, const VoxelData& grid, Options... options) {
+std::unique_ptr<GreedyBuilder> Started(const std::function<void(GreedyBuilder&)>& prepare, const VoxelData& grid,
+                                       Options... options) {
   auto builder = std::make_unique<Builder>();
-  builder->Recycle(std::move(memory));
+  prepare(*builder);
   builder->StartMeshDrawing(grid, options...);
   return builder;
 }
@@ -38,7 +39,7 @@ Routine VoxelObject::CreateVoxelMesh(bool forceSafe) {
   if (!mesh) co_return;  // the old mesh stays, and the waiting pieces wait for the next rebuild
   if (mesh->Vertices.empty()) co_return Vanish();
   _work.shownRebuild = number;
-  ShowMesh(mesh);
+  ShowMesh(mesh, rebuild->builder->TakeCookedCollider());
   ShowPieces(rebuild->covered);
 }
 
@@ -46,12 +47,21 @@ Routine VoxelObject::CreateVoxelMesh(bool forceSafe) {
 int VoxelObject::StartRebuild(bool forceSafe) {
   const GenerationType type = forceSafe ? GenerationType::Safe : generationType;
   Rebuild& rebuild = _work.rebuilds.emplace_back(++_work.rebuildsStarted, nullptr, activateOnRecalculation);
-  MeshingMemory memory = SpareMemory();
-  rebuild.builder = type == GenerationType::Normal ? Started<MeshBuilder>(std::move(memory), data, scheduleParallel)
-                    : type == GenerationType::Fast
-                        ? Started<MeshBuilderParallel>(std::move(memory), data, scheduleParallel)
-                        : Started<MeshBuilderSafe>(std::move(memory), data);
+  const auto prepare = [this](GreedyBuilder& builder) {
+    builder.Recycle(SpareMemory());
+    if (const std::optional<ColliderCooking> cooking = ColliderToCook()) builder.CookCollider(*cooking);
+  };
+  rebuild.builder = type == GenerationType::Normal ? Started<MeshBuilder>(prepare, data, scheduleParallel)
+                    : type == GenerationType::Fast ? Started<MeshBuilderParallel>(prepare, data, scheduleParallel)
+                                                   : Started<MeshBuilderSafe>(prepare, data);
   return rebuild.number;
+}
+
+/// A still mesh collider's shape is made with the mesh; a convex one, or one on a body, takes the hull instead.
+std::optional<ColliderCooking> VoxelObject::ColliderToCook() const {
+  const auto* collider = meshFiler->Owner().Get<MeshCollider>();
+  if (!collider || collider->Convex || collider->Body()) return std::nullopt;
+  return ColliderCooking{collider->Owner().WorldScale(), !collider->FastCooking};
 }
 
 /// The mesh that showed before the one that shows now is recycled once nothing draws or holds it any more.
@@ -75,10 +85,11 @@ std::optional<VoxelObject::Rebuild> VoxelObject::TakeRebuild(int number) {
   return taken;
 }
 
-void VoxelObject::ShowMesh(const MeshPtr& mesh) {
+void VoxelObject::ShowMesh(const MeshPtr& mesh, std::shared_ptr<const CookedMesh> cooked) {
   _work.retired = std::exchange(meshFiler->SharedMesh, mesh);
   if (auto* collider = meshFiler->Owner().Get<MeshCollider>()) {
     collider->SharedMesh = mesh;
+    collider->Cooked = std::move(cooked);
     collider->Refresh();
   }
   if (debug) {

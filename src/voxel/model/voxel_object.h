@@ -81,9 +81,10 @@ class VoxelObject : public Component, public VoxelSettings {
   Routine CreateVoxelMesh(bool forceSafe);
   int StartRebuild(bool forceSafe);
   MeshingMemory SpareMemory();
+  std::optional<ColliderCooking> ColliderToCook() const;
   bool IsUnderWay(int rebuild) const;
   std::optional<Rebuild> TakeRebuild(int number);
-  void ShowMesh(const MeshPtr& mesh);
+  void ShowMesh(const MeshPtr& mesh, std::shared_ptr<const CookedMesh> cooked);
   void ShowPieces(const std::vector<Ref<Object>>& pieces);
   void Vanish();
 
