@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "engine/core/jobs.h"
 #include "engine/geometry/mesh.h"
 #include "engine/physics/cooked_mesh.h"
