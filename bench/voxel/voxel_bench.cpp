@@ -52,18 +52,28 @@ VoxelData ShapeOf(std::int64_t shape) {
   return LoneVoxel(256);
 }
 
-/// From the grid to the engine's mesh, on one worker. Targets: 0.6, 6, 15 and 5 ms.
+/// From the grid to the engine's mesh, on one worker. Targets: 0.6, 6, 15 and 5 ms. A first mesh takes fresh
+/// memory; a rebuild writes into that of the mesh that showed before the one that shows now, as an object's do.
 void MeshingOnOneWorker(benchmark::State& state) {
   const VoxelData grid = ShapeOf(state.range(0));
+  const bool rebuilds = state.range(1) != 0;
+  MeshPtr shown, retired;
+  MeshingMemory spare;
   for (auto _ : state) {
     MeshBuilderSafe builder;
+    if (rebuilds) {
+      spare.mesh = std::move(retired);
+      builder.Recycle(std::exchange(spare, {}));
+    }
     builder.StartMeshDrawing(grid);
-    benchmark::DoNotOptimize(builder.GetVoxelObject(true));
+    MeshPtr mesh = builder.GetVoxelObject(true);
+    spare = builder.TakeMemory();
+    retired = std::exchange(shown, std::move(mesh));
   }
 }
 BENCHMARK(MeshingOnOneWorker)
-    ->ArgName("shape")
-    ->DenseRange(BandedBall62, LoneVoxelIn256)
+    ->ArgNames({"shape", "rebuild"})
+    ->ArgsProduct({benchmark::CreateDenseRange(BandedBall62, LoneVoxelIn256, 1), {0, 1}})
     ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

@@ -127,6 +127,35 @@ TEST(Meshing, AllBuildersCoverExactlyTheExposedFaces) {
   }
 }
 
+bool HasSameArrays(const Mesh& a, const Mesh& b) {
+  return a.Vertices == b.Vertices && a.Normals == b.Normals && a.Colors == b.Colors && a.Uvs[0] == b.Uvs[0] &&
+         a.SubMeshes == b.SubMeshes;
+}
+
+/// Each rebuild writes into the memory of the mesh before the last, as an object's rebuilds do.
+TEST(Meshing, ARebuildInRecycledMemoryGivesTheMeshOfAFreshOne) {
+  RandomStream random(3);
+  MeshPtr shown, retired;
+  MeshingMemory spare;
+  for (int round = 0; round < 12; ++round) {
+    const VoxelData grid = RandomGrid(random, round % 3 == 0 ? 30 : 12);
+    const Vec3* recycledVertices = retired ? retired->Vertices.data() : nullptr;
+    const std::size_t room = retired ? retired->Vertices.capacity() : 0;
+    MeshBuilder builder;
+    spare.mesh = std::move(retired);
+    builder.Recycle(std::exchange(spare, {}));
+    builder.StartMeshDrawing(grid, true);
+    MeshPtr mesh = builder.GetVoxelObject(true);
+    spare = builder.TakeMemory();
+
+    ASSERT_TRUE(HasSameArrays(*mesh, *MeshOf<MeshBuilder>(grid, true))) << "round " << round;
+    if (mesh->Vertices.size() <= room) {
+      EXPECT_EQ(mesh->Vertices.data(), recycledVertices) << "round " << round;
+    }
+    retired = std::exchange(shown, std::move(mesh));
+  }
+}
+
 TEST(Meshing, MergesEqualFacesAndWidensItsIndicesWhenItMust) {
   const std::pair<VoxModel, std::size_t> cases[]{
       {Block({1, 1, 1}), 6},

@@ -1,5 +1,7 @@
 #include "voxel/model/voxel_object.h"
 
+#include "engine/physics/cooked_mesh.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "voxel/destruction/sound_manager.h"
 #include "voxel/destruction/voxel_collider.h"
@@ -102,6 +104,54 @@ TEST_F(VoxelObjects, ThreeHitsInOneFrameRebuildTwiceAndTheSecondShowsThemAll) {
   fresh.StartMeshDrawing(block.Data());
   EXPECT_EQ(block.MeshFiler()->SharedMesh->Vertices, fresh.GetVoxelObject(false)->Vertices);
   EXPECT_EQ(block.Data().ActiveCount(), 216 - 3 * 4);
+}
+
+TEST_F(VoxelObjects, EachRebuildWritesIntoTheMemoryOfTheMeshBeforeTheLast) {
+  VoxelObject& block = FromFile("Block", "");
+  block.buildObject = false;
+  block.destructible = true;
+  block.destructionType = PassiveVoxelRemoval;
+  block.generationType = GenerationType::Fast;
+  // In two colours that alternate, so that taking a corner leaves as many quads as before.
+  block.BuildModel(ModelOf(IVec3{8}, [](IVec3 cell) { return (cell.x + cell.y + cell.z) % 2 + 1; }), 0);
+  RunFrames(2);
+  std::vector<const Vec3*> vertices{block.MeshFiler()->SharedMesh->Vertices.data()};
+  for (Vec3 corner : {Vec3{0}, Vec3{7}, Vec3{0, 7, 0}}) {
+    block.AddDestruction(1, CellAt(block, corner), Axis::Up, 0);
+    RunFrames(4);
+    const Mesh& shown = *block.MeshFiler()->SharedMesh;
+    MeshBuilderSafe fresh;
+    fresh.StartMeshDrawing(block.Data());
+    const MeshPtr expected = fresh.GetVoxelObject(false);
+    EXPECT_TRUE(shown.Vertices == expected->Vertices && shown.Colors == expected->Colors &&
+                shown.SubMeshes == expected->SubMeshes);
+    vertices.push_back(shown.Vertices.data());
+  }
+  EXPECT_EQ(block.Data().ActiveCount(), 512 - 3);
+  EXPECT_THAT(vertices, ElementsAre(vertices[0], vertices[1], vertices[0], vertices[1]));
+
+  // A mesh that is still held elsewhere, as a renderer might, is left as it is.
+  const MeshPtr held = block.MeshFiler()->SharedMesh;
+  const std::vector<Vec3> heldVertices = held->Vertices;
+  for (Vec3 corner : {Vec3{7, 0, 0}, Vec3{0, 0, 7}}) {
+    block.AddDestruction(1, CellAt(block, corner), Axis::Up, 0);
+    RunFrames(4);
+  }
+  EXPECT_EQ(held->Vertices, heldVertices);
+}
+
+TEST_F(VoxelObjects, TheirMeshJobsMakeAStillColliderShapeButLeaveAConvexOneToTheStep) {
+  for (bool convex : {false, true}) {
+    VoxelObject& block = FromFile("Block", "");
+    block.buildObject = false;
+    block.useConvexCollider = convex;
+    block.BuildModel(Block(IVec3{4}), 0);
+    RunFrames(2);
+    const auto& collider = block.MeshFiler()->Owner().Require<MeshCollider>();
+    const Vec3 scale = collider.Owner().WorldScale();
+    EXPECT_EQ(collider.Cooked && collider.Cooked->ShapeFor(*collider.SharedMesh, scale, false), !convex);
+    EXPECT_TRUE(Physics::Raycast(CellAt(block, {1, 1, 8}), -collider.Owner().Forward(), 20)) << convex;
+  }
 }
 
 TEST_F(VoxelObjects, ARebuildWaitsItsLoadingTimeForASlowJobAndThenFinishesIt) {

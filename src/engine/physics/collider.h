@@ -8,6 +8,7 @@
 
 namespace wd {
 
+class CookedMesh;
 class RigidBody;
 struct Piece;
 
@@ -59,7 +60,8 @@ class MeshCollider : public Collider {
  public:
   MeshPtr SharedMesh;
   bool Convex = false;
-  bool FastCooking = false;  // never looks for sharp edges, for meshes that change often
+  bool FastCooking = false;                  // never looks for sharp edges, for meshes that change often
+  std::shared_ptr<const CookedMesh> Cooked;  // its still shape made ahead, used while it fits `SharedMesh`
 };
 
 class TerrainCollider : public Collider {

@@ -11,17 +11,6 @@ int LargestSlice(IVec3 size) { return std::max({size.y * size.z, size.z * size.x
 
 }  // namespace
 
-MeshQuad MaskRect::ToQuad(Slice slice) const {
-  const int u = (slice.axis + 1) % 3, v = (slice.axis + 2) % 3;
-  Vec3 base{-0.5f}, across, up;
-  base[slice.axis] += float(slice.position + 1);
-  base[u] += float(i);
-  base[v] += float(j);
-  across[u] = float(width);
-  up[v] = float(height);
-  return {base, base + across, base + across + up, base + up, face};
-}
-
 SliceMask::SliceMask(IVec3 size)
     : _size(size), _cells(LargestSlice(size)), _occupied((LargestSlice(size) + WordBits - 1) / WordBits) {}
 

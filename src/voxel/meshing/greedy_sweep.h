@@ -21,6 +21,18 @@ struct MaskRect {
   MeshQuad ToQuad(Slice slice) const;
 };
 
+/// Inline, for the mesh job writes every quad of a mesh through it.
+inline MeshQuad MaskRect::ToQuad(Slice slice) const {
+  const int u = (slice.axis + 1) % 3, v = (slice.axis + 2) % 3;
+  Vec3 base{-0.5f}, across, up;
+  base[slice.axis] += float(slice.position + 1);
+  base[u] += float(i);
+  base[v] += float(j);
+  across[u] = float(width);
+  up[v] = float(height);
+  return {base, base + across, base + across + up, base + up, face};
+}
+
 /// The faces of one slice at a time, merged into rectangles. Merging leaves it empty, ready for the next.
 class SliceMask {
  public:

@@ -41,6 +41,7 @@ void GreedyJob::Execute() {
   CountFaces(faces);
   MergeFaces(faces);
   WriteMesh();
+  if (cooking) cooked = std::make_shared<CookedMesh>(mesh, cooking->scale, cooking->findsSharpEdges);
 }
 
 /// Calls visit(slice number, slice mask) for every slice that shows a face, one batch on each worker.
@@ -64,10 +65,11 @@ void GreedyJob::CountFaces(const FaceFinder& faces) {
 }
 
 void GreedyJob::MergeFaces(const FaceFinder& faces) {
-  rects = std::make_unique_for_overwrite<MaskRect[]>(firstFace.back());
+  const auto room = std::size_t(firstFace.back());
+  if (memory.rectRoom < room) memory = {.rects = std::make_unique_for_overwrite<MaskRect[]>(room), .rectRoom = room};
   quadCounts.assign(batchStarts.back(), 0);
   ForSlicesByBatch([&](int number, SliceMask& mask) {
-    quadCounts[number] = mask.Sweep(faces, SliceOf(number, blocks.Size()), rects.get() + firstFace[number]);
+    quadCounts[number] = mask.Sweep(faces, SliceOf(number, blocks.Size()), memory.rects.get() + firstFace[number]);
   });
 }
 
@@ -76,7 +78,9 @@ void GreedyJob::WriteMesh() {
   std::partial_sum(quadCounts.begin(), quadCounts.end(), firstQuad.begin() + 1);
   const std::size_t count = firstQuad.back();
   mesh = std::make_shared<Mesh>();
-  mesh->SubMeshes.emplace_back().resize(6 * count);
+  if (const MeshPtr recycled = std::move(memory.mesh)) TakeArrays(*recycled);
+  mesh->SubMeshes.resize(1);
+  mesh->SubMeshes[0].resize(6 * count);
   mesh->Vertices.resize(4 * count);
   mesh->Normals.resize(4 * count);
   mesh->Colors.resize(4 * count);
@@ -84,15 +88,27 @@ void GreedyJob::WriteMesh() {
   ForSlicesByBatch([&](int number, SliceMask&) {
     const Slice slice = SliceOf(number, blocks.Size());
     for (int k = 0; k < quadCounts[number]; ++k) {
-      WriteQuad(rects[firstFace[number] + k], slice, firstQuad[number] + k, *mesh);
+      WriteQuad(memory.rects[firstFace[number] + k], slice, firstQuad[number] + k, *mesh);
     }
   });
 }
 
+/// Only the arrays that a voxel mesh fills. They keep their length, so that growing them sets only what is new.
+void GreedyJob::TakeArrays(Mesh& recycled) {
+  mesh->Vertices = std::move(recycled.Vertices);
+  mesh->Normals = std::move(recycled.Normals);
+  mesh->Colors = std::move(recycled.Colors);
+  mesh->Uvs[0] = std::move(recycled.Uvs[0]);
+  mesh->SubMeshes = std::move(recycled.SubMeshes);
+}
+
 void GreedyBuilder::Schedule(const VoxelData& chunk, std::vector<int> batchStarts) {
+  MeshingMemory recycled = std::exchange(_recycled, {});
   Dispose();
-  greedyJob =
-      std::make_unique<GreedyJob>(GreedyJob{.blocks = CulledGrid(chunk), .batchStarts = std::move(batchStarts)});
+  greedyJob = std::make_unique<GreedyJob>(GreedyJob{.blocks = CulledGrid(chunk),
+                                                    .batchStarts = std::move(batchStarts),
+                                                    .memory = std::move(recycled),
+                                                    .cooking = std::exchange(_cooking, {})});
   handle = Job([job = greedyJob.get()] { job->Execute(); });
 }
 
@@ -104,7 +120,7 @@ Quads GreedyBuilder::GetQuads() {
   for (std::size_t number = 0; number < job->quadCounts.size(); ++number) {
     const Slice slice = SliceOf(int(number), job->blocks.Size());
     for (int k = 0; k < job->quadCounts[number]; ++k)
-      quads.push_back(job->rects[job->firstFace[number] + k].ToQuad(slice));
+      quads.push_back(job->memory.rects[job->firstFace[number] + k].ToQuad(slice));
   }
   return quads;
 }
@@ -112,6 +128,10 @@ Quads GreedyBuilder::GetQuads() {
 MeshPtr GreedyBuilder::GetVoxelObject(bool use32BitInt) {
   handle.Complete();
   const std::unique_ptr<GreedyJob> job = std::move(greedyJob);
+  if (job) {
+    _recycled = std::move(job->memory);
+    _cooked = std::move(job->cooked);
+  }
   const MeshPtr mesh = job ? job->mesh : std::make_shared<Mesh>();
   if (mesh->SubMeshes.empty()) mesh->SubMeshes.emplace_back();
   const bool isLong = use32BitInt || mesh->Vertices.size() > Mesh::MaxShortIndexVertices;

@@ -6,8 +6,10 @@ namespace wd::Krumbel {
 namespace {
 
 template <class Builder, class... Options>
-std::unique_ptr<GreedyBuilder> Started(const VoxelData& grid, Options... options) {
+std::unique_ptr<GreedyBuilder> Started(const std::function<void(GreedyBuilder&)>& prepare, const VoxelData& grid,
+                                       Options... options) {
   auto builder = std::make_unique<Builder>();
+  prepare(*builder);
   builder->StartMeshDrawing(grid, options...);
   return builder;
 }
@@ -33,10 +35,11 @@ Routine VoxelObject::CreateVoxelMesh(bool forceSafe) {
   const std::optional<Rebuild> rebuild = TakeRebuild(number);
   if (!rebuild || number < _work.shownRebuild) co_return;
   const MeshPtr mesh = TryTakeMesh(*rebuild->builder, use32BitInt);
+  _work.spare = rebuild->builder->TakeMemory();
   if (!mesh) co_return;  // the old mesh stays, and the waiting pieces wait for the next rebuild
   if (mesh->Vertices.empty()) co_return Vanish();
   _work.shownRebuild = number;
-  ShowMesh(mesh);
+  ShowMesh(mesh, rebuild->builder->TakeCookedCollider());
   ShowPieces(rebuild->covered);
 }
 
@@ -44,10 +47,28 @@ Routine VoxelObject::CreateVoxelMesh(bool forceSafe) {
 int VoxelObject::StartRebuild(bool forceSafe) {
   const GenerationType type = forceSafe ? GenerationType::Safe : generationType;
   Rebuild& rebuild = _work.rebuilds.emplace_back(++_work.rebuildsStarted, nullptr, activateOnRecalculation);
-  rebuild.builder = type == GenerationType::Normal ? Started<MeshBuilder>(data, scheduleParallel)
-                    : type == GenerationType::Fast ? Started<MeshBuilderParallel>(data, scheduleParallel)
-                                                   : Started<MeshBuilderSafe>(data);
+  const auto prepare = [this](GreedyBuilder& builder) {
+    builder.Recycle(SpareMemory());
+    if (const std::optional<ColliderCooking> cooking = ColliderToCook()) builder.CookCollider(*cooking);
+  };
+  rebuild.builder = type == GenerationType::Normal ? Started<MeshBuilder>(prepare, data, scheduleParallel)
+                    : type == GenerationType::Fast ? Started<MeshBuilderParallel>(prepare, data, scheduleParallel)
+                                                   : Started<MeshBuilderSafe>(prepare, data);
   return rebuild.number;
+}
+
+/// A still mesh collider's shape is made with the mesh; a convex one, or one on a body, takes the hull instead.
+std::optional<ColliderCooking> VoxelObject::ColliderToCook() const {
+  const auto* collider = meshFiler->Owner().Get<MeshCollider>();
+  if (!collider || collider->Convex || collider->Body()) return std::nullopt;
+  return ColliderCooking{collider->Owner().WorldScale(), !collider->FastCooking};
+}
+
+/// The mesh that showed before the one that shows now is recycled once nothing draws or holds it any more.
+MeshingMemory VoxelObject::SpareMemory() {
+  MeshingMemory memory = std::exchange(_work.spare, {});
+  if (_work.retired.use_count() == 1) memory.mesh = std::move(_work.retired);
+  return memory;
 }
 
 /// Its job has been neither disposed nor finished.
@@ -64,10 +85,11 @@ std::optional<VoxelObject::Rebuild> VoxelObject::TakeRebuild(int number) {
   return taken;
 }
 
-void VoxelObject::ShowMesh(const MeshPtr& mesh) {
-  meshFiler->SharedMesh = mesh;
+void VoxelObject::ShowMesh(const MeshPtr& mesh, std::shared_ptr<const CookedMesh> cooked) {
+  _work.retired = std::exchange(meshFiler->SharedMesh, mesh);
   if (auto* collider = meshFiler->Owner().Get<MeshCollider>()) {
     collider->SharedMesh = mesh;
+    collider->Cooked = std::move(cooked);
     collider->Refresh();
   }
   if (debug) {

@@ -67,6 +67,8 @@ class VoxelObject : public Component, public VoxelSettings {
     RoutineHandle recalculationI;                    // the last rebuild that damage started
     int destructionCount = 0;                        // damage routines under way
     std::weak_ptr<FragmentBuilder> fragmentBuilder;  // it belongs to the hit that made it
+    MeshingMemory spare;                             // for the next rebuild
+    MeshPtr retired;                                 // the mesh that showed before the one that shows now
   };
 
   void DrawFile(const VoxFile& file);
@@ -78,9 +80,11 @@ class VoxelObject : public Component, public VoxelSettings {
 
   Routine CreateVoxelMesh(bool forceSafe);
   int StartRebuild(bool forceSafe);
+  MeshingMemory SpareMemory();
+  std::optional<ColliderCooking> ColliderToCook() const;
   bool IsUnderWay(int rebuild) const;
   std::optional<Rebuild> TakeRebuild(int number);
-  void ShowMesh(const MeshPtr& mesh);
+  void ShowMesh(const MeshPtr& mesh, std::shared_ptr<const CookedMesh> cooked);
   void ShowPieces(const std::vector<Ref<Object>>& pieces);
   void Vanish();
 

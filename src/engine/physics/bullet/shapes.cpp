@@ -8,6 +8,7 @@
 #include <glm/gtx/component_wise.hpp>
 
 #include "engine/physics/bullet/triangle_shape.h"
+#include "engine/physics/cooked_mesh.h"
 
 namespace wd {
 namespace {
@@ -58,6 +59,9 @@ Shape MakeMeshShape(const MeshCollider& collider, Vec3 scale, bool mustBeConvex)
   if (!mesh || mesh->Vertices.empty()) return {};
   if (mustBeConvex || collider.Convex) return MakeHull(*mesh, scale);
   if (mesh->TriangleCount() == 0) return {};
+  if (auto cooked = collider.Cooked ? collider.Cooked->ShapeFor(*mesh, scale, !collider.FastCooking) : nullptr) {
+    return {std::move(cooked)};
+  }
   return {std::make_unique<TriangleShape>(*mesh, scale, !collider.FastCooking)};
 }
 

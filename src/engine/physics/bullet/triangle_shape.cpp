@@ -35,8 +35,8 @@ TriangleArrays::TriangleArrays(const Mesh& mesh, Vec3 scale) : Vertices(mesh.Ver
   View.setPremadeAabb(ToBullet(bounds.Min), ToBullet(bounds.Max));
 }
 
-TriangleShape::TriangleShape(const Mesh& mesh, Vec3 scale, bool findsSharpEdges)
-    : TriangleArrays(mesh, scale), btBvhTriangleMeshShape(&View, true), _findsSharpEdges(findsSharpEdges) {}
+TriangleShape::TriangleShape(const Mesh& mesh, Vec3 scale, bool findsSharpEdges, bool buildsTree)
+    : TriangleArrays(mesh, scale), btBvhTriangleMeshShape(&View, true, buildsTree), _findsSharpEdges(findsSharpEdges) {}
 
 std::array<Vec3, 3> TriangleShape::Corners(int triangle) const {
   const int* index = &Indices[std::size_t(triangle) * 3];

@@ -21,9 +21,10 @@ struct TriangleArrays {
 };
 
 /// A still mesh, over whose seams things slide without a kick.
-class TriangleShape : private TriangleArrays, public btBvhTriangleMeshShape {
+class TriangleShape : protected TriangleArrays, public btBvhTriangleMeshShape {
  public:
-  TriangleShape(const Mesh& mesh, Vec3 scale, bool findsSharpEdges);
+  /// Without `buildsTree` its tree must be set before its first use.
+  TriangleShape(const Mesh& mesh, Vec3 scale, bool findsSharpEdges, bool buildsTree = true);
 
   /// The normal that a contact on a triangle ought to have, all in the shape's space. Only a sharp edge may push
   /// in another direction than its faces do. An edge without a neighbour counts as a seam: the next mesh joins there.
