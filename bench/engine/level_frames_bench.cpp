@@ -23,8 +23,8 @@ std::vector<double> DrawnFrames(const std::string& environment, const std::strin
     for (int i = 0; i < Frames; ++i) out << "frames 1\n";
   }
   const std::string program = (Assets::Folder().parent_path() / "playtest").string();
-  const std::string command = fmt::format("{} '{}' --size 1280x720 < '{}' 2>/dev/null", environment, program,
-                                          script.string());
+  const std::string command =
+      fmt::format("{} '{}' --size 1280x720 < '{}' 2>/dev/null", environment, program, script.string());
   std::vector<double> times;
   const std::unique_ptr<FILE, int (*)(FILE*)> answers(popen(command.c_str(), "r"), pclose);
   char line[512];
