@@ -426,5 +426,44 @@ TEST_F(Crashing, SmoothRepairFollowsItsCurveBeyondTheDentAndBack) {
   EXPECT_EQ(Damage->DeepestDent(), 0);
 }
 
+TEST_F(Crashing, AHitShiftsALiveWheelAndLeavesAKilledOneWhereItIs) {
+  for (const bool killed : {false, true}) {
+    Spawn();
+    Wheel& wheel = *Car->Wheels[0];
+    if (killed) wheel.Kill();
+    const Vec3 before = wheel.Owner().LocalPosition();
+    const Vec3 side = Sign(before.x) * Car->Owner().Right();
+    const Vec3 point = wheel.Owner().Position() + side * 0.2f;
+    Damage->OnCollision({.Contacts = {{point, -side}}, .RelativeVelocity = -side * 15.0f}, false);
+    EXPECT_EQ(glm::distance(wheel.Owner().LocalPosition(), before) > 0.01f, !killed);
+  }
+}
+
+TEST_F(Crashing, TheWindTearsALoosePanelOffOnlyAfterItsWholeTimeAboveTheSpeed) {
+  Spawn({{0, 200, 0}});
+  const auto panels = Car->Owner().GetAllInChildren<DetachableObject>();
+  const auto found = std::ranges::find_if(panels, [](auto* panel) { return panel->Joints[0].UseDetachSpeed; });
+  ASSERT_NE(found, panels.end());
+  DetachableObject& panel = **found;
+  const PartJoint joint = panel.Joints[0];
+  panel.SetAsLoose();
+  RunFrames(2);
+  const auto drive = [&](float speed, float seconds) {
+    RunUntil(
+        [&] {
+          const Vec3 velocity = Car->Owner().Forward() * (float(joint.carDirection) * speed);
+          Car->RB().Velocity = panel.Owner().Require<RigidBody>().Velocity = velocity;
+          return false;
+        },
+        seconds);
+  };
+  drive(joint.maxDetachSpeed + 2, joint.DetachTime * 0.7f);
+  drive(joint.maxDetachSpeed - 2, 0.2f);
+  drive(joint.maxDetachSpeed + 2, joint.DetachTime * 0.7f);
+  EXPECT_FALSE(panel.IsDetached()) << "the time starts again after a slower spell";
+  drive(joint.maxDetachSpeed + 2, joint.DetachTime * 0.4f);
+  EXPECT_TRUE(panel.IsDetached());
+}
+
 }  // namespace
 }  // namespace wd::Vantor

@@ -1,3 +1,5 @@
+#include "content/cars/bike_rig.h"
+#include "vehicle/drive/bike_controller.h"
 #include "vehicle/driving_test.h"
 
 namespace wd::Vantor {
@@ -136,6 +138,85 @@ TEST_F(DriveRules, AntiRollBarsHoldTheBodyLevelAgainstASidePush) {
     rolls.push_back(most);
   }
   EXPECT_LT(rolls[1], rolls[0] * 0.8f);
+}
+
+TEST_F(DriveRules, BothPedalsBrakeEveryWheelAboveWalkingPace) {
+  SpawnRearDriven();
+  Car->Steer.ABS = 0;
+  for (const float speed : {3.0f, 8.0f}) {
+    Press(Key::Up);
+    RunSteps(3);
+    Press(Key::Down);
+    for (int step = 0; step < 3; ++step) {
+      Slide(speed, 0);
+      RunSteps(1);
+    }
+    const Wheel& driven = *Car->DriveWheels()[0];
+    EXPECT_EQ(driven.CurrentBrakeTorque, speed < 5 ? 0 : driven.MaxBrakeTorque) << speed;
+    EXPECT_EQ(Car->Wheels[0]->CurrentBrakeTorque, Car->Wheels[0]->MaxBrakeTorque) << speed;
+    Release(Key::Up);
+    Release(Key::Down);
+    RunSeconds(1);
+  }
+}
+
+TEST_F(DriveRules, AStalledEngineDropsFirstGearToNeutral) {
+  SpawnRearDriven();
+  Press(Key::Up);
+  RunSteps(3);
+  Release(Key::Up);
+  for (const bool stalls : {false, true}) {
+    Slide(4, 0);
+    RunSteps(1);
+    ASSERT_EQ(Car->CurrentGear(), 1);
+    if (stalls) Car->StopEngine();
+    Slide(4, 0);
+    RunSteps(2);
+    EXPECT_EQ(Car->CurrentGear(), stalls ? 0 : 1);
+  }
+}
+
+TEST_F(DriveRules, DamageWobblesAWheelBySharesOfItsFullHealth) {
+  Spawn();
+  Wheel& wheel = *Car->Wheels[0];
+  wheel.MaxDamage = Infinity;
+  Object& piece = *wheel.WheelView->Children().front();
+  const Quat initial = piece.LocalRotation();
+  for (const float share : {0.25f, 0.5f}) {
+    wheel.SetDamage(wheel.InitHealth() / 4);
+    EXPECT_NEAR(glm::angle(glm::inverse(initial) * piece.LocalRotation()) * RadToDeg,
+                wheel.MaxVisualDamageAngle * share, 0.01f);
+  }
+}
+
+class BikeRules : public DriveRules {
+ protected:
+  BikeController& Bike() const { return static_cast<BikeController&>(*Car); }
+};
+
+TEST_F(BikeRules, LeanShiftsBothWheelsToTheLowSide) {
+  for (const float roll : {-30.0f, 20.0f}) {
+    Spawn({{0, 60, 0}, Euler(0, 0, roll)}, BikeTemplate());
+    const float lean = SignedAngle(Axis::Up, Car->Owner().Up(), Car->Owner().Forward());
+    RunSteps(1);
+    const float shift = -Bike().Bike.WheelOffsetInMaxRoll * lean / 90;
+    EXPECT_NEAR(Bike().FrontWheel().Owner().LocalPosition().x, shift, std::abs(shift) * 0.15f) << roll;
+    EXPECT_NEAR(Bike().RearWheel().Owner().LocalPosition().x, shift, std::abs(shift) * 0.15f) << roll;
+  }
+}
+
+TEST_F(BikeRules, BacksUpAtFiveMetresASecondSquared) {
+  Spawn({}, BikeTemplate());
+  RunSeconds(3);
+  Press(Key::Down);
+  ASSERT_TRUE(RunUntil([&] { return Car->CurrentGear() < 0; }, 1));
+  const auto backward = [&] { return -Car->Owner().InverseTransformDirection(Car->RB().Velocity).z; };
+  const float start = backward();
+  RunSeconds(0.3f);
+  EXPECT_NEAR(backward() - start, 5 * 0.3f, 0.25f);
+  RunSeconds(1);
+  EXPECT_NEAR(backward(), Bike().Bike.TargetReverseSpeed, 0.2f);
+  Release(Key::Down);
 }
 
 }  // namespace
