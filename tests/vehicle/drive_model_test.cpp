@@ -282,8 +282,8 @@ TEST_F(DriveModel, TrailerIsPulledOnTowedAndLeftBraked) {
   Type(Key::T);
   EXPECT_GT(gap(), 0.2f);
   const Vec3 leg = cart.TrailerSupportObject->LocalPosition();
-  RunSeconds(0.1f);
-  EXPECT_NEAR(glm::distance(cart.TrailerSupportObject->LocalPosition(), leg), 0.1f, 0.01f) << "at 1 m/s";
+  RunSteps(1);
+  EXPECT_NEAR(glm::distance(cart.TrailerSupportObject->LocalPosition(), leg), Time::PhysicsStep, 1e-4f) << "at 1 m/s";
   RunSeconds(3);
   EXPECT_EQ(cart.TrailerSupportObject->LocalPosition(), cart.ConnectedSupportPosition);
 
