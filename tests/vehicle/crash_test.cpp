@@ -25,6 +25,18 @@ class Crashing : public DrivingTest {
     }
     return shape;
   }
+  /// A panel that the wind pushes about once it is loose.
+  DetachableObject* WindPanel() const {
+    const auto panels = Car->Owner().GetAllInChildren<DetachableObject>();
+    const auto found = std::ranges::find_if(panels, [](auto* panel) { return panel->Joints[0].UseDetachSpeed; });
+    return found == panels.end() ? nullptr : *found;
+  }
+  DetachableObject* HangWindPanel() {
+    DetachableObject* panel = WindPanel();
+    if (panel) panel->SetAsLoose();
+    RunFrames(2);
+    return panel;
+  }
   /// A report of a hit on the nose.
   Collision NoseHit(Vec3 velocity, int points = 1) const {
     const Vec3 nose{0, 0.55f, Car->Bounds().Max.z};
@@ -303,10 +315,9 @@ TEST_F(Crashing, AHitSwingsALoosePanelOpenOrTearsItOffItsHinge) {
 
 TEST_F(Crashing, LoosePanelHangsOpenUntilTheWindTearsItOff) {
   Spawn({{0, 0, -1000}});
-  const auto panels = Car->Owner().GetAllInChildren<DetachableObject>();
-  const auto found = std::ranges::find_if(panels, [](auto* panel) { return panel->Joints[0].UseDetachSpeed; });
-  ASSERT_NE(found, panels.end());
-  DetachableObject& panel = **found;
+  DetachableObject* windPanel = WindPanel();
+  ASSERT_TRUE(windPanel);
+  DetachableObject& panel = *windPanel;
   const PartJoint& joint = panel.Joints[0];
 
   panel.SetDamageForce(panel.LooseForce * 0.6f);
@@ -391,14 +402,10 @@ TEST_F(Crashing, APartTakesNoMoreThanItsLargestDamageNothingOnceOutOfHealthAndRe
 
 TEST_F(Crashing, TheWindSetsTheSpringOfALoosePanelByTheSpeedAndTheWayOfTravel) {
   Spawn({{0, 0, -1000}});
-  const auto panels = Car->Owner().GetAllInChildren<DetachableObject>();
-  const auto found = std::ranges::find_if(panels, [](auto* panel) { return panel->Joints[0].UseDetachSpeed; });
-  ASSERT_NE(found, panels.end());
-  DetachableObject& panel = **found;
+  DetachableObject* hanging = HangWindPanel();
+  ASSERT_TRUE(hanging && hanging->Hinge());
+  DetachableObject& panel = *hanging;
   const PartJoint joint = panel.Joints[0];
-  panel.SetAsLoose();
-  RunFrames(2);
-  ASSERT_TRUE(panel.Hinge());
   ASSERT_LT(Car->CurrentSpeed(), 1);
   EXPECT_EQ(panel.Hinge()->Spring.TargetPosition, joint.springTargetPositionMaxSpeed) << "standing";
   EXPECT_NEAR(panel.Hinge()->Spring.Spring, joint.springForce, (joint.springForceMaxSpeed - joint.springForce) / 20);
@@ -441,13 +448,10 @@ TEST_F(Crashing, AHitShiftsALiveWheelAndLeavesAKilledOneWhereItIs) {
 
 TEST_F(Crashing, TheWindTearsALoosePanelOffOnlyAfterItsWholeTimeAboveTheSpeed) {
   Spawn({{0, 200, 0}});
-  const auto panels = Car->Owner().GetAllInChildren<DetachableObject>();
-  const auto found = std::ranges::find_if(panels, [](auto* panel) { return panel->Joints[0].UseDetachSpeed; });
-  ASSERT_NE(found, panels.end());
-  DetachableObject& panel = **found;
+  DetachableObject* hanging = HangWindPanel();
+  ASSERT_TRUE(hanging && hanging->Hinge());
+  DetachableObject& panel = *hanging;
   const PartJoint joint = panel.Joints[0];
-  panel.SetAsLoose();
-  RunFrames(2);
   const auto drive = [&](float speed, float seconds) {
     RunUntil(
         [&] {
