@@ -25,6 +25,18 @@ class Crashing : public DrivingTest {
     }
     return shape;
   }
+  /// A panel that the wind pushes about once it is loose.
+  DetachableObject* WindPanel() const {
+    const auto panels = Car->Owner().GetAllInChildren<DetachableObject>();
+    const auto found = std::ranges::find_if(panels, [](auto* panel) { return panel->Joints[0].UseDetachSpeed; });
+    return found == panels.end() ? nullptr : *found;
+  }
+  DetachableObject* HangWindPanel() {
+    DetachableObject* panel = WindPanel();
+    if (panel) panel->SetAsLoose();
+    RunFrames(2);
+    return panel;
+  }
   /// A report of a hit on the nose.
   Collision NoseHit(Vec3 velocity, int points = 1) const {
     const Vec3 nose{0, 0.55f, Car->Bounds().Max.z};
@@ -303,10 +315,9 @@ TEST_F(Crashing, AHitSwingsALoosePanelOpenOrTearsItOffItsHinge) {
 
 TEST_F(Crashing, LoosePanelHangsOpenUntilTheWindTearsItOff) {
   Spawn({{0, 0, -1000}});
-  const auto panels = Car->Owner().GetAllInChildren<DetachableObject>();
-  const auto found = std::ranges::find_if(panels, [](auto* panel) { return panel->Joints[0].UseDetachSpeed; });
-  ASSERT_NE(found, panels.end());
-  DetachableObject& panel = **found;
+  DetachableObject* windPanel = WindPanel();
+  ASSERT_TRUE(windPanel);
+  DetachableObject& panel = *windPanel;
   const PartJoint& joint = panel.Joints[0];
 
   panel.SetDamageForce(panel.LooseForce * 0.6f);
@@ -322,6 +333,140 @@ TEST_F(Crashing, LoosePanelHangsOpenUntilTheWindTearsItOff) {
   EXPECT_TRUE(panel.IsDetached());
   RunSeconds(8);
   EXPECT_NEAR(panel.Owner().Position().y, 0, 1.5f) << "it lies on the road";
+}
+
+TEST_F(Crashing, ABodyOfUpToATenthOfTheCarsMassHurtsByTheRootOfItsShare) {
+  Spawn();
+  std::vector<float> factors;
+  Damage->OnDamageAction.Add(*Car, [&](const DamageData& hit) { factors.push_back(hit.MassFactor); });
+  const struct {
+    float Share;  // of the car's mass
+    bool IsKinematic;
+    float Factor;
+  } cases[]{{0.01f, false, 0.1f},
+            {0.05f, false, std::sqrt(0.05f)},
+            {0.1f, false, std::sqrt(0.1f)},
+            {0.2f, false, 1},
+            {3, false, 1},
+            {0.01f, true, 1}};
+  for (const auto& other : cases) {
+    Collision report = NoseHit({0, 0, -10});
+    report.OtherBody = AddCrate({50, 1, 0}, Vec3{1}, Car->RB().Mass * other.Share);
+    report.OtherBody->IsKinematic = other.IsKinematic;
+    factors.clear();
+    Damage->OnCollision(report, false);
+    ASSERT_EQ(factors.size(), 1u);
+    EXPECT_FLOAT_EQ(factors[0], other.Factor) << other.Share;
+  }
+}
+
+TEST_F(Crashing, AHitSharedByMoreContactsHurtsEachPartByItsShare) {
+  std::vector<float> losses;
+  int shared = 0;
+  for (const int points : {1, 5}) {
+    Spawn();
+    shared = std::min(points, Damage->MaxContactPoints);
+    std::vector<DamageableObject*> parts = Car->Owner().GetAllInChildren<DamageableObject>();
+    for (DamageableObject* part : parts) part->MaxDamage = Infinity;
+    std::vector<float> before;
+    for (DamageableObject* part : parts) before.push_back(part->Health);
+    Damage->OnCollision(NoseHit({0, 0, -12}, points), false);
+    float most = 0;
+    for (std::size_t i = 0; i < parts.size(); ++i) most = std::max(most, before[i] - parts[i]->Health);
+    losses.push_back(most);
+  }
+  ASSERT_GT(losses[0], 0);
+  ASSERT_GT(shared, 1);
+  EXPECT_NEAR(losses[1], losses[0] / float(shared), losses[0] * 0.01f) << "the largest of a flush, not the sum";
+}
+
+TEST_F(Crashing, APartTakesNoMoreThanItsLargestDamageNothingOnceOutOfHealthAndRepairGivesItAllBack) {
+  Spawn();
+  DamageableObject& part = *Car->EngineDamageableObject;
+  std::vector<float> changes;
+  part.OnChangeHealthAction.Add(*Car, [&](float change) { changes.push_back(change); });
+  const float full = part.Health;
+  part.MaxDamage = full / 4;
+  part.SetDamage(full);
+  part.SetDamage(-full);
+  EXPECT_FLOAT_EQ(part.HealthPercent(), 0.75f);
+  part.MaxDamage = Infinity;
+  part.SetDamage(full);
+  part.SetDamage(3);
+  EXPECT_FLOAT_EQ(part.Health, -full / 4) << "below zero, and no further";
+  EXPECT_EQ(part.HealthPercent(), 0);
+  part.RestoreObject();
+  EXPECT_EQ(part.Health, full);
+  EXPECT_THAT(changes, testing::ElementsAre(-full / 4, 0, -full, full * 1.25f));
+}
+
+TEST_F(Crashing, TheWindSetsTheSpringOfALoosePanelByTheSpeedAndTheWayOfTravel) {
+  Spawn({{0, 0, -1000}});
+  DetachableObject* hanging = HangWindPanel();
+  ASSERT_TRUE(hanging && hanging->Hinge());
+  DetachableObject& panel = *hanging;
+  const PartJoint joint = panel.Joints[0];
+  ASSERT_LT(Car->CurrentSpeed(), 1);
+  EXPECT_EQ(panel.Hinge()->Spring.TargetPosition, joint.springTargetPositionMaxSpeed) << "standing";
+  EXPECT_NEAR(panel.Hinge()->Spring.Spring, joint.springForce, (joint.springForceMaxSpeed - joint.springForce) / 20);
+
+  for (const int way : {joint.carDirection, -joint.carDirection}) {
+    const Vec3 velocity = Car->Owner().Forward() * (float(way) * joint.maxDetachSpeed / 2);
+    Car->RB().Velocity = panel.Owner().Require<RigidBody>().Velocity = velocity;
+    RunFrames(2);
+    ASSERT_TRUE(panel.Hinge()) << way;
+    const float share = Car->CurrentSpeed() / joint.maxDetachSpeed;
+    EXPECT_NEAR(panel.Hinge()->Spring.Spring, Lerp(joint.springForce, joint.springForceMaxSpeed, share), 1e-3f);
+    EXPECT_EQ(panel.Hinge()->Spring.TargetPosition,
+              way == joint.carDirection ? joint.springTargetPositionMaxSpeed : joint.springTargetPosition);
+  }
+}
+
+TEST_F(Crashing, SmoothRepairFollowsItsCurveBeyondTheDentAndBack) {
+  Spawn();
+  Crash(Kmh(90));
+  const float dented = Damage->DeepestDent();
+  ASSERT_GT(dented, 0.05f);
+  Damage->RestoreCar();
+  EXPECT_GT(Most(1.5f, [&] { return Damage->DeepestDent(); }), dented * 1.005f)
+      << "the curve first pushes the dents a little deeper";
+  EXPECT_EQ(Damage->DeepestDent(), 0);
+}
+
+TEST_F(Crashing, AHitShiftsALiveWheelAndLeavesAKilledOneWhereItIs) {
+  for (const bool killed : {false, true}) {
+    Spawn();
+    Wheel& wheel = *Car->Wheels[0];
+    if (killed) wheel.Kill();
+    const Vec3 before = wheel.Owner().LocalPosition();
+    const Vec3 side = Sign(before.x) * Car->Owner().Right();
+    const Vec3 point = wheel.Owner().Position() + side * 0.2f;
+    Damage->OnCollision({.Contacts = {{point, -side}}, .RelativeVelocity = -side * 15.0f}, false);
+    EXPECT_EQ(glm::distance(wheel.Owner().LocalPosition(), before) > 0.01f, !killed);
+  }
+}
+
+TEST_F(Crashing, TheWindTearsALoosePanelOffOnlyAfterItsWholeTimeAboveTheSpeed) {
+  Spawn({{0, 200, 0}});
+  DetachableObject* hanging = HangWindPanel();
+  ASSERT_TRUE(hanging && hanging->Hinge());
+  DetachableObject& panel = *hanging;
+  const PartJoint joint = panel.Joints[0];
+  const auto drive = [&](float speed, float seconds) {
+    RunUntil(
+        [&] {
+          const Vec3 velocity = Car->Owner().Forward() * (float(joint.carDirection) * speed);
+          Car->RB().Velocity = panel.Owner().Require<RigidBody>().Velocity = velocity;
+          return false;
+        },
+        seconds);
+  };
+  drive(joint.maxDetachSpeed + 2, joint.DetachTime * 0.7f);
+  drive(joint.maxDetachSpeed - 2, 0.2f);
+  drive(joint.maxDetachSpeed + 2, joint.DetachTime * 0.7f);
+  EXPECT_FALSE(panel.IsDetached()) << "the time starts again after a slower spell";
+  drive(joint.maxDetachSpeed + 2, joint.DetachTime * 0.4f);
+  EXPECT_TRUE(panel.IsDetached());
 }
 
 }  // namespace

@@ -97,9 +97,20 @@ TEST_F(DriveModel, WingPressesDownHarderTheFasterTheCarGoesUpToItsTopSpeed) {
 }
 
 TEST_F(DriveModel, BadTuningNamesItsKey) {
-  const DataNode file = DataNode::Parse(R"({"chassis": {"weight": 9}})", "cars/x.json").Over(LoadCarFile("hatchback"));
-  const Template recipe{"x", [&](Object& root) { wd::AddChassis(root.Add<CarController>(), file); }};
-  EXPECT_THAT([&] { Instantiate(recipe); }, testing::ThrowsMessage<DataError>(HasSubstr("weight")));
+  const std::pair<const char*, const char*> faults[]{{R"({"chassis": {"weight": 9}})", "weight"},
+                                                     {R"({"chassis": {"inertiaScale": 0}})", "inertiaScale"},
+                                                     {R"({"tyres": {"health": 0}})", "health"}};
+  for (const auto& [change, key] : faults) {
+    const DataNode file = DataNode::Parse(change, "cars/x.json").Over(LoadCarFile("hatchback"));
+    const Template recipe{"x", [&](Object& root) {
+                            auto& car = root.Add<CarController>();
+                            wd::AddChassis(car, file);
+                            PlaceCenterOfMass(car, file, 1.2f);
+                            Object& wheel = root.AddChild("Wheel", {0.8f, 0.3f, 1});
+                            FitWheel(car, wheel.Add<Wheel>(), {&wheel.AddChild("View"), 0.3f, 0.2f, true}, file);
+                          }};
+    EXPECT_THAT([&] { Instantiate(recipe); }, testing::ThrowsMessage<DataError>(HasSubstr(key))) << key;
+  }
 }
 
 TEST_F(DriveModel, ManualGearboxHoldsItsGearOnTheRevLimiter) {
@@ -270,6 +281,9 @@ TEST_F(DriveModel, TrailerIsPulledOnTowedAndLeftBraked) {
   ASSERT_TRUE(Car->CanConnectTrailer());
   Type(Key::T);
   EXPECT_GT(gap(), 0.2f);
+  const Vec3 leg = cart.TrailerSupportObject->LocalPosition();
+  RunSteps(1);
+  EXPECT_NEAR(glm::distance(cart.TrailerSupportObject->LocalPosition(), leg), Time::PhysicsStep, 1e-4f) << "at 1 m/s";
   RunSeconds(3);
   EXPECT_EQ(cart.TrailerSupportObject->LocalPosition(), cart.ConnectedSupportPosition);
 

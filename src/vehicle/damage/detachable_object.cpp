@@ -29,7 +29,8 @@ void DetachableObject::OnStarted() {
   _vehicleDamageController = Owner().GetInParents<VehicleDamageController>();
   if (_vehicleDamageController) _vehicle = _vehicleDamageController->Owner().Get<VehicleController>();
   _initialParent = Owner().Parent();
-  _initialPose = {Owner().LocalPosition(), Owner().LocalRotation()};
+  _initialPos = Owner().LocalPosition();
+  _initialRot = Owner().LocalRotation();
   _looseHealth = LooseForce;
   if (LooseForce == 0) SetAsLoose();
 }
@@ -143,7 +144,7 @@ void DetachableObject::RestoreObject() {
   _isLoose = _childsIsDestroyed = _isDetached = false;
   _detachTimer = 0;
   Owner().SetParent(_initialParent.Get());
-  Owner().SetLocalPose(_initialPose);
+  Owner().SetLocalPose({_initialPos, _initialRot});
   for (const auto& [collider, wasEnabled] : _collidersWithState) {
     if (collider) collider->SetEnabled(wasEnabled);
   }

@@ -47,7 +47,7 @@ class DetachableObject : public Component {
   bool IsLoose() const { return _isLoose; }
   bool IsDetached() const { return _isDetached; }
   HingeJoint* Hinge() const { return _hinge.Get(); }
-  Vec3 InitialPos() const { return _initialPose.Position; }
+  Vec3 InitialPos() const { return _initialPos; }
 
   void SetDamageForce(float force);
   void SetAsLoose();
@@ -79,7 +79,8 @@ class DetachableObject : public Component {
   Ref<VehicleDamageController> _vehicleDamageController;
   Ref<VehicleController> _vehicle;
   Ref<Object> _initialParent;
-  Pose _initialPose;
+  Vec3 _initialPos;
+  Quat _initialRot;
 
   Ref<HingeJoint> _hinge;
   PartJoint _chosenJoint;

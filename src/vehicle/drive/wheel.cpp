@@ -30,7 +30,7 @@ void Wheel::OnCreated() {
   InitDamageObject();
   for (Object* child : WheelView->Children()) _initialChildRotations.emplace_back(child, child->LocalRotation());
   _initialParent = WheelView->Parent();
-  _currentGroundConfig = DefaultGroundConfig();
+  SetCurrentGroundConfig(DefaultGroundConfig());
   _vehicle->AfterResetVehicleAction.Add(*this, &Wheel::OnResetAction);
   ReadPose();
   _suspensionPos = _prevSuspensionPos = MeasureSuspension();
@@ -70,6 +70,7 @@ float Wheel::MeasureSuspension() const {
 
 void Wheel::ReadContact(const WheelHit& hit) {
   _hit = hit;
+  _hitPoint = hit.Point;
   _currentForwardSlip = (_currentForwardSlip + std::abs(hit.ForwardSlip)) / 2;
   _currentSidewaysSlip = (_currentSidewaysSlip + std::abs(hit.SidewaysSlip)) / 2;
   _forwardSlipNormalized = _currentForwardSlip / _wheelCollider->ForwardFriction.ExtremumSlip;
@@ -77,7 +78,7 @@ void Wheel::ReadContact(const WheelHit& hit) {
   _slipNormalized = std::max(_forwardSlipNormalized, _sidewaysSlipNormalized);
 
   const IGroundEntity* ground = hit.Other ? GroundDetection::GetGroundEntity(hit.Other->Owner()) : nullptr;
-  _currentGroundConfig = ground ? ground->GetGroundConfig(hit.Point) : DefaultGroundConfig();
+  SetCurrentGroundConfig(ground ? ground->GetGroundConfig(hit.Point) : DefaultGroundConfig());
   _prevSuspensionPos = std::exchange(_suspensionPos, MeasureSuspension());
 }
 
@@ -85,13 +86,19 @@ void Wheel::ReadAir() {
   ClearSlip();
   _forwardSlipNormalized = _sidewaysSlipNormalized = 0;
   _suspensionPos = _prevSuspensionPos = 0;
-  _currentGroundConfig = DefaultGroundConfig();
+  SetCurrentGroundConfig(DefaultGroundConfig());
+}
+
+/// The stiffness is taken when the ground changes, not read afresh each step.
+void Wheel::SetCurrentGroundConfig(GroundConfigPtr config) {
+  if (config == _currentGroundConfig) return;
+  _currentGroundConfig = std::move(config);
+  _groundStiffness = _currentGroundConfig->WheelStiffness;
 }
 
 void Wheel::ApplyStiffness() {
-  const float stiffness = _currentGroundConfig->WheelStiffness;
-  _wheelCollider->ForwardFriction.Stiffness = stiffness;
-  _wheelCollider->SidewaysFriction.Stiffness = stiffness * Lerp(SlidingSideGrip, 1, 2 - _forwardSlipNormalized);
+  _wheelCollider->ForwardFriction.Stiffness = _groundStiffness;
+  _wheelCollider->SidewaysFriction.Stiffness = _groundStiffness * Lerp(SlidingSideGrip, 1, 2 - _forwardSlipNormalized);
 }
 
 void Wheel::ApplyBrake() {
@@ -173,7 +180,7 @@ void Wheel::ClearSlip() { _currentForwardSlip = _currentSidewaysSlip = _slipNorm
 
 void Wheel::OnResetAction() {
   ClearSlip();
-  _currentGroundConfig = DefaultGroundConfig();
+  SetCurrentGroundConfig(DefaultGroundConfig());
 }
 
 void BikeWheel::MoveObject(Vec3 damageVelocity) {

@@ -45,7 +45,7 @@ class Wheel : public MoveableDO {
   bool IsGrounded() const { return !IsDead() && WheelCollider().IsGrounded(); }
   /// The last one, also in the air.
   const WheelHit& GetHit() const { return _hit; }
-  Vec3 HitPoint() const { return _hit.Point; }
+  Vec3 HitPoint() const { return _hitPoint; }
   /// The hub, in the world and in the wheel's own space.
   Vec3 Position() const { return _pose.Position; }
   Quat Rotation() const { return _pose.Rotation; }
@@ -67,6 +67,8 @@ class Wheel : public MoveableDO {
   float PrevSuspensionPos() const { return _prevSuspensionPos; }
   float SuspensionPosDiff() const { return _suspensionPos - _prevSuspensionPos; }
   const GroundConfig& CurrentGroundConfig() const { return *_currentGroundConfig; }
+  /// Friction stiffness of the current ground.
+  float GroundStiffness() const { return _groundStiffness; }
   static GroundConfigPtr DefaultGroundConfig() { return GroundDetection::GetDefaultGroundConfig(); }
 
   void SetDamage(float damage) override;
@@ -92,6 +94,7 @@ class Wheel : public MoveableDO {
   void ApplyAntiRoll();
   float SuspensionTilt() const;
   void ClearSlip();
+  void SetCurrentGroundConfig(GroundConfigPtr config);
   void OnResetAction();
   void SetAttached(bool attached);
 
@@ -104,6 +107,8 @@ class Wheel : public MoveableDO {
   GroundConfigPtr _currentGroundConfig = std::make_shared<GroundConfig>();
   Pose _pose;
   Vec3 _localPosition;
+  Vec3 _hitPoint;
+  float _groundStiffness = 1;
   float _currentForwardSlip = 0;
   float _currentSidewaysSlip = 0;
   float _forwardSlipNormalized = 0;
