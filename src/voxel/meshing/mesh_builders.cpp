@@ -51,7 +51,7 @@ void GreedyJob::ForSlicesByBatch(Visit&& visit) {
     std::optional<SliceMask> mask;
     for (int number = batchStarts[batch]; number < batchStarts[batch + 1]; ++number) {
       if (!firstFace.empty() && firstFace[number] == firstFace[number + 1]) continue;
-      visit(number, mask ? *mask : mask.emplace(blocks.Size()));
+      visit(number, mask ? *mask : mask.emplace(blocks.Solid().Size()));
     }
   });
 }
