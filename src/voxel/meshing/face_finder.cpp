@@ -83,26 +83,6 @@ std::optional<BoxSlice> FaceFinder::InBox(Slice slice) const {
   return BoxSlice{slice.axis, near, near >= 0, near + 1 < box[slice.axis], width, height, BitRow::WordsFor(width)};
 }
 
-const FaceFinder::Word* FaceFinder::Row(const BoxSlice& slice, int layer, int j) const {
-  const IVec3 box = Box();
-  switch (slice.axis) {
-    case 0:
-      return _xLayers.data() + (std::size_t(j) * box.x + layer) * slice.wordsPerRow;
-    case 1:
-      return _yLayers.data() + (std::size_t(layer) * box.x + j) * slice.wordsPerRow;
-    default:
-      return _grid.Solid().Row(j + box.y * layer).data();
-  }
-}
-
-std::uint32_t FaceFinder::ColorAt(const BoxSlice& slice, int layer, int i, int j) const {
-  IVec3 cell;
-  cell[slice.axis] = layer;
-  cell[(slice.axis + 1) % 3] = i;
-  cell[(slice.axis + 2) % 3] = j;
-  return _grid.ColorAt(cell);
-}
-
 int FaceFinder::CountFaces(Slice slice) const {
   const std::optional<BoxSlice> inBox = InBox(slice);
   if (!inBox) return 0;

@@ -30,13 +30,10 @@ int SliceMask::Sweep(const FaceFinder& faces, Slice slice, MaskRect* rects) {
   _slice = *inBox;
   MarkFaces(faces, _slice);
 
+  _originI = faces.Origin()[(slice.axis + 1) % 3];
+  _originJ = faces.Origin()[(slice.axis + 2) % 3];
+
   // Rectangles grow from their first cell in the order of the mask, row by row; a cut clears later bits too.
-  const int u = (slice.axis + 1) % 3, v = (slice.axis + 2) % 3;
-  const auto shifted = [&](MaskRect rect) {
-    rect.i = std::uint16_t(rect.i + faces.Origin()[u]);
-    rect.j = std::uint16_t(rect.j + faces.Origin()[v]);
-    return rect;
-  };
   int count = 0;
   for (int j = 0; j < _slice.height; ++j) {
     Word* before = PlaneRow(_before, j);
@@ -45,7 +42,7 @@ int SliceMask::Sweep(const FaceFinder& faces, Slice slice, MaskRect* rects) {
       while (const Word bits = before[word] | behind[word]) {
         const int i = word * WordBits + std::countr_zero(bits);
         const bool isBefore = BitRow::Test(before, i);
-        rects[count++] = shifted(CutRectangle(isBefore ? _before.data() : _behind.data(), isBefore ? -1 : 1, i, j));
+        CutRectangle(isBefore ? _before.data() : _behind.data(), isBefore ? -1 : 1, i, j, rects[count++]);
       }
     }
   }
@@ -74,7 +71,7 @@ void SliceMask::MarkFaces(const FaceFinder& faces, const BoxSlice& slice) {
 
 /// Grows a rectangle from a face, first in width and then in height, and takes it out of its plane. Cells of the
 /// plane's rows that are set have the colour of their face.
-MaskRect SliceMask::CutRectangle(Word* plane, int normal, int i, int j) {
+void SliceMask::CutRectangle(Word* plane, int normal, int i, int j, MaskRect& rect) {
   const std::ptrdiff_t rowWords = _slice.wordsPerRow;
   const std::uint32_t color = ColorRow(j)[i];
   const auto sameColor = [color](std::uint32_t other) { return other == color; };
@@ -87,7 +84,13 @@ MaskRect SliceMask::CutRectangle(Word* plane, int normal, int i, int j) {
     ++height;
   }
   for (int row = j; row < j + height; ++row) BitRow::Clear(plane + row * rowWords, i, width);
-  return {std::uint16_t(i), std::uint16_t(j), std::uint16_t(width), std::uint16_t(height), TempBlock{color, 0, normal}};
+  rect.i = std::uint16_t(_originI + i);
+  rect.j = std::uint16_t(_originJ + j);
+  rect.width = std::uint16_t(width);
+  rect.height = std::uint16_t(height);
+  rect.face.color = color;
+  rect.face.active = 0;
+  rect.face.normal = normal;
 }
 
 }  // namespace wd::Krumbel

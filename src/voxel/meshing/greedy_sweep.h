@@ -47,11 +47,13 @@ class SliceMask {
   using Word = SolidMask::Word;
 
   void MarkFaces(const FaceFinder& faces, const BoxSlice& slice);
-  MaskRect CutRectangle(Word* plane, int normal, int i, int j);
+  /// Written field by field: a face put together in a register first would be read back from memory half written.
+  void CutRectangle(Word* plane, int normal, int i, int j, MaskRect& rect);
   Word* PlaneRow(std::vector<Word>& plane, int j) { return plane.data() + std::ptrdiff_t(j) * _slice.wordsPerRow; }
   const std::uint32_t* ColorRow(int j) const { return _colors.data() + std::ptrdiff_t(j) * _slice.width; }
 
   BoxSlice _slice{};
+  int _originI = 0, _originJ = 0;  // of the box in the grid, along the slice's rows and across them
   std::vector<Word> _behind, _before;  // faces whose solid cell lies behind the slice (+1) or before it (-1)
   std::vector<std::uint32_t> _colors;  // of a cell only where a plane holds its face
 };
