@@ -52,12 +52,16 @@ class FaceFinder {
     const std::ptrdiff_t row = slice.axis == 0   ? std::ptrdiff_t(j) * Box().x + layer
                                : slice.axis == 1 ? std::ptrdiff_t(layer) * Box().x + j
                                                  : j + std::ptrdiff_t(Box().y) * layer;
-    return (slice.axis == 0 ? _xLayers.data() : slice.axis == 1 ? _yLayers.data() : _grid.Solid().Words().data()) +
+    return (slice.axis == 0   ? _xLayers.data()
+            : slice.axis == 1 ? _yLayers.data()
+                              : _grid.Solid().Words().data()) +
            row * slice.wordsPerRow;
   }
   /// Of the solid cell at i, j of a layer.
   std::uint32_t ColorAt(const BoxSlice& slice, int layer, int i, int j) const {
-    return _grid.ColorAt(slice.axis == 0 ? IVec3{layer, i, j} : slice.axis == 1 ? IVec3{j, layer, i} : IVec3{i, j, layer});
+    return _grid.ColorAt(slice.axis == 0   ? IVec3{layer, i, j}
+                         : slice.axis == 1 ? IVec3{j, layer, i}
+                                           : IVec3{i, j, layer});
   }
   IVec3 Origin() const { return _grid.Origin(); }
 

@@ -72,18 +72,24 @@ void SliceMask::MarkFaces(const FaceFinder& faces, const BoxSlice& slice) {
 /// Grows a rectangle from a face, first in width and then in height, and takes it out of its plane. Cells of the
 /// plane's rows that are set have the colour of their face.
 void SliceMask::CutRectangle(Word* plane, int normal, int i, int j, MaskRect& rect) {
-  const std::ptrdiff_t rowWords = _slice.wordsPerRow;
   const std::uint32_t color = ColorRow(j)[i];
-  const auto sameColor = [color](std::uint32_t other) { return other == color; };
+  const auto planeRow = [&](int row) { return plane + std::ptrdiff_t(row) * _slice.wordsPerRow; };
+  // Runs are short: plain loops beat the library's unrolled ones here.
+  const auto sameColors = [&](int row, int count) {
+    const std::uint32_t* colors = ColorRow(row) + i;
+    int same = 0;
+    while (same < count && colors[same] == color) ++same;
+    return same;
+  };
 
-  const int run = BitRow::RunLength(plane + j * rowWords, i, _slice.width - i);
-  const int width = int(std::find_if_not(ColorRow(j) + i + 1, ColorRow(j) + i + run, sameColor) - ColorRow(j) - i);
+  const int width = sameColors(j, BitRow::RunLength(planeRow(j), i, _slice.width - i));
   int height = 1;
-  while (j + height < _slice.height && BitRow::AllSet(plane + (j + height) * rowWords, i, width) &&
-         std::all_of(ColorRow(j + height) + i, ColorRow(j + height) + i + width, sameColor)) {
+  while (j + height < _slice.height && BitRow::AllSet(planeRow(j + height), i, width) &&
+         sameColors(j + height, width) == width) {
     ++height;
   }
-  for (int row = j; row < j + height; ++row) BitRow::Clear(plane + row * rowWords, i, width);
+  for (int row = j; row < j + height; ++row) BitRow::Clear(planeRow(row), i, width);
+
   rect.i = std::uint16_t(_originI + i);
   rect.j = std::uint16_t(_originJ + j);
   rect.width = std::uint16_t(width);

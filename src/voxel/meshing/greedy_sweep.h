@@ -53,7 +53,7 @@ class SliceMask {
   const std::uint32_t* ColorRow(int j) const { return _colors.data() + std::ptrdiff_t(j) * _slice.width; }
 
   BoxSlice _slice{};
-  int _originI = 0, _originJ = 0;  // of the box in the grid, along the slice's rows and across them
+  int _originI = 0, _originJ = 0;      // of the box in the grid, along the slice's rows and across them
   std::vector<Word> _behind, _before;  // faces whose solid cell lies behind the slice (+1) or before it (-1)
   std::vector<std::uint32_t> _colors;  // of a cell only where a plane holds its face
 };
