@@ -32,7 +32,6 @@ void CulledGrid::FindBox(const SolidMask& solid) {
   _solid = SolidMask(high - low + 1);
 }
 
-/// Past the box's last column the rows hold no solid cell, so the words keep to the box as they are.
 void CulledGrid::CropMask(const SolidMask& solid) {
   const IVec3 box = _solid.Size();
   for (int z = 0; z < box.z; ++z) {
@@ -42,6 +41,7 @@ void CulledGrid::CropMask(const SolidMask& solid) {
       for (int word = 0; word < std::ssize(to); ++word) {
         to[word] = BitRow::Extract(from, _size.x, _origin.x + word * WordBits);
       }
+      to.back() &= BitRow::Span(0, box.x - (std::ssize(to) - 1) * WordBits);  // a mask holds no bit past its rows
     }
   }
 }
