@@ -46,36 +46,36 @@ void CulledGrid::CropMask(const SolidMask& solid) {
   }
 }
 
+/// The surface holds the solid cells that have an empty neighbour, or the outside, on some side.
 void CulledGrid::FindSurface() {
   const IVec3 box = _solid.Size();
+  const int words = _solid.WordsPerRow();
+  const std::vector<Word> outside(words, 0);
+  const auto rowAt = [&](int y, int z) {
+    return IsInside({0, y, z}, box) ? _solid.Row(y + box.y * z).data() : outside.data();
+  };
   _surface.assign(_solid.Words().size(), 0);
   _surfaceBefore.resize(_solid.Words().size());
   std::uint32_t count = 0;
   for (int z = 0; z < box.z; ++z) {
     for (int y = 0; y < box.y; ++y) {
-      for (int word = 0; word < _solid.WordsPerRow(); ++word) {
-        const int at = _solid.WordOf(y + box.y * z, word * WordBits);
-        _surfaceBefore[at] = count;
-        if (_solid.Words()[at] == 0) continue;
-        _surface[at] = SurfaceOf(y, z, word);
-        count += std::uint32_t(CountBits(_surface[at]));
+      const Word *row = rowAt(y, z), *below = rowAt(y - 1, z), *above = rowAt(y + 1, z);
+      const Word *front = rowAt(y, z - 1), *back = rowAt(y, z + 1);
+      const int first = _solid.WordOf(y + box.y * z, 0);
+      for (int word = 0; word < words; ++word) {
+        _surfaceBefore[first + word] = count;
+        const Word solid = row[word];
+        if (solid == 0) continue;
+        // The cells whose neighbour is solid before them along x, and after them.
+        const Word solidBefore = solid << 1 | (word > 0 ? row[word - 1] >> (WordBits - 1) : 0);
+        const Word solidAfter = solid >> 1 | (word + 1 < words ? row[word + 1] << (WordBits - 1) : 0);
+        const Word enclosed = solidBefore & solidAfter & below[word] & above[word] & front[word] & back[word];
+        _surface[first + word] = solid & ~enclosed;
+        count += std::uint32_t(CountBits(solid & ~enclosed));
       }
     }
   }
   _colors.resize(count);
-}
-
-/// The solid cells of the word that have an empty neighbour, or the outside, on some side.
-Word CulledGrid::SurfaceOf(int y, int z, int word) const {
-  const auto at = [&](int dy, int dz, int dWord) -> Word {
-    const IVec3 cell{word + dWord, y + dy, z + dz};
-    const bool inside = cell.x >= 0 && cell.x < _solid.WordsPerRow() && IsInside({0, cell.y, cell.z}, _solid.Size());
-    return inside ? _solid.RowWord(cell.y + _solid.Size().y * cell.z, cell.x) : 0;
-  };
-  const Word solid = at(0, 0, 0);
-  const Word before = solid << 1 | at(0, 0, -1) >> (WordBits - 1), after = solid >> 1 | at(0, 0, 1) << (WordBits - 1);
-  const Word enclosed = before & after & at(-1, 0, 0) & at(1, 0, 0) & at(0, -1, 0) & at(0, 1, 0);
-  return solid & ~enclosed;
 }
 
 /// The surface cells lie scattered over the grid, which hardly fits a cache: the cells of the words a few rows

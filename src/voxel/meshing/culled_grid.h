@@ -29,7 +29,6 @@ class CulledGrid {
   void CropMask(const SolidMask& solid);
   void FindSurface();
   void CopyColors(const std::vector<Voxel>& blocks);
-  SolidMask::Word SurfaceOf(int y, int z, int word) const;
 
   IVec3 _size, _origin{0};
   SolidMask _solid;

@@ -39,8 +39,9 @@ std::vector<Word> TurnedLayers(const SolidMask& solid, int across) {
       const int first = lines * WordBits, count = std::min(WordBits, box[along] - first);
       for (int word = 0; word < solid.WordsPerRow(); ++word) {
         block.fill(0);
-        for (int i = 0; i < count; ++i) block[i] = solid.RowWord(rowOf(layer, first + i), word);
-        if (std::ranges::all_of(block, [](Word bits) { return bits == 0; })) continue;
+        Word any = 0;
+        for (int i = 0; i < count; ++i) any |= block[i] = solid.RowWord(rowOf(layer, first + i), word);
+        if (any == 0) continue;
         Transpose(block);
         const int firstX = word * WordBits;
         for (int x = firstX; x < std::min(box.x, firstX + WordBits); ++x) {
