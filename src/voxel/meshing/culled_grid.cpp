@@ -56,6 +56,7 @@ void CulledGrid::FindSurface() {
   };
   _surface.assign(_solid.Words().size(), 0);
   _surfaceBefore.resize(_solid.Words().size());
+  for (int axis = 0; axis < 3; ++axis) _surfaceInLayers[axis].assign(box[axis], 0);
   std::uint32_t count = 0;
   for (int z = 0; z < box.z; ++z) {
     for (int y = 0; y < box.y; ++y) {
@@ -70,8 +71,12 @@ void CulledGrid::FindSurface() {
         const Word solidBefore = solid << 1 | (word > 0 ? row[word - 1] >> (WordBits - 1) : 0);
         const Word solidAfter = solid >> 1 | (word + 1 < words ? row[word + 1] << (WordBits - 1) : 0);
         const Word enclosed = solidBefore & solidAfter & below[word] & above[word] & front[word] & back[word];
-        _surface[first + word] = solid & ~enclosed;
-        count += std::uint32_t(CountBits(solid & ~enclosed));
+        const Word surface = _surface[first + word] = solid & ~enclosed;
+        const int cells = CountBits(surface);
+        count += std::uint32_t(cells);
+        _surfaceInLayers[1][y] += cells;
+        _surfaceInLayers[2][z] += cells;
+        ForBits(surface, [&](int bit) { ++_surfaceInLayers[0][word * WordBits + bit]; });
       }
     }
   }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "voxel/model/voxel_data.h"
 
 namespace wd::Krumbel {
@@ -17,6 +19,11 @@ class CulledGrid {
   IVec3 Origin() const { return _origin; }
   /// The mask of the box; empty when the grid has no solid cell.
   const SolidMask& Solid() const { return _solid; }
+  /// How many surface cells a layer of the box across an axis holds; 0 outside the box.
+  int SurfaceInLayer(int axis, int layer) const {
+    const std::vector<int>& counts = _surfaceInLayers[axis];
+    return layer >= 0 && layer < std::ssize(counts) ? counts[layer] : 0;
+  }
   /// Of a solid cell on the surface.
   std::uint32_t ColorAt(IVec3 cell) const {
     const int word = _solid.WordOf(cell.y + _solid.Size().y * cell.z, cell.x);
@@ -35,6 +42,7 @@ class CulledGrid {
   std::vector<SolidMask::Word> _surface;      // like the mask's words
   std::vector<std::uint32_t> _surfaceBefore;  // surface cells before each word
   std::vector<std::uint32_t> _colors;         // of the surface cells, in the order of the cells
+  std::array<std::vector<int>, 3> _surfaceInLayers;
 };
 
 }  // namespace wd::Krumbel

@@ -84,18 +84,9 @@ std::optional<BoxSlice> FaceFinder::InBox(Slice slice) const {
   return BoxSlice{slice.axis, near, near >= 0, near + 1 < box[slice.axis], width, height, BitRow::WordsFor(width)};
 }
 
-int FaceFinder::CountFaces(Slice slice) const {
-  const std::optional<BoxSlice> inBox = InBox(slice);
-  if (!inBox) return 0;
-  int count = 0;
-  for (int j = 0; j < inBox->height; ++j) {
-    const Word* near = inBox->hasNear ? Row(*inBox, inBox->near, j) : nullptr;
-    const Word* far = inBox->hasFar ? Row(*inBox, inBox->near + 1, j) : nullptr;
-    for (int word = 0; word < inBox->wordsPerRow; ++word) {
-      count += CountBits((near ? near[word] : 0) ^ (far ? far[word] : 0));
-    }
-  }
-  return count;
+int FaceFinder::FaceRoom(Slice slice) const {
+  const int near = slice.position - Origin()[slice.axis];
+  return _grid.SurfaceInLayer(slice.axis, near) + _grid.SurfaceInLayer(slice.axis, near + 1);
 }
 
 }  // namespace wd::Krumbel

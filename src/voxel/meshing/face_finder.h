@@ -46,7 +46,8 @@ class FaceFinder {
 
   /// None when the slice lies outside the box, where it shows no face.
   std::optional<BoxSlice> InBox(Slice slice) const;
-  int CountFaces(Slice slice) const;
+  /// At least as many as the slice shows faces: each surface cell of its two layers can show one there.
+  int FaceRoom(Slice slice) const;
   /// Row j of layer `layer` across the slice's axis.
   const Word* Row(const BoxSlice& slice, int layer, int j) const {
     const std::ptrdiff_t row = slice.axis == 0   ? std::ptrdiff_t(j) * Box().x + layer

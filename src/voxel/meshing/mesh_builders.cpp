@@ -81,7 +81,7 @@ class QuadWriter {
 
 void GreedyJob::Execute() {
   const FaceFinder faces(blocks);
-  CountFaces(faces);
+  MakeRoom(faces);
   MergeFaces(faces);
   WriteMesh();
   if (cooking) cooked = std::make_shared<CookedMesh>(mesh, cooking->scale, cooking->findsSharpEdges);
@@ -99,12 +99,12 @@ void GreedyJob::ForSlicesByBatch(Visit&& visit) {
   });
 }
 
-void GreedyJob::CountFaces(const FaceFinder& faces) {
-  std::vector<int> counts(batchStarts.back() + 1, 0);
-  ForSlicesByBatch(
-      [&](int number, SliceMask&) { counts[number + 1] = faces.CountFaces(SliceOf(number, blocks.Size())); });
-  std::partial_sum(counts.begin(), counts.end(), counts.begin());
-  firstFace = std::move(counts);
+/// Room for the rectangles of each slice, as many as it can have faces, so that no slice needs to be swept twice.
+void GreedyJob::MakeRoom(const FaceFinder& faces) {
+  firstFace.assign(batchStarts.back() + 1, 0);
+  for (int number = 0; number < batchStarts.back(); ++number) {
+    firstFace[number + 1] = firstFace[number] + faces.FaceRoom(SliceOf(number, blocks.Size()));
+  }
 }
 
 void GreedyJob::MergeFaces(const FaceFinder& faces) {
