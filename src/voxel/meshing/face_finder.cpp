@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/jobs.h"
+
 #include "voxel/meshing/bit_rows.h"
 
 namespace wd::Krumbel {
@@ -28,13 +30,13 @@ void Transpose(Block& block) {
 
 /// Turns the mask's rows along x of each layer across `across` (y or z) into rows along the other axis (z or y),
 /// one for each x, in 64 × 64 blocks. Row x of layer l starts at word (l × X + x) × words per row.
-std::vector<Word> TurnedLayers(const SolidMask& solid, int across) {
+std::vector<Word> TurnedLayers(const SolidMask& solid, int across, bool inParallel) {
   const IVec3 box = solid.Size();
   const int along = across == 1 ? 2 : 1, wordsPerRow = BitRow::WordsFor(box[along]);
   const auto rowOf = [&](int layer, int line) { return across == 1 ? layer + box.y * line : line + box.y * layer; };
   std::vector<Word> turned(std::size_t(box[across]) * box.x * wordsPerRow, 0);
-  Block block;
-  for (int layer = 0; layer < box[across]; ++layer) {
+  const auto turnLayer = [&](int layer) {
+    Block block;
     for (int lines = 0; lines < wordsPerRow; ++lines) {
       const int first = lines * WordBits, count = std::min(WordBits, box[along] - first);
       for (int word = 0; word < solid.WordsPerRow(); ++word) {
@@ -49,6 +51,11 @@ std::vector<Word> TurnedLayers(const SolidMask& solid, int across) {
         }
       }
     }
+  };
+  if (inParallel) {
+    ParallelFor(box[across], turnLayer);
+  } else {
+    for (int layer = 0; layer < box[across]; ++layer) turnLayer(layer);
   }
   return turned;
 }
@@ -69,12 +76,10 @@ Slice SliceOf(int number, IVec3 size) {
   return {axis, number - 1};
 }
 
-FaceFinder::FaceFinder(const CulledGrid& grid) : _grid(grid) { TransposeLayers(); }
-
-void FaceFinder::TransposeLayers() {
-  _xLayers = TurnedLayers(_grid.Solid(), 2);
-  _yLayers = TurnedLayers(_grid.Solid(), 1);
-}
+FaceFinder::FaceFinder(const CulledGrid& grid, bool inParallel)
+    : _grid(grid),
+      _xLayers(TurnedLayers(grid.Solid(), 2, inParallel)),
+      _yLayers(TurnedLayers(grid.Solid(), 1, inParallel)) {}
 
 std::optional<BoxSlice> FaceFinder::InBox(Slice slice) const {
   const IVec3 box = Box();

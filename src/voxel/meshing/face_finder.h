@@ -41,8 +41,8 @@ class FaceFinder {
  public:
   using Word = SolidMask::Word;
 
-  /// Turns the mask so that the layers across x and y are rows of words too.
-  explicit FaceFinder(const CulledGrid& grid);
+  /// Turns the mask so that the layers across x and y are rows of words too, across the workers if asked.
+  FaceFinder(const CulledGrid& grid, bool inParallel);
 
   /// None when the slice lies outside the box, where it shows no face.
   std::optional<BoxSlice> InBox(Slice slice) const;
@@ -68,7 +68,6 @@ class FaceFinder {
 
  private:
   IVec3 Box() const { return _grid.Solid().Size(); }
-  void TransposeLayers();
 
   const CulledGrid& _grid;
   // The mask's own rows serve across z. Rows along y are kept z by z, and within each z x by x; rows along z, y by y

@@ -80,7 +80,7 @@ class QuadWriter {
 }  // namespace
 
 void GreedyJob::Execute() {
-  const FaceFinder faces(blocks);
+  const FaceFinder faces(blocks, batchStarts.size() > 2);
   MakeRoom(faces);
   MergeFaces(faces);
   WriteMesh();
