@@ -72,23 +72,36 @@ void SliceMask::MarkFaces(const FaceFinder& faces, const BoxSlice& slice) {
 /// Grows a rectangle from a face, first in width and then in height, and takes it out of its plane. Cells of the
 /// plane's rows that are set have the colour of their face.
 void SliceMask::CutRectangle(Word* plane, int normal, int i, int j, MaskRect& rect) {
-  const std::uint32_t color = ColorRow(j)[i];
-  const auto planeRow = [&](int row) { return plane + std::ptrdiff_t(row) * _slice.wordsPerRow; };
+  const std::ptrdiff_t rowWords = _slice.wordsPerRow, rowColors = _slice.width;
+  Word* const first = plane + j * rowWords;
+  const std::uint32_t* const colors = ColorRow(j) + i;
+  const std::uint32_t color = *colors;
   // Runs are short: plain loops beat the library's unrolled ones here.
-  const auto sameColors = [&](int row, int count) {
-    const std::uint32_t* colors = ColorRow(row) + i;
+  const auto sameColors = [color](const std::uint32_t* from, int count) {
     int same = 0;
-    while (same < count && colors[same] == color) ++same;
+    while (same < count && from[same] == color) ++same;
     return same;
   };
 
-  const int width = sameColors(j, BitRow::RunLength(planeRow(j), i, _slice.width - i));
+  const int width = sameColors(colors, BitRow::RunLength(first, i, _slice.width - i));
+  const int rows = _slice.height - j;
   int height = 1;
-  while (j + height < _slice.height && BitRow::AllSet(planeRow(j + height), i, width) &&
-         sameColors(j + height, width) == width) {
-    ++height;
+  if (const int shift = BitRow::ShiftOf(i); shift + width <= WordBits) {
+    // Most rectangles lie within one word of each row.
+    Word* const word = first + BitRow::WordOf(i);
+    const Word span = BitRow::Span(shift, width);
+    while (height < rows && (word[height * rowWords] & span) == span &&
+           sameColors(colors + height * rowColors, width) == width) {
+      ++height;
+    }
+    for (int row = 0; row < height; ++row) word[row * rowWords] &= ~span;
+  } else {
+    while (height < rows && BitRow::AllSet(first + height * rowWords, i, width) &&
+           sameColors(colors + height * rowColors, width) == width) {
+      ++height;
+    }
+    for (int row = 0; row < height; ++row) BitRow::Clear(first + row * rowWords, i, width);
   }
-  for (int row = j; row < j + height; ++row) BitRow::Clear(planeRow(row), i, width);
 
   rect.i = std::uint16_t(_originI + i);
   rect.j = std::uint16_t(_originJ + j);
