@@ -92,6 +92,7 @@ void CulledGrid::CopyColors(const std::vector<Voxel>& blocks) {
     const int row = at / _solid.WordsPerRow(), x = at % _solid.WordsPerRow() * WordBits;
     return blocks.data() + ToIndex(_origin + IVec3{x, row % box.y, row / box.y}, _size);
   };
+  _sharedColors.resize(_surface.size());
   std::uint32_t* color = _colors.data();
   for (int at = 0; at < std::ssize(_surface); ++at) {
     if (at + WordsAhead < std::ssize(_surface) && _surface[at + WordsAhead] != 0) {
@@ -102,7 +103,10 @@ void CulledGrid::CopyColors(const std::vector<Voxel>& blocks) {
     }
     if (_surface[at] == 0) continue;
     const Voxel* first = firstOf(at);
+    std::uint32_t* const copied = color;
     ForBits(_surface[at], [&](int bit) { *color++ = first[bit].color; });
+    const bool shared = std::all_of(copied + 1, color, [&](std::uint32_t other) { return other == *copied; });
+    _sharedColors[at] = shared ? *copied : MixedColors;
   }
 }
 

@@ -24,9 +24,10 @@ class CulledGrid {
     const std::vector<int>& counts = _surfaceInLayers[axis];
     return layer >= 0 && layer < std::ssize(counts) ? counts[layer] : 0;
   }
-  /// Of a solid cell on the surface.
+  /// Of a solid cell on the surface. Most words of a model hold cells of one colour, which they keep at hand.
   std::uint32_t ColorAt(IVec3 cell) const {
     const int word = _solid.WordOf(cell.y + _solid.Size().y * cell.z, cell.x);
+    if (const std::uint32_t shared = _sharedColors[word]; shared != MixedColors) return shared;
     const SolidMask::Word below = (SolidMask::Word{1} << (cell.x % SolidMask::WordBits)) - 1;
     return _colors[_surfaceBefore[word] + CountBits(_surface[word] & below)];
   }
@@ -39,9 +40,11 @@ class CulledGrid {
 
   IVec3 _size, _origin{0};
   SolidMask _solid;
-  std::vector<SolidMask::Word> _surface;      // like the mask's words
-  std::vector<std::uint32_t> _surfaceBefore;  // surface cells before each word
-  std::vector<std::uint32_t> _colors;         // of the surface cells, in the order of the cells
+  std::vector<SolidMask::Word> _surface;                           // like the mask's words
+  std::vector<std::uint32_t> _surfaceBefore;                       // surface cells before each word
+  std::vector<std::uint32_t> _colors;                              // of the surface cells, in the order of the cells
+  static constexpr std::uint32_t MixedColors = ~std::uint32_t{0};  // no colour has more than 24 bits
+  std::vector<std::uint32_t> _sharedColors;  // of the surface cells of each word, when they have one
   std::array<std::vector<int>, 3> _surfaceInLayers;
 };
 
