@@ -52,7 +52,8 @@ void CulledGrid::FindSurface() {
   const int words = _solid.WordsPerRow();
   const std::vector<Word> outside(words, 0);
   const auto rowAt = [&](int y, int z) {
-    return IsInside({0, y, z}, box) ? _solid.Row(y + box.y * z).data() : outside.data();
+    const bool inside = unsigned(y) < unsigned(box.y) && unsigned(z) < unsigned(box.z);
+    return inside ? _solid.Words().data() + std::ptrdiff_t(y + box.y * z) * words : outside.data();
   };
   _surface.assign(_solid.Words().size(), 0);
   _surfaceBefore.resize(_solid.Words().size());

@@ -22,7 +22,9 @@ int LargestPlane(IVec3 box) {
 }  // namespace
 
 SliceMask::SliceMask(IVec3 box)
-    : _behind(LargestPlane(box), 0), _before(LargestPlane(box), 0), _colors(LargestSlice(box)) {}
+    : _behind(std::make_unique_for_overwrite<Word[]>(LargestPlane(box))),
+      _before(std::make_unique_for_overwrite<Word[]>(LargestPlane(box))),
+      _colors(std::make_unique_for_overwrite<std::uint32_t[]>(LargestSlice(box))) {}
 
 int SliceMask::Sweep(const FaceFinder& faces, Slice slice, MaskRect* rects) {
   const std::optional<BoxSlice> inBox = faces.InBox(slice);
@@ -36,13 +38,13 @@ int SliceMask::Sweep(const FaceFinder& faces, Slice slice, MaskRect* rects) {
   // Rectangles grow from their first cell in the order of the mask, row by row; a cut clears later bits too.
   int count = 0;
   for (int j = 0; j < _slice.height; ++j) {
-    Word* before = PlaneRow(_before, j);
-    Word* behind = PlaneRow(_behind, j);
+    Word* before = PlaneRow(_before.get(), j);
+    Word* behind = PlaneRow(_behind.get(), j);
     for (int word = 0; word < _slice.wordsPerRow; ++word) {
       while (const Word bits = before[word] | behind[word]) {
         const int i = word * WordBits + std::countr_zero(bits);
         const bool isBefore = BitRow::Test(before, i);
-        CutRectangle(isBefore ? _before.data() : _behind.data(), isBefore ? -1 : 1, i, j, rects[count++]);
+        CutRectangle(isBefore ? _before.get() : _behind.get(), isBefore ? -1 : 1, i, j, rects[count++]);
       }
     }
   }
@@ -54,9 +56,9 @@ void SliceMask::MarkFaces(const FaceFinder& faces, const BoxSlice& slice) {
   for (int j = 0; j < slice.height; ++j) {
     const Word* near = slice.hasNear ? faces.Row(slice, slice.near, j) : nullptr;
     const Word* far = slice.hasFar ? faces.Row(slice, slice.near + 1, j) : nullptr;
-    Word* before = PlaneRow(_before, j);
-    Word* behind = PlaneRow(_behind, j);
-    std::uint32_t* colors = _colors.data() + std::ptrdiff_t(j) * slice.width;
+    Word* before = PlaneRow(_before.get(), j);
+    Word* behind = PlaneRow(_behind.get(), j);
+    std::uint32_t* colors = _colors.get() + std::ptrdiff_t(j) * slice.width;
     for (int word = 0; word < slice.wordsPerRow; ++word) {
       const Word nearBits = near ? near[word] : 0, farBits = far ? far[word] : 0;
       before[word] = nearBits & ~farBits;

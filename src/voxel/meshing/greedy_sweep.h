@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "voxel/meshing/face_finder.h"
 
 namespace wd::Krumbel {
@@ -49,13 +51,14 @@ class SliceMask {
   void MarkFaces(const FaceFinder& faces, const BoxSlice& slice);
   /// Written field by field: a face put together in a register first would be read back from memory half written.
   void CutRectangle(Word* plane, int normal, int i, int j, MaskRect& rect);
-  Word* PlaneRow(std::vector<Word>& plane, int j) { return plane.data() + std::ptrdiff_t(j) * _slice.wordsPerRow; }
-  const std::uint32_t* ColorRow(int j) const { return _colors.data() + std::ptrdiff_t(j) * _slice.width; }
+  Word* PlaneRow(Word* plane, int j) const { return plane + std::ptrdiff_t(j) * _slice.wordsPerRow; }
+  const std::uint32_t* ColorRow(int j) const { return _colors.get() + std::ptrdiff_t(j) * _slice.width; }
 
   BoxSlice _slice{};
-  int _originI = 0, _originJ = 0;      // of the box in the grid, along the slice's rows and across them
-  std::vector<Word> _behind, _before;  // faces whose solid cell lies behind the slice (+1) or before it (-1)
-  std::vector<std::uint32_t> _colors;  // of a cell only where a plane holds its face
+  int _originI = 0, _originJ = 0;  // of the box in the grid, along the slice's rows and across them
+  // Each slice writes the rows of its planes before it reads them, and a colour where a plane holds a face.
+  std::unique_ptr<Word[]> _behind, _before;  // faces whose solid cell lies behind the slice (+1) or before it (-1)
+  std::unique_ptr<std::uint32_t[]> _colors;
 };
 
 }  // namespace wd::Krumbel
