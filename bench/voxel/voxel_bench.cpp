@@ -70,6 +70,8 @@ void MeshingOnOneWorker(benchmark::State& state) {
     spare = builder.TakeMemory();
     retired = std::exchange(shown, std::move(mesh));
   }
+  state.counters["quads"] = double(shown->Vertices.size() / 4);
+  state.counters["solid"] = grid.ActiveCount();
 }
 BENCHMARK(MeshingOnOneWorker)
     ->ArgNames({"shape", "rebuild"})

@@ -103,6 +103,25 @@ TEST(Meshing, EveryBuilderMergesTheFacesAsTheSweepDoesCellByCell) {
   }
 }
 
+/// Meshing keeps to the box round the solid cells: its corner and its rows may lie anywhere in the words of the grid.
+TEST(Meshing, SolidCellsFarIntoAGridMeshAsTheSweepDoesCellByCell) {
+  const auto bar = [](IVec3 from, int length, std::uint32_t color) {
+    return [=](IVec3 cell) -> std::uint32_t {
+      const bool inBar = cell.y == from.y && cell.z == from.z && cell.x >= from.x && cell.x < from.x + length;
+      return inBar ? color : 0;
+    };
+  };
+  const VoxModel cases[]{
+      ModelOf({256, 8, 130}, bar({200, 3, 100}, 1, 1)), ModelOf({200, 3, 3}, bar({60, 1, 2}, 70, 2)),
+      ModelOf({140, 70, 6}, [](IVec3 cell) { return std::uint32_t(cell.x >= 61 && cell.y % 3 != 0) * (cell.z + 1); }),
+      ModelOf({5, 130, 66}, [](IVec3 cell) { return std::uint32_t(cell.y > 62 && cell.z > 1) * (cell.x / 2 + 1); })};
+  for (const VoxModel& model : cases) {
+    const VoxelData grid = GridOf(model);
+    EXPECT_TRUE(std::ranges::equal(QuadsOf<MeshBuilderParallel>(grid, true), ReferenceQuads(grid), IsSame))
+        << "a grid of " << grid.Size().x << "/" << grid.Size().y << "/" << grid.Size().z;
+  }
+}
+
 TEST(Meshing, AllBuildersCoverExactlyTheExposedFaces) {
   RandomStream random;
   for (int round = 0; round < 30; ++round) {

@@ -1,37 +1,51 @@
 #pragma once
 
+#include <array>
+
 #include "voxel/model/voxel_data.h"
 
 namespace wd::Krumbel {
 
-/// What a mesh job reads of a grid: its solid mask, and the colours of the solid cells that can show a face, those
-/// with an empty neighbour.
+/// What a mesh job reads of a grid: the solid mask of the box round its solid cells, and the colours of the solid
+/// cells that can show a face, those with an empty neighbour. Cells of the box count from its lowest corner.
 class CulledGrid {
  public:
   /// Made on the main thread, so that the job never sees the live grid.
   explicit CulledGrid(const VoxelData& chunk);
 
-  IVec3 Size() const { return _solid.Size(); }
+  /// Of the whole grid.
+  IVec3 Size() const { return _size; }
+  /// The box's lowest cell in the grid.
+  IVec3 Origin() const { return _origin; }
+  /// The mask of the box; empty when the grid has no solid cell.
   const SolidMask& Solid() const { return _solid; }
-  /// The box round the solid cells, its highest corner included; empty when it is no box.
-  IVec3 Low() const { return _low; }
-  IVec3 High() const { return _high; }
-  /// Of a solid cell on the surface.
-  std::uint32_t ColorAt(int row, int x) const {
-    const int word = _solid.WordOf(row, x);
-    const SolidMask::Word below = (SolidMask::Word{1} << (x % SolidMask::WordBits)) - 1;
-    return _colors[_surfaceBefore[word] + std::popcount(_surface[word] & below)];
+  /// How many surface cells a layer of the box across an axis holds; 0 outside the box.
+  int SurfaceInLayer(int axis, int layer) const {
+    const std::vector<int>& counts = _surfaceInLayers[axis];
+    return layer >= 0 && layer < std::ssize(counts) ? counts[layer] : 0;
+  }
+  /// Of a solid cell on the surface. Most words of a model hold cells of one colour, which they keep at hand.
+  std::uint32_t ColorAt(IVec3 cell) const {
+    const int word = _solid.WordOf(cell.y + _solid.Size().y * cell.z, cell.x);
+    if (const std::uint32_t shared = _sharedColors[word]; shared != MixedColors) return shared;
+    const SolidMask::Word below = (SolidMask::Word{1} << (cell.x % SolidMask::WordBits)) - 1;
+    return _colors[_surfaceBefore[word] + CountBits(_surface[word] & below)];
   }
 
  private:
-  SolidMask::Word SurfaceOf(int y, int z, int word) const;
-  void Include(int y, int z, int word, SolidMask::Word bits);
+  void FindBox(const SolidMask& solid);
+  void CropMask(const SolidMask& solid);
+  void FindSurface();
+  void CopyColors(const std::vector<Voxel>& blocks);
 
+  IVec3 _size, _origin{0};
   SolidMask _solid;
-  std::vector<SolidMask::Word> _surface;      // like the mask's words
-  std::vector<std::uint32_t> _surfaceBefore;  // surface cells before each word
-  std::vector<std::uint32_t> _colors;         // of the surface cells, in the order of the cells
-  IVec3 _low, _high{-1};
+  std::vector<SolidMask::Word> _surface;                           // like the mask's words
+  std::vector<std::uint32_t> _surfaceBefore;                       // surface cells before each word
+  std::vector<std::uint32_t> _colors;                              // of the surface cells, in the order of the cells
+  static constexpr std::uint32_t MixedColors = ~std::uint32_t{0};  // no colour has more than 24 bits
+  std::vector<std::uint32_t> _sharedColors;  // of the surface cells of each word, when they have one
+  std::array<std::vector<int>, 3> _surfaceInLayers;
 };
 
 }  // namespace wd::Krumbel

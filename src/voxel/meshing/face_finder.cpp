@@ -5,6 +5,10 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/jobs.h"
+
+#include "voxel/meshing/bit_rows.h"
+
 namespace wd::Krumbel {
 namespace {
 
@@ -24,6 +28,38 @@ void Transpose(Block& block) {
   }
 }
 
+/// Turns the mask's rows along x of each layer across `across` (y or z) into rows along the other axis (z or y),
+/// one for each x, in 64 × 64 blocks. Row x of layer l starts at word (l × X + x) × words per row.
+std::vector<Word> TurnedLayers(const SolidMask& solid, int across, bool inParallel) {
+  const IVec3 box = solid.Size();
+  const int along = across == 1 ? 2 : 1, wordsPerRow = BitRow::WordsFor(box[along]);
+  const auto rowOf = [&](int layer, int line) { return across == 1 ? layer + box.y * line : line + box.y * layer; };
+  std::vector<Word> turned(std::size_t(box[across]) * box.x * wordsPerRow, 0);
+  const auto turnLayer = [&](int layer) {
+    Block block;
+    for (int lines = 0; lines < wordsPerRow; ++lines) {
+      const int first = lines * WordBits, count = std::min(WordBits, box[along] - first);
+      for (int word = 0; word < solid.WordsPerRow(); ++word) {
+        block.fill(0);
+        Word any = 0;
+        for (int i = 0; i < count; ++i) any |= block[i] = solid.RowWord(rowOf(layer, first + i), word);
+        if (any == 0) continue;
+        Transpose(block);
+        const int firstX = word * WordBits;
+        for (int x = firstX; x < std::min(box.x, firstX + WordBits); ++x) {
+          turned[(std::size_t(layer) * box.x + x) * wordsPerRow + lines] = block[x - firstX];
+        }
+      }
+    }
+  };
+  if (inParallel) {
+    ParallelFor(box[across], turnLayer);
+  } else {
+    for (int layer = 0; layer < box[across]; ++layer) turnLayer(layer);
+  }
+  return turned;
+}
+
 }  // namespace
 
 std::string TempBlock::ToString() const {
@@ -40,98 +76,22 @@ Slice SliceOf(int number, IVec3 size) {
   return {axis, number - 1};
 }
 
-FaceFinder::FaceFinder(const CulledGrid& grid)
-    : _grid(grid), _wordsPerLayer((grid.Solid().Rows() + WordBits - 1) / WordBits) {
-  TransposeLayersAcrossX();
+FaceFinder::FaceFinder(const CulledGrid& grid, bool inParallel)
+    : _grid(grid),
+      _xLayers(TurnedLayers(grid.Solid(), 2, inParallel)),
+      _yLayers(TurnedLayers(grid.Solid(), 1, inParallel)) {}
+
+std::optional<BoxSlice> FaceFinder::InBox(Slice slice) const {
+  const IVec3 box = Box();
+  const int near = slice.position - Origin()[slice.axis];
+  if (near < -1 || near >= box[slice.axis]) return std::nullopt;
+  const int width = box[(slice.axis + 1) % 3], height = box[(slice.axis + 2) % 3];
+  return BoxSlice{slice.axis, near, near >= 0, near + 1 < box[slice.axis], width, height, BitRow::WordsFor(width)};
 }
 
-void FaceFinder::TransposeLayersAcrossX() {
-  const SolidMask& solid = _grid.Solid();
-  const int width = Size().x;
-  _xLayers.assign(std::size_t(width) * _wordsPerLayer, 0);
-  if (_grid.Low().x > _grid.High().x) return;
-  Block block;
-  for (int rows = FirstRowWord(); rows <= LastRowWord(); ++rows) {
-    for (int word = _grid.Low().x / WordBits; word <= _grid.High().x / WordBits; ++word) {
-      const int first = rows * WordBits, count = std::min(WordBits, solid.Rows() - first);
-      block.fill(0);
-      for (int i = 0; i < count; ++i) block[i] = solid.RowWord(first + i, word);
-      if (std::ranges::all_of(block, [](Word bits) { return bits == 0; })) continue;
-      Transpose(block);
-      const int firstX = word * WordBits;
-      for (int x = firstX; x < std::min(width, firstX + WordBits); ++x) {
-        _xLayers[std::size_t(x) * _wordsPerLayer + rows] = block[x - firstX];
-      }
-    }
-  }
-}
-
-int FaceFinder::FirstRowWord() const { return (_grid.Low().y + Size().y * _grid.Low().z) / WordBits; }
-int FaceFinder::LastRowWord() const { return (_grid.High().y + Size().y * _grid.High().z) / WordBits; }
-
-template <class Visit>
-void FaceFinder::ForFaceWords(Slice slice, Visit&& visit) const {
-  const SolidMask& solid = _grid.Solid();
-  const IVec3 size = Size();
-  const int near = slice.position, far = near + 1;
-  const bool hasNear = near >= _grid.Low()[slice.axis], hasFar = far <= _grid.High()[slice.axis];
-  if (!hasNear && !hasFar) return;
-  const auto faceWord = [&](Word nearBits, Word farBits) {
-    nearBits = hasNear ? nearBits : 0;
-    farBits = hasFar ? farBits : 0;
-    return std::pair{nearBits & ~farBits, farBits & ~nearBits};
-  };
-
-  if (slice.axis == 0) {
-    const Word* nearLayer = _xLayers.data() + std::ptrdiff_t(hasNear ? near : far) * _wordsPerLayer;
-    const Word* farLayer = _xLayers.data() + std::ptrdiff_t(hasFar ? far : near) * _wordsPerLayer;
-    for (int rows = FirstRowWord(); rows <= LastRowWord(); ++rows) {
-      const auto [nearOnly, farOnly] = faceWord(nearLayer[rows], farLayer[rows]);
-      if ((nearOnly | farOnly) == 0) continue;
-      const int first = rows * WordBits;
-      visit(FaceWord{nearOnly, farOnly, first, 1, first, 1, near, 0, 0, 1});
-    }
-    return;
-  }
-
-  // Across y the rows of a layer follow z, across z they follow y; a row's bits follow x either way.
-  const bool acrossY = slice.axis == 1;
-  const int firstLine = acrossY ? _grid.Low().z : _grid.Low().y, lastLine = acrossY ? _grid.High().z : _grid.High().y;
-  const int farStep = acrossY ? 1 : size.y;
-  for (int line = firstLine; line <= lastLine; ++line) {
-    const int nearRow = acrossY ? near + size.y * line : line + size.y * near;
-    for (int word = _grid.Low().x / WordBits; word <= _grid.High().x / WordBits; ++word) {
-      const auto [nearOnly, farOnly] =
-          faceWord(hasNear ? solid.RowWord(nearRow, word) : 0, hasFar ? solid.RowWord(nearRow + farStep, word) : 0);
-      if ((nearOnly | farOnly) == 0) continue;
-      const int x = word * WordBits;
-      const FaceWord faces = acrossY ? FaceWord{nearOnly, farOnly, line + size.z * x, size.z, nearRow, 0, x, 1, 1, 0}
-                                     : FaceWord{nearOnly, farOnly, x + size.x * line, 1, nearRow, 0, x, 1, size.y, 0};
-      visit(faces);
-    }
-  }
-}
-
-int FaceFinder::CountFaces(Slice slice) const {
-  int count = 0;
-  ForFaceWords(slice, [&](const FaceWord& word) { count += std::popcount(word.nearOnly | word.farOnly); });
-  return count;
-}
-
-void FaceFinder::MarkFaces(Slice slice, std::span<TempBlock> cells, std::span<Word> occupied) const {
-  ForFaceWords(slice, [&](const FaceWord& word) {
-    const auto markSide = [&](Word faces, int normal, int farRow, int farX) {
-      ForBits(faces, [&](int bit) {
-        const int cell = word.cell + bit * word.cellStep;
-        const std::uint32_t color =
-            _grid.ColorAt(word.row + bit * word.rowStep + farRow, word.x + bit * word.xStep + farX);
-        cells[cell] = {color, 0, normal};
-        occupied[cell / WordBits] |= Word{1} << (cell % WordBits);
-      });
-    };
-    markSide(word.nearOnly, -1, 0, 0);
-    markSide(word.farOnly, 1, word.farRow, word.farX);
-  });
+int FaceFinder::FaceRoom(Slice slice) const {
+  const int near = slice.position - Origin()[slice.axis];
+  return _grid.SurfaceInLayer(slice.axis, near) + _grid.SurfaceInLayer(slice.axis, near + 1);
 }
 
 }  // namespace wd::Krumbel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "voxel/meshing/culled_grid.h"
@@ -26,41 +27,53 @@ struct TempBlock {
   std::string ToString() const;
 };
 
-/// Finds the faces of a slice 64 cells at a time, from two layers of the solid mask. Its cost follows the rows
-/// that hold solid cells, not the grid's volume.
+/// A slice in the box of the solid cells. Its mask has `height` rows of `width` cells, i along axis + 1 and j along
+/// axis + 2, each row in words of its own.
+struct BoxSlice {
+  int axis, near;  // the layer before the slice, -1 before the first
+  bool hasNear, hasFar;
+  int width, height, wordsPerRow;
+};
+
+/// The layers of the box across each axis, as rows of words along the next axis, so that a slice's faces are the
+/// bits where two layers differ, 64 cells at a time. Its cost follows the box of the solid cells, not the grid.
 class FaceFinder {
  public:
-  /// Turns the mask so that the layers across x are rows of words too.
-  explicit FaceFinder(const CulledGrid& grid);
-
-  int CountFaces(Slice slice) const;
-  /// Puts the slice's faces in a mask of its cells, and sets their bits in `occupied`, one for each cell.
-  void MarkFaces(Slice slice, std::span<TempBlock> cells, std::span<SolidMask::Word> occupied) const;
-
- private:
   using Word = SolidMask::Word;
 
-  /// Where bit b of a word of faces lies: in the mask at `cell + b × cellStep`, in the grid at row `row + b ×
-  /// rowStep` and column `x + b × xStep`. The cell behind lies `farRow` rows and `farX` columns on.
-  struct FaceWord {
-    Word nearOnly, farOnly;
-    int cell, cellStep;
-    int row, rowStep;
-    int x, xStep;
-    int farRow, farX;
-  };
+  /// Turns the mask so that the layers across x and y are rows of words too, across the workers if asked.
+  FaceFinder(const CulledGrid& grid, bool inParallel);
 
-  IVec3 Size() const { return _grid.Size(); }
-  void TransposeLayersAcrossX();
-  /// The words of a layer across x that can hold solid cells.
-  int FirstRowWord() const;
-  int LastRowWord() const;
-  template <class Visit>
-  void ForFaceWords(Slice slice, Visit&& visit) const;
+  /// None when the slice lies outside the box, where it shows no face.
+  std::optional<BoxSlice> InBox(Slice slice) const;
+  /// At least as many as the slice shows faces: each surface cell of its two layers can show one there.
+  int FaceRoom(Slice slice) const;
+  /// Row j of layer `layer` across the slice's axis.
+  const Word* Row(const BoxSlice& slice, int layer, int j) const {
+    const std::ptrdiff_t row = slice.axis == 0   ? std::ptrdiff_t(j) * Box().x + layer
+                               : slice.axis == 1 ? std::ptrdiff_t(layer) * Box().x + j
+                                                 : j + std::ptrdiff_t(Box().y) * layer;
+    return (slice.axis == 0   ? _xLayers.data()
+            : slice.axis == 1 ? _yLayers.data()
+                              : _grid.Solid().Words().data()) +
+           row * slice.wordsPerRow;
+  }
+  /// Of the solid cell at i, j of a layer.
+  std::uint32_t ColorAt(const BoxSlice& slice, int layer, int i, int j) const {
+    return _grid.ColorAt(slice.axis == 0   ? IVec3{layer, i, j}
+                         : slice.axis == 1 ? IVec3{j, layer, i}
+                                           : IVec3{i, j, layer});
+  }
+  IVec3 Origin() const { return _grid.Origin(); }
+
+ private:
+  IVec3 Box() const { return _grid.Solid().Size(); }
 
   const CulledGrid& _grid;
-  int _wordsPerLayer;  // of a layer across x, which holds one bit for each row of the grid
+  // The mask's own rows serve across z. Rows along y are kept z by z, and within each z x by x; rows along z, y by y
+  // and within each y x by x.
   std::vector<Word> _xLayers;
+  std::vector<Word> _yLayers;
 };
 
 }  // namespace wd::Krumbel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "voxel/meshing/face_finder.h"
 
 namespace wd::Krumbel {
@@ -33,11 +35,12 @@ inline MeshQuad MaskRect::ToQuad(Slice slice) const {
   return {base, base + across, base + across + up, base + up, face};
 }
 
-/// The faces of one slice at a time, merged into rectangles. Merging leaves it empty, ready for the next.
+/// The faces of one slice at a time, as two planes of bits, one for each side, and the colours of the cells that
+/// hold a face. Merging clears the planes, ready for the next slice.
 class SliceMask {
  public:
-  /// Room for the largest slice of a grid of that size.
-  explicit SliceMask(IVec3 size);
+  /// Room for the largest slice of a box of that size.
+  explicit SliceMask(IVec3 box);
 
   /// Writes the slice's rectangles from `rects` on, no more than it has faces, and returns their count.
   int Sweep(const FaceFinder& faces, Slice slice, MaskRect* rects);
@@ -45,13 +48,17 @@ class SliceMask {
  private:
   using Word = SolidMask::Word;
 
-  MaskRect CutRectangle(int start);
-  void Clear(int start, int count);
+  void MarkFaces(const FaceFinder& faces, const BoxSlice& slice);
+  /// Written field by field: a face put together in a register first would be read back from memory half written.
+  void CutRectangle(Word* plane, int normal, int i, int j, MaskRect& rect);
+  Word* PlaneRow(Word* plane, int j) const { return plane + std::ptrdiff_t(j) * _slice.wordsPerRow; }
+  const std::uint32_t* ColorRow(int j) const { return _colors.get() + std::ptrdiff_t(j) * _slice.width; }
 
-  IVec3 _size;
-  int _width = 0, _height = 0;  // of the slice under way
-  std::vector<TempBlock> _cells;
-  std::vector<Word> _occupied;  // a bit for each cell that holds a face
+  BoxSlice _slice{};
+  int _originI = 0, _originJ = 0;  // of the box in the grid, along the slice's rows and across them
+  // Each slice writes the rows of its planes before it reads them, and a colour where a plane holds a face.
+  std::unique_ptr<Word[]> _behind, _before;  // faces whose solid cell lies behind the slice (+1) or before it (-1)
+  std::unique_ptr<std::uint32_t[]> _colors;
 };
 
 }  // namespace wd::Krumbel

@@ -18,27 +18,70 @@ std::vector<int> BatchesOf(int slices, IVec3 size) {
 
 std::vector<int> BatchByAxis(IVec3 size) { return {0, size.x + 1, size.x + size.y + 2, SliceCount(size)}; }
 
-/// Quad k takes vertices 4k to 4k + 3 and indices 6k to 6k + 5.
-void WriteQuad(const MaskRect& rect, Slice slice, std::size_t k, Mesh& mesh) {
-  const MeshQuad quad = rect.ToQuad(slice);
-  const int side = quad.mask.normal;
-  const auto first = std::uint32_t(4 * k);
-  std::uint32_t* index = mesh.SubMeshes[0].data() + 6 * k;
-  for (int corner : {0, 2 - side, 2 + side, 3, 1 + side, 1 - side}) *index++ = first + corner;
-  std::ranges::copy(std::array{quad.bottomLeft, quad.bottomRight, quad.topLeft, quad.topRight},
-                    mesh.Vertices.begin() + first);
-  std::ranges::copy(std::array<Vec2, 4>{{{0, 0}, {0, 1}, {1, 0}, {1, 1}}}, mesh.Uvs[0].begin() + first);
-  std::fill_n(mesh.Colors.begin() + first, 4, Rgb(quad.mask.color));
-  Vec3 outward{0};
-  outward[slice.axis] = float(-side);
-  std::fill_n(mesh.Normals.begin() + first, 4, outward);
-}
+/// Writes the quads of one slice straight into the arrays of a mesh that has room for them: quad k takes vertices
+/// 4k to 4k + 3 and indices 6k to 6k + 5. The corners come as MaskRect::ToQuad gives them, from the slice's axes
+/// worked out once.
+class QuadWriter {
+ public:
+  QuadWriter(Mesh& mesh, Slice slice)
+      : _indices(mesh.SubMeshes[0].data()),
+        _vertices(mesh.Vertices.data()),
+        _normals(mesh.Normals.data()),
+        _colors(mesh.Colors.data()),
+        _uvs(mesh.Uvs[0].data()) {
+    _base[slice.axis] += float(slice.position + 1);
+    _across[(slice.axis + 1) % 3] = 1;
+    _up[(slice.axis + 2) % 3] = 1;
+    _outward[slice.axis] = 1;
+  }
+
+  void Write(const MaskRect& rect, std::size_t k) {
+    const int side = rect.face.normal;
+    const auto first = std::uint32_t(4 * k);
+    std::uint32_t* index = _indices + 6 * k;
+    index[0] = first;
+    index[1] = first + std::uint32_t(2 - side);
+    index[2] = first + std::uint32_t(2 + side);
+    index[3] = first + 3;
+    index[4] = first + std::uint32_t(1 + side);
+    index[5] = first + std::uint32_t(1 - side);
+    const Vec3 corner = _base + float(rect.i) * _across + float(rect.j) * _up;
+    const Vec3 across = float(rect.width) * _across, up = float(rect.height) * _up;
+    Vec3* vertex = _vertices + first;
+    vertex[0] = corner;
+    vertex[1] = corner + up;
+    vertex[2] = corner + across;
+    vertex[3] = corner + across + up;
+    Vec2* uv = _uvs + first;
+    uv[0] = {0, 0};
+    uv[1] = {0, 1};
+    uv[2] = {1, 0};
+    uv[3] = {1, 1};
+    std::fill_n(_colors + first, 4, TintOf(rect.face.color));
+    std::fill_n(_normals + first, 4, float(-side) * _outward);
+  }
+
+ private:
+  /// Neighbouring quads mostly share their colour.
+  Color TintOf(std::uint32_t color) {
+    if (color != _lastColor) _lastColor = color, _lastTint = Rgb(color);
+    return _lastTint;
+  }
+
+  std::uint32_t* _indices;
+  Vec3 *_vertices, *_normals;
+  Color* _colors;
+  Vec2* _uvs;
+  Vec3 _base{-0.5f}, _across{0}, _up{0}, _outward{0};
+  std::uint32_t _lastColor = 0;
+  Color _lastTint = Rgb(0);
+};
 
 }  // namespace
 
 void GreedyJob::Execute() {
-  const FaceFinder faces(blocks);
-  CountFaces(faces);
+  const FaceFinder faces(blocks, batchStarts.size() > 2);
+  MakeRoom(faces);
   MergeFaces(faces);
   WriteMesh();
   if (cooking) cooked = std::make_shared<CookedMesh>(mesh, cooking->scale, cooking->findsSharpEdges);
@@ -51,17 +94,17 @@ void GreedyJob::ForSlicesByBatch(Visit&& visit) {
     std::optional<SliceMask> mask;
     for (int number = batchStarts[batch]; number < batchStarts[batch + 1]; ++number) {
       if (!firstFace.empty() && firstFace[number] == firstFace[number + 1]) continue;
-      visit(number, mask ? *mask : mask.emplace(blocks.Size()));
+      visit(number, mask ? *mask : mask.emplace(blocks.Solid().Size()));
     }
   });
 }
 
-void GreedyJob::CountFaces(const FaceFinder& faces) {
-  std::vector<int> counts(batchStarts.back() + 1, 0);
-  ForSlicesByBatch(
-      [&](int number, SliceMask&) { counts[number + 1] = faces.CountFaces(SliceOf(number, blocks.Size())); });
-  std::partial_sum(counts.begin(), counts.end(), counts.begin());
-  firstFace = std::move(counts);
+/// Room for the rectangles of each slice, as many as it can have faces, so that no slice needs to be swept twice.
+void GreedyJob::MakeRoom(const FaceFinder& faces) {
+  firstFace.assign(batchStarts.back() + 1, 0);
+  for (int number = 0; number < batchStarts.back(); ++number) {
+    firstFace[number + 1] = firstFace[number] + faces.FaceRoom(SliceOf(number, blocks.Size()));
+  }
 }
 
 void GreedyJob::MergeFaces(const FaceFinder& faces) {
@@ -86,10 +129,9 @@ void GreedyJob::WriteMesh() {
   mesh->Colors.resize(4 * count);
   mesh->Uvs[0].resize(4 * count);
   ForSlicesByBatch([&](int number, SliceMask&) {
-    const Slice slice = SliceOf(number, blocks.Size());
-    for (int k = 0; k < quadCounts[number]; ++k) {
-      WriteQuad(memory.rects[firstFace[number] + k], slice, firstQuad[number] + k, *mesh);
-    }
+    QuadWriter writer(*mesh, SliceOf(number, blocks.Size()));
+    for (int k = 0; k < quadCounts[number]; ++k)
+      writer.Write(memory.rects[firstFace[number] + k], firstQuad[number] + k);
   });
 }
 

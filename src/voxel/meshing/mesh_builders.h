@@ -41,7 +41,7 @@ struct GreedyJob {
  private:
   template <class Visit>
   void ForSlicesByBatch(Visit&& visit);
-  void CountFaces(const FaceFinder& faces);
+  void MakeRoom(const FaceFinder& faces);
   void MergeFaces(const FaceFinder& faces);
   void WriteMesh();
   void TakeArrays(Mesh& recycled);

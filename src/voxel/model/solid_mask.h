@@ -24,6 +24,8 @@ class SolidMask {
   int WordsPerRow() const { return _wordsPerRow; }
   std::span<const Word> Words() const { return _words; }
   Word RowWord(int row, int word) const { return _words[std::size_t(row) * _wordsPerRow + word]; }
+  std::span<const Word> Row(int row) const { return Words().subspan(std::size_t(row) * _wordsPerRow, _wordsPerRow); }
+  std::span<Word> Row(int row) { return std::span(_words).subspan(std::size_t(row) * _wordsPerRow, _wordsPerRow); }
   /// The word that holds cell x of the row.
   int WordOf(int row, int x) const { return row * _wordsPerRow + x / WordBits; }
 
@@ -40,6 +42,18 @@ class SolidMask {
   int _wordsPerRow;
   std::vector<Word> _words;
 };
+
+/// std::popcount, without a call into the compiler's library where the target lacks an instruction for it.
+inline int CountBits(SolidMask::Word bits) {
+#if defined(__POPCNT__) || defined(__aarch64__)
+  return std::popcount(bits);
+#else
+  bits -= bits >> 1 & 0x5555555555555555;
+  bits = (bits & 0x3333333333333333) + (bits >> 2 & 0x3333333333333333);
+  bits = (bits + (bits >> 4)) & 0x0f0f0f0f0f0f0f0f;
+  return int(bits * 0x0101010101010101 >> 56);
+#endif
+}
 
 /// Calls visit(bit) for every set bit, the lowest first.
 template <class Visit>
