@@ -45,7 +45,7 @@ class AI : public DrivingTest {
 TEST_F(AI, PathsAreMeasuredAlongTheirChords) {
   const std::vector<Vec3> row{{0, 0, 0}, {0, 0, 10}, {0, 0, 20}};
   const AIPath &open = AddPath(row, false), &loop = AddPath(row, true);
-  EXPECT_EQ(AIPath::FirstPath(), &open);
+  EXPECT_EQ(AIPath::FirstPath.Get(), &open);
   EXPECT_EQ(open.Length(), 20);
   EXPECT_EQ(open.GetRoutePoint(-3).Position, row[0]);
   EXPECT_EQ(open.GetRoutePoint(10).Position, row[1]);
