@@ -2,6 +2,7 @@
 
 #include "engine/io/stored_settings.h"
 #include "engine/scene/application.h"
+#include "framework/sound/ui_sounds.h"
 #include "framework/sound_scene.h"
 
 namespace wd {
@@ -75,6 +76,26 @@ TEST_F(SoundManagerTest, ASwitchIsOnOnlyWhileItsOwnStoredIntIsOne) {
     each.Off();
     EXPECT_TRUE(StoredSettings::Has(each.Key));
     EXPECT_EQ(StoredSettings::GetInt(each.Key), 0);
+  }
+}
+
+TEST_F(SoundManagerTest, EachUiCuePlaysItsOwnSound) {
+  for (const char* name : {"sfx_button_high", "sfx_purchase", "sfx_open", "sfx_close"}) {
+    Sounds.sounds.push_back(Clip(name));
+  }
+  auto& button = Object::Create("Button").Add<Quov_ButtonSound>();
+  const std::pair<std::function<void()>, const char*> cues[]{
+      {[&] { button.OnSoundClickLow(); }, "sfx_button_low"},
+      {[&] { button.OnSoundClickHigh(); }, "sfx_button_high"},
+      {[&] { button.OnSoundClickPurchase(); }, "sfx_purchase"},
+      {Quov_SoundUtils::Open, "sfx_open"},
+      {Quov_SoundUtils::Close, "sfx_close"},
+      {SoundUtils::PopupShow, "sfx_popup_show"},
+  };
+  for (const auto& [cue, name] : cues) {
+    cue();
+    EXPECT_THAT(Playing(), ElementsAre(name));
+    RunSeconds(1.2f);
   }
 }
 

@@ -50,6 +50,11 @@ TEST_F(UtilsTest, SpawnsGoBackToTheirPoolOnce) {
   EXPECT_EQ(&PoolUtils::Spawn("Spark", {}), &first);
   EXPECT_NE(&PoolUtils::Spawn("Spark", {}), &first);
 
+  Object& switchedOff = PoolUtils::Spawn("Spark", {});
+  switchedOff.SetActive(false);
+  PoolUtils::Despawn(switchedOff);
+  EXPECT_NE(&PoolUtils::Spawn("Spark", {}), &switchedOff) << "an inactive item is left alone";
+
   PoolUtils::ClearTemp();
   PoolUtils::Despawn(second, 1);
   const Ref lasting = PoolUtils::SpawnInstantiate(Spark, {}, {}), brief = PoolUtils::SpawnInstantiate(Spark, {}, {}, 1);
@@ -80,6 +85,18 @@ TEST_F(UtilsTest, ARecordIsReadFromATextResource) {
   EXPECT_EQ(JsonUtils::ExportDataString(JsonUtils::ParserDataFromTxtFile<GeoIP>("geo")),
             R"({"country":"","countryCode":"\"Q\""})");
   EXPECT_THROW(JsonUtils::ParserDataFromTxtFile<GeoIP>("nowhere"), DataError);
+}
+
+/// A record whose list does not start empty.
+struct Owned {
+  std::vector<int> Owners{0};
+  static void Fields(auto& self, auto field) { field("Owners", self.Owners); }
+};
+
+TEST_F(UtilsTest, AListReadFromJsonTakesThePlaceOfItsDefault) {
+  EXPECT_THAT(JsonUtils::ParserDataFromJsonString<Owned>(R"({"Owners":[3,4]})").Owners, ElementsAre(3, 4));
+  EXPECT_THAT(JsonUtils::ParserDataFromJsonString<Owned>(R"({"Owners":null})").Owners, IsEmpty());
+  EXPECT_THAT(JsonUtils::ParserDataFromJsonString<Owned>("{}").Owners, ElementsAre(0));
 }
 
 TEST_F(UtilsTest, GoldAndTimesReadAsPlayersExpect) {
@@ -184,13 +201,20 @@ TEST_F(UtilsTest, ACountdownRunsOnTheWallClock) {
   EXPECT_THAT(pollAfter(5s), Pair(55, false));
 }
 
-TEST_F(UtilsTest, ADelayedCallGetsItsIndex) {
+TEST_F(UtilsTest, ADelayedCallGetsItsIndexAfterThatMuchGameTime) {
   int heard = 0;
-  Object::Create("Host").Add<MonoBase>().StartRoutine(RoutineUtils::Run(1, 7, [&](int index) { heard = index; }));
-  RunSeconds(0.9f);
+  auto& host = Object::Create("Host").Add<MonoBase>();
+  host.StartRoutine(RoutineUtils::Run(1, 7, [&](int index) { heard = index; }));
+  host.StartRoutine(RoutineUtils::Run(1, [&] { heard *= 10; }));
+  RunSeconds(0.5f);
+  Time::SetScale(0);
+  RunSeconds(1);
+  EXPECT_EQ(heard, 0) << "while time stands still";
+  Time::SetScale(1);
+  RunSeconds(0.4f);
   EXPECT_EQ(heard, 0);
   RunSeconds(0.2f);
-  EXPECT_EQ(heard, 7);
+  EXPECT_EQ(heard, 70) << "in the order in which they were started";
 }
 
 }  // namespace

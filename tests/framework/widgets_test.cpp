@@ -44,6 +44,19 @@ TEST_F(WidgetTest, AClickedButtonSoundsAndStaysDownAfterTheLastClick) {
   EXPECT_THAT(Playing(), ElementsAre("sfx_button_low"));
 }
 
+TEST_F(WidgetTest, AClickedButtonComesBackToItsRestScaleUnlessThatIsNarrowerThanOne) {
+  const std::pair<Vec3, Vec3> cases[]{{{1, 2, 1}, {1, 2, 1}}, {Vec3{1.5f}, Vec3{1.5f}}, {{0.99f, 2, 2}, Vec3{1}}};
+  for (int i = 0; const auto& [rest, back] : cases) {
+    const std::string name = fmt::format("Key{}", i++);
+    Object& key = Ui::AddBlocker(Canvas, name, Place::Fill(), {}).Owner();
+    key.SetLocalScale(rest);
+    key.Add<Quov_ButtonNoEvents>();
+    Tap(name);
+    RunFrames(10);
+    EXPECT_EQ(key.LocalScale(), back) << name;
+  }
+}
+
 TEST_F(WidgetTest, ALongEnoughDragIsASwipe) {
   using enum UI_Swipe::Direction;
   auto& swipe = Pad.Add<UI_Swipe>();
