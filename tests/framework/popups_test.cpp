@@ -134,11 +134,13 @@ TEST_F(PopupTest, TheConfirmDialogAnswersOnce) {
   EXPECT_THAT(VisibleTexts(), ElementsAre("Title", "Text", "OK"));
   dialog.Show("Again", "Sure?");
   EXPECT_THAT(VisibleTexts(), ElementsAre("Again", "Sure?", "Yes", "No"));
-  dialog.OnClickYes();
   dialog.OnClickNo();
+  dialog.OnClickYes();
+  dialog.Show("", "", yes, no);
+  dialog.Show("", "").OnClickYes();
   dialog.Show("", "", yes, no).OnClickExit();
   dialog.Show("", "", yes, no).OnClickNo();
-  EXPECT_EQ(answers, "yn");
+  EXPECT_EQ(answers, "nyn");
   EXPECT_FALSE(Popup.IsShow());
 }
 

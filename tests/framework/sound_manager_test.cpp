@@ -79,6 +79,17 @@ TEST_F(SoundManagerTest, ASwitchIsOnOnlyWhileItsOwnStoredIntIsOne) {
   }
 }
 
+TEST_F(SoundManagerTest, TheManagerFoundIsKeptWhileItLives) {
+  using Varnok::SoundManager;
+  Object::Create("Later").Add<SoundManager>();
+  EXPECT_EQ(SoundManager::Instance().Get(), &Sounds);
+  Sounds.Owner().SetActive(false);
+  EXPECT_EQ(SoundManager::Instance().Get(), &Sounds);
+  Sounds.Owner().Destroy();
+  RunFrames(1);
+  EXPECT_EQ(SoundManager::Instance()->Owner().Name, "Later");
+}
+
 TEST_F(SoundManagerTest, EachUiCuePlaysItsOwnSound) {
   for (const char* name : {"sfx_button_high", "sfx_purchase", "sfx_open", "sfx_close"}) {
     Sounds.sounds.push_back(Clip(name));
@@ -112,7 +123,9 @@ TEST_F(SoundManagerTest, SoundsOverlapOnPooledPlayersThatReturnAfterTheClip) {
   RunSeconds(0.1f);
   EXPECT_FALSE(players[0]->IsActive());
   EXPECT_TRUE(players[1]->IsPlaying());
-  RunSeconds(1);
+  RunSeconds(0.9f);
+  EXPECT_TRUE(players[1]->IsActive()) << "the delay counts too";
+  RunSeconds(0.1f);
   Sounds.PlaySound("sfx_a");
   EXPECT_THAT(Scene::FindAll<AudioSource>(), ElementsAre(players[0]));
 }

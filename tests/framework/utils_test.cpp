@@ -46,6 +46,8 @@ TEST_F(UtilsTest, SpawnsGoBackToTheirPoolOnce) {
 
   PoolUtils::AddTemp(first);
   PoolUtils::ClearTemp();
+  EXPECT_FALSE(first.IsActive());
+  EXPECT_THAT(PoolUtils::PoolSpawnTempList(), IsEmpty());
   PoolUtils::Despawn(first);
   EXPECT_EQ(&PoolUtils::Spawn("Spark", {}), &first);
   EXPECT_NE(&PoolUtils::Spawn("Spark", {}), &first);

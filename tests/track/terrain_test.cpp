@@ -38,7 +38,8 @@ TEST_F(TerrainShapingTest, EachCurveSaysWhetherTheGroundMayRiseOrSink) {
                            {false, true, 15, 10},
                            {false, true, 5, 4},
                            {true, true, 15, 14},
-                           {true, false, 25, 20}}) {
+                           {true, false, 25, 20},
+                           {false, true, -5, 0}}) {
     CurveOf(Road, 0).RaiseTerrain = test.Raise;
     CurveOf(Road, 0).LowerTerrain = test.Lower;
     ShapeToRoadAt(test.Road);
@@ -151,6 +152,9 @@ TEST_F(TerrainShapingTest, TheLastTenChangesCanBeUndoneAndRedone) {
   };
   EXPECT_EQ(roll(-1), 5);
   EXPECT_EQ(roll(1), 4.5f);
+  roll(-1);
+  ShapeToRoadAt(5.5f);
+  EXPECT_THAT(Modifier.RedoStack, testing::IsEmpty()) << "a new change leaves nothing to redo";
   for (int i = 0; i < 10; ++i) roll(-1);
   EXPECT_THAT(Logged.Infos, testing::IsEmpty());
   EXPECT_EQ(roll(-1), 9.5f);

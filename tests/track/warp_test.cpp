@@ -108,6 +108,21 @@ TEST_F(WarpTest, MeshesAreWidenedBankedAndUncappedButCollidersOnlyMove) {
   EXPECT_EQ(solid.TriangleCount(), 12u);
 }
 
+TEST(UVGenerators, TakeEachCoordinateFromItsSource) {
+  using enum RacetrackTexCoordSource;
+  const Vec3 onTrack{1, 2, 3}, warped{4, 5, 6};
+  const std::pair<RacetrackTexCoordSource, float> cases[]{{TrackX, 1}, {TrackZ, 3}, {WorldX, 4},
+                                                          {WorldZ, 6}, {TrackY, 2}, {WorldY, 5}};
+  RacetrackUVGenerator generator;
+  for (const auto& [source, value] : cases) {
+    generator.USource = source;
+    generator.VSource = source;
+    EXPECT_EQ(generator.Generate(onTrack, warped), Vec2(value)) << int(source);
+  }
+  generator.USource = RacetrackTexCoordSource(9);
+  EXPECT_EQ(generator.Generate(onTrack, warped).x, 0) << "an unknown source gives nothing";
+}
+
 TEST_F(WarpTest, AVertexBeforeTheStartStaysAtItAndOnlyRenderMeshesGetNewNormalsAndUvs) {
   Racetrack& track = MakeTrack({{8}});
   track.StartCurveWidening = CurveOf(track, 0).Widening = {0, 1};
@@ -143,6 +158,33 @@ TEST_F(WarpTest, AVertexBeforeTheStartStaysAtItAndOnlyRenderMeshesGetNewNormalsA
   }
 }
 
+TEST_F(WarpTest, OnlyFacesWithinTheThresholdOfAnEndThatMeetsTheNextCopyGo) {
+  Racetrack& track = MakeTrack({{8}});
+  Mesh base;
+  base.Vertices = {{0, 0, 0.0005f}, {1, 0, 0.0005f}, {0, 1, 0.0005f}, {0, 0, 3.9995f},
+                   {1, 0, 3.9995f}, {0, 1, 3.9995f}, {0, 0, 3.998f}};
+  base.SubMeshes = {{0, 1, 2, 3, 4, 5, 3, 4, 6, 0, 1, 3}};
+  const RacetrackMeshInfoCache::VertexInfo info{base.Vertices, {}, {}};
+  RacetrackMeshInfoCache::TemplateInfo extent;
+  extent.MinZ = 0;
+  extent.MaxZ = 4;
+  const struct {
+    bool Start, End;
+    std::vector<std::uint32_t> Kept;
+  } cases[]{{true, true, {3, 4, 6, 0, 1, 3}},
+            {true, false, {3, 4, 5, 3, 4, 6, 0, 1, 3}},
+            {false, true, {0, 1, 2, 3, 4, 6, 0, 1, 3}}};
+  for (const auto& [start, end, kept] : cases) {
+    const MeshPtr mesh = Clone(base);
+    Trackloom::WarpMeshToCurves(*mesh, extent, info,
+                                {.Path = {&track.Path(), 0, 4},
+                                 .RemoveStartInternalFaces = start,
+                                 .RemoveEndInternalFaces = end,
+                                 .InternalFaceZThreshold = 0.001f});
+    EXPECT_THAT(mesh->SubMeshes.at(0), testing::ElementsAreArray(kept)) << start << end;
+  }
+}
+
 TEST_F(WarpTest, GeneratedUvsRunAlongTheTrackOnTheChosenFacesOnly) {
   auto& generator = SlabOf(Road).Add<RacetrackUVGenerator>();
   EXPECT_TRUE(generator.Selects(Euler(29, 0, 0) * Axis::Up));
@@ -168,7 +210,9 @@ TEST_F(WarpTest, ItemsKeepTheirRhythmAcrossCopiesAndTemplatesButRestartAfterAJum
   Racetrack& track = MakeTrack({{24, {}, &Road}, {28, {}, &other}, {5}, {32}});
   CurveOf(track, 2).IsJump = true;
   EXPECT_THAT(Posts(track), ElementsAre(10.1f, 30.1f, 50.1f, 67.1f, 87.1f));
-  EXPECT_NE(track.Owner().FindChild("Post Spacing group 2"), nullptr);
+  const Object* post = track.Owner().FindChild("Post Spacing group 2");
+  ASSERT_NE(post, nullptr);
+  EXPECT_EQ(post->Require<RacetrackSpacedCopy>().SpacingGroupIndex, 2);
 }
 
 TEST_F(WarpTest, ItemsStopAtTheEndOfALoopAndSkipSteepRoad) {

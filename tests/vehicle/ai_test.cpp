@@ -47,6 +47,7 @@ TEST_F(AI, PathsAreMeasuredAlongTheirChords) {
   const AIPath &open = AddPath(row, false), &loop = AddPath(row, true);
   EXPECT_EQ(AIPath::FirstPath.Get(), &open);
   EXPECT_EQ(open.Length(), 20);
+  EXPECT_EQ(open.GetLastPoint()->Position(), row[2]);
   EXPECT_EQ(open.GetRoutePoint(-3).Position, row[0]);
   EXPECT_EQ(open.GetRoutePoint(10).Position, row[1]);
   EXPECT_THAT(open.GetRoutePoint(10).Direction, IsNear(Axis::Forward, 1e-4f));
