@@ -293,6 +293,17 @@ TEST(SpacingGroups, CopiesWhoseRhythmsStandAlikeFromTheirStartsHashAlike) {
   }
 }
 
+TEST_F(WarpTest, AnItemMovesOutWithTheWideningWhereItStands) {
+  RacetrackSpaced& post = AddPost(Road, 1.1f, 8.9f);
+  post.ApplyWidening = true;
+  post.Owner().SetLocalPosition({2, 0, 0});
+  Racetrack& track = MakeTrack({{4, {}, &Road}});
+  CurveOf(track, 0).Widening = {0, 4};  // from none at the start: 1.1 where the item stands
+  Trackloom::Rebuild(track);
+  const Object& placed = track.Owner().GetInChildren<RacetrackSpacedCopy>()->Owner();
+  EXPECT_THAT(placed.Position(), IsNear(Vec3(3.1f, 0, 1.1f), 1e-4f));
+}
+
 TEST_F(WarpTest, FaultyGroupsAreReportedAndTheRestIsBuilt) {
   AddPost(Road, 0, 0.1f);
   AddPost(Road, 0, 5, 16);
