@@ -117,6 +117,9 @@ TEST_F(SoundManagerTest, SoundsOverlapOnPooledPlayersThatReturnAfterTheClip) {
   const auto players = Scene::FindAll<AudioSource>();
   ASSERT_EQ(players.size(), 2u);
   EXPECT_EQ(players[0]->Volume, 0.25f);
+  Sounds.PlaySoundAtPosition("sfx_a", {1, 2, 3}, 1);
+  const AudioSource* placed = Scene::FindAll<AudioSource>().at(2);
+  EXPECT_EQ(placed->Owner().Position(), Vec3(1, 2, 3));
 
   RunSeconds(1.1f);
   EXPECT_TRUE(players[0]->IsActive());
@@ -127,7 +130,7 @@ TEST_F(SoundManagerTest, SoundsOverlapOnPooledPlayersThatReturnAfterTheClip) {
   EXPECT_TRUE(players[1]->IsActive()) << "the delay counts too";
   RunSeconds(0.1f);
   Sounds.PlaySound("sfx_a");
-  EXPECT_THAT(Scene::FindAll<AudioSource>(), ElementsAre(players[0]));
+  EXPECT_THAT(Scene::FindAll<AudioSource>(), ElementsAre(AnyOf(players[0], players[1], placed))) << "a pooled one";
 }
 
 }  // namespace

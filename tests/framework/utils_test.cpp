@@ -40,9 +40,11 @@ TEST_F(UtilsTest, SpawnsGoBackToTheirPoolOnce) {
   auto& pool = Object::Create("Effects").Add<Pool>();
   pool.Name = "Pools";
   pool.Items = {Spark};
-  Object& first = PoolUtils::Spawn("Spark", {1, 2, 3});
+  const Quat turned = Euler(0, 90, 0);
+  Object& first = PoolUtils::Spawn("Spark", {1, 2, 3}, turned);
   Object& second = PoolUtils::Spawn<MonoBase>(Spark, {}).Owner();
   EXPECT_EQ(first.Position(), Vec3(1, 2, 3));
+  EXPECT_EQ(first.Rotation(), turned);
 
   PoolUtils::AddTemp(first);
   PoolUtils::ClearTemp();
@@ -59,7 +61,10 @@ TEST_F(UtilsTest, SpawnsGoBackToTheirPoolOnce) {
 
   PoolUtils::ClearTemp();
   PoolUtils::Despawn(second, 1);
-  const Ref lasting = PoolUtils::SpawnInstantiate(Spark, {}, {}), brief = PoolUtils::SpawnInstantiate(Spark, {}, {}, 1);
+  const Ref lasting = PoolUtils::SpawnInstantiate(Spark, {4, 5, 6}, turned),
+            brief = PoolUtils::SpawnInstantiate(Spark, {}, {}, 1);
+  EXPECT_EQ(lasting->Position(), Vec3(4, 5, 6));
+  EXPECT_EQ(lasting->Rotation(), turned);
   RunSeconds(0.9f);
   EXPECT_TRUE(second.IsActive() && brief);
   RunSeconds(0.2f);

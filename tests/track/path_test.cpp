@@ -13,6 +13,7 @@ TEST(Hashers, GiveTheirKnownValues) {
   EXPECT_EQ(simple.Int(5).Hash(), 396);
   EXPECT_EQ(simple.Float(-1).Hash(), 1065737661);
   EXPECT_EQ(simple.Bool(true).Hash(), -1257837572);
+  EXPECT_EQ(SimpleHasher().Float(0).Hash(), 17 * 23);
   EXPECT_EQ(SimpleHasher().Float(-0.0f).Hash(), SimpleHasher().Float(0).Hash());
 
   MD5Hasher md5;

@@ -304,6 +304,20 @@ TEST_F(WarpTest, AnItemMovesOutWithTheWideningWhereItStands) {
   EXPECT_THAT(placed.Position(), IsNear(Vec3(3.1f, 0, 1.1f), 1e-4f));
 }
 
+TEST_F(WarpTest, AnItemStretchesWithTheBandsOfTheNearestObjectAboveIt) {
+  RacetrackSpaced& post = AddPost(Road, 1, 9);
+  post.ApplyWidening = true;
+  post.Owner().SetLocalPosition({1, 0, 0});
+  Object& group = *post.Owner().Parent();
+  group.SetLocalPosition({1, 0, 0});
+  group.Add<RacetrackWidenRanges>().Right = {0.5f, 1.5f, 0};  // from 1.5 to 2.5 in the template
+  Racetrack& track = MakeTrack({{4, {}, &Road}});
+  track.StartCurveWidening = CurveOf(track, 0).Widening = {0, 2};
+  Trackloom::Rebuild(track);
+  const Object& placed = track.Owner().GetInChildren<RacetrackSpacedCopy>()->Owner();
+  EXPECT_THAT(placed.Position(), IsNear(Vec3(3, 0, 1), 1e-4f)) << "halfway across a band three times as wide";
+}
+
 TEST_F(WarpTest, FaultyGroupsAreReportedAndTheRestIsBuilt) {
   AddPost(Road, 0, 0.1f);
   AddPost(Road, 0, 5, 16);
