@@ -185,6 +185,16 @@ TEST_F(WarpTest, OnlyFacesWithinTheThresholdOfAnEndThatMeetsTheNextCopyGo) {
   }
 }
 
+TEST_F(WarpTest, BandsOnTheMeshItselfStretchItWhereverTheTrackStands) {
+  SlabOf(Road).Add<RacetrackWidenRanges>().Right = {0.5f, 1.5f, 0};
+  Racetrack& track = MakeTrack({{4, {}, &Road}});
+  track.Owner().SetPosition({50, 0, 0});
+  track.StartCurveWidening = CurveOf(track, 0).Widening = {0, 1};
+  Trackloom::Rebuild(track);
+  EXPECT_THAT(LastMesh(track).LocalBounds().Min, IsNear(Vec3(-2, -1, 0), 1e-4f));
+  EXPECT_THAT(LastMesh(track).LocalBounds().Max, IsNear(Vec3(3, 0, 4), 1e-4f));
+}
+
 TEST_F(WarpTest, GeneratedUvsRunAlongTheTrackOnTheChosenFacesOnly) {
   auto& generator = SlabOf(Road).Add<RacetrackUVGenerator>();
   EXPECT_TRUE(generator.Selects(Euler(29, 0, 0) * Axis::Up));
