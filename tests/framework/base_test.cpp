@@ -1,5 +1,6 @@
 #include "framework/base/app_state.h"
 #include "framework/base/singleton_game.h"
+#include "framework/online/gps_manager.h"
 #include "framework/popups/popup_confirm.h"
 #include "support/engine_test.h"
 
@@ -44,6 +45,10 @@ TEST_F(BaseTest, ASingletonIsTheFirstActiveOneOfItsSceneOrElseANewOne) {
   RunFrames(1);
   EXPECT_EQ(PopupConfirm::Instance().Owner().Name, "First");
   EXPECT_EQ(Scene::FindAll<PopupConfirm>().size(), 2u);
+  Scene::FindByName("First")->SetActive(false);
+  EXPECT_EQ(PopupConfirm::Instance().Owner().Name, "First") << "kept for as long as it lives";
+
+  EXPECT_EQ(Varnok::GPSManager::Instance().Owner().Name, "(singleton) Varnok.GPSManager");
 }
 
 TEST_F(BaseTest, AppStateOutlivesScenesButNotTheEngine) {

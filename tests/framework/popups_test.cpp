@@ -72,7 +72,7 @@ TEST_F(PopupTest, AFadingPanelAndItsOverlayGoTogether) {
 TEST_F(PopupTest, AStaticPopupSwitchesAtOnceAndClosesAfterItsAnimation) {
   Popup.TweenType = Static;
   Popup.Animator = Panel.Add<Animator>();
-  Popup.Animator->States = {{"Open", {}}, {"Close", {}}};
+  Popup.Animator->States = {{"Open", {}}, {"Close", {}}, {"Idle", {}}};
   Popup.Animator->EntryState = "Open";
   Popup.Show();
   EXPECT_THAT(Playing(), ElementsAre("sfx_popup_show"));
@@ -87,12 +87,20 @@ TEST_F(PopupTest, AStaticPopupSwitchesAtOnceAndClosesAfterItsAnimation) {
   RunSeconds(0.1f);
   EXPECT_THAT(PanelAndOverlay(), Pair(false, false));
 
-  auto& manager = UI_PopupManager::Instance();
   Popup.Show();
-  RunFrames(1);
+  Popup.Animator->Play("Idle");
+  Popup.Close();
+  EXPECT_EQ(Popup.Animator->CurrentState(), "Idle") << "only an open animation closes";
+  RunSeconds(0.55f);
+  EXPECT_THAT(PanelAndOverlay(), Pair(false, false));
+
+  auto& manager = UI_PopupManager::Instance();
+  Popup.TweenType = Scale;
+  Popup.Show();
+  RunSeconds(1.1f);
   EXPECT_THAT(PanelAndOverlay(), Pair(true, true));
   manager.HideAll();
-  EXPECT_THAT(PanelAndOverlay(), Pair(false, false));
+  EXPECT_THAT(PanelAndOverlay(), Pair(false, false)) << "at once";
 }
 
 TEST_F(PopupTest, ShowCancelsAnyClosingThatIsUnderWay) {
@@ -126,11 +134,13 @@ TEST_F(PopupTest, TheConfirmDialogAnswersOnce) {
   EXPECT_THAT(VisibleTexts(), ElementsAre("Title", "Text", "OK"));
   dialog.Show("Again", "Sure?");
   EXPECT_THAT(VisibleTexts(), ElementsAre("Again", "Sure?", "Yes", "No"));
-  dialog.OnClickYes();
   dialog.OnClickNo();
+  dialog.OnClickYes();
+  dialog.Show("", "", yes, no);
+  dialog.Show("", "").OnClickYes();
   dialog.Show("", "", yes, no).OnClickExit();
   dialog.Show("", "", yes, no).OnClickNo();
-  EXPECT_EQ(answers, "yn");
+  EXPECT_EQ(answers, "nyn");
   EXPECT_FALSE(Popup.IsShow());
 }
 

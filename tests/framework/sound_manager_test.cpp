@@ -2,6 +2,7 @@
 
 #include "engine/io/stored_settings.h"
 #include "engine/scene/application.h"
+#include "framework/sound/ui_sounds.h"
 #include "framework/sound_scene.h"
 
 namespace wd {
@@ -78,6 +79,37 @@ TEST_F(SoundManagerTest, ASwitchIsOnOnlyWhileItsOwnStoredIntIsOne) {
   }
 }
 
+TEST_F(SoundManagerTest, TheManagerFoundIsKeptWhileItLives) {
+  using Varnok::SoundManager;
+  Object::Create("Later").Add<SoundManager>();
+  EXPECT_EQ(SoundManager::Instance().Get(), &Sounds);
+  Sounds.Owner().SetActive(false);
+  EXPECT_EQ(SoundManager::Instance().Get(), &Sounds);
+  Sounds.Owner().Destroy();
+  RunFrames(1);
+  EXPECT_EQ(SoundManager::Instance()->Owner().Name, "Later");
+}
+
+TEST_F(SoundManagerTest, EachUiCuePlaysItsOwnSound) {
+  for (const char* name : {"sfx_button_high", "sfx_purchase", "sfx_open", "sfx_close"}) {
+    Sounds.sounds.push_back(Clip(name));
+  }
+  auto& button = Object::Create("Button").Add<Quov_ButtonSound>();
+  const std::pair<std::function<void()>, const char*> cues[]{
+      {[&] { button.OnSoundClickLow(); }, "sfx_button_low"},
+      {[&] { button.OnSoundClickHigh(); }, "sfx_button_high"},
+      {[&] { button.OnSoundClickPurchase(); }, "sfx_purchase"},
+      {Quov_SoundUtils::Open, "sfx_open"},
+      {Quov_SoundUtils::Close, "sfx_close"},
+      {SoundUtils::PopupShow, "sfx_popup_show"},
+  };
+  for (const auto& [cue, name] : cues) {
+    cue();
+    EXPECT_THAT(Playing(), ElementsAre(name));
+    RunSeconds(1.2f);
+  }
+}
+
 TEST_F(SoundManagerTest, SoundsOverlapOnPooledPlayersThatReturnAfterTheClip) {
   Sounds.PlaySound("sfx_unknown");
   Sounds.PlaySound("sfx_a", 0.25f);
@@ -85,15 +117,20 @@ TEST_F(SoundManagerTest, SoundsOverlapOnPooledPlayersThatReturnAfterTheClip) {
   const auto players = Scene::FindAll<AudioSource>();
   ASSERT_EQ(players.size(), 2u);
   EXPECT_EQ(players[0]->Volume, 0.25f);
+  Sounds.PlaySoundAtPosition("sfx_a", {1, 2, 3}, 1);
+  const AudioSource* placed = Scene::FindAll<AudioSource>().at(2);
+  EXPECT_EQ(placed->Owner().Position(), Vec3(1, 2, 3));
 
   RunSeconds(1.1f);
   EXPECT_TRUE(players[0]->IsActive());
   RunSeconds(0.1f);
   EXPECT_FALSE(players[0]->IsActive());
   EXPECT_TRUE(players[1]->IsPlaying());
-  RunSeconds(1);
+  RunSeconds(0.9f);
+  EXPECT_TRUE(players[1]->IsActive()) << "the delay counts too";
+  RunSeconds(0.1f);
   Sounds.PlaySound("sfx_a");
-  EXPECT_THAT(Scene::FindAll<AudioSource>(), ElementsAre(players[0]));
+  EXPECT_THAT(Scene::FindAll<AudioSource>(), ElementsAre(AnyOf(players[0], players[1], placed))) << "a pooled one";
 }
 
 }  // namespace

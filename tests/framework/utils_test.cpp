@@ -40,19 +40,31 @@ TEST_F(UtilsTest, SpawnsGoBackToTheirPoolOnce) {
   auto& pool = Object::Create("Effects").Add<Pool>();
   pool.Name = "Pools";
   pool.Items = {Spark};
-  Object& first = PoolUtils::Spawn("Spark", {1, 2, 3});
+  const Quat turned = Euler(0, 90, 0);
+  Object& first = PoolUtils::Spawn("Spark", {1, 2, 3}, turned);
   Object& second = PoolUtils::Spawn<MonoBase>(Spark, {}).Owner();
   EXPECT_EQ(first.Position(), Vec3(1, 2, 3));
+  EXPECT_EQ(first.Rotation(), turned);
 
   PoolUtils::AddTemp(first);
   PoolUtils::ClearTemp();
+  EXPECT_FALSE(first.IsActive());
+  EXPECT_THAT(PoolUtils::PoolSpawnTempList(), IsEmpty());
   PoolUtils::Despawn(first);
   EXPECT_EQ(&PoolUtils::Spawn("Spark", {}), &first);
   EXPECT_NE(&PoolUtils::Spawn("Spark", {}), &first);
 
+  Object& switchedOff = PoolUtils::Spawn("Spark", {});
+  switchedOff.SetActive(false);
+  PoolUtils::Despawn(switchedOff);
+  EXPECT_NE(&PoolUtils::Spawn("Spark", {}), &switchedOff) << "an inactive item is left alone";
+
   PoolUtils::ClearTemp();
   PoolUtils::Despawn(second, 1);
-  const Ref lasting = PoolUtils::SpawnInstantiate(Spark, {}, {}), brief = PoolUtils::SpawnInstantiate(Spark, {}, {}, 1);
+  const Ref lasting = PoolUtils::SpawnInstantiate(Spark, {4, 5, 6}, turned),
+            brief = PoolUtils::SpawnInstantiate(Spark, {}, {}, 1);
+  EXPECT_EQ(lasting->Position(), Vec3(4, 5, 6));
+  EXPECT_EQ(lasting->Rotation(), turned);
   RunSeconds(0.9f);
   EXPECT_TRUE(second.IsActive() && brief);
   RunSeconds(0.2f);
@@ -80,6 +92,18 @@ TEST_F(UtilsTest, ARecordIsReadFromATextResource) {
   EXPECT_EQ(JsonUtils::ExportDataString(JsonUtils::ParserDataFromTxtFile<GeoIP>("geo")),
             R"({"country":"","countryCode":"\"Q\""})");
   EXPECT_THROW(JsonUtils::ParserDataFromTxtFile<GeoIP>("nowhere"), DataError);
+}
+
+/// A record whose list does not start empty.
+struct Owned {
+  std::vector<int> Owners{0};
+  static void Fields(auto& self, auto field) { field("Owners", self.Owners); }
+};
+
+TEST_F(UtilsTest, AListReadFromJsonTakesThePlaceOfItsDefault) {
+  EXPECT_THAT(JsonUtils::ParserDataFromJsonString<Owned>(R"({"Owners":[3,4]})").Owners, ElementsAre(3, 4));
+  EXPECT_THAT(JsonUtils::ParserDataFromJsonString<Owned>(R"({"Owners":null})").Owners, IsEmpty());
+  EXPECT_THAT(JsonUtils::ParserDataFromJsonString<Owned>("{}").Owners, ElementsAre(0));
 }
 
 TEST_F(UtilsTest, GoldAndTimesReadAsPlayersExpect) {
@@ -184,13 +208,20 @@ TEST_F(UtilsTest, ACountdownRunsOnTheWallClock) {
   EXPECT_THAT(pollAfter(5s), Pair(55, false));
 }
 
-TEST_F(UtilsTest, ADelayedCallGetsItsIndex) {
+TEST_F(UtilsTest, ADelayedCallGetsItsIndexAfterThatMuchGameTime) {
   int heard = 0;
-  Object::Create("Host").Add<MonoBase>().StartRoutine(RoutineUtils::Run(1, 7, [&](int index) { heard = index; }));
-  RunSeconds(0.9f);
+  auto& host = Object::Create("Host").Add<MonoBase>();
+  host.StartRoutine(RoutineUtils::Run(1, 7, [&](int index) { heard = index; }));
+  host.StartRoutine(RoutineUtils::Run(1, [&] { heard *= 10; }));
+  RunSeconds(0.5f);
+  Time::SetScale(0);
+  RunSeconds(1);
+  EXPECT_EQ(heard, 0) << "while time stands still";
+  Time::SetScale(1);
+  RunSeconds(0.4f);
   EXPECT_EQ(heard, 0);
   RunSeconds(0.2f);
-  EXPECT_EQ(heard, 7);
+  EXPECT_EQ(heard, 70) << "in the order in which they were started";
 }
 
 }  // namespace

@@ -28,6 +28,12 @@ TEST_F(WidgetTest, AHeldButtonShrinksUntilItIsLetGoOrHidden) {
   Hold("Pad");
   Pad.SetActive(false);
   EXPECT_EQ(Pad.LocalScale(), Vec3{0.5f});
+
+  Object& flat = Ui::AddBlocker(Canvas, "Flat", Place::Fill(), {}).Owner();
+  flat.SetLocalScale({});
+  flat.Add<Quov_ButtonEvents>();
+  flat.SetActive(false);
+  EXPECT_EQ(flat.LocalScale(), Vec3{1}) << "a rest scale of nothing is taken as one";
 }
 
 TEST_F(WidgetTest, AClickedButtonSoundsAndStaysDownAfterTheLastClick) {
@@ -42,6 +48,19 @@ TEST_F(WidgetTest, AClickedButtonSoundsAndStaysDownAfterTheLastClick) {
   RunFrames(3);
   EXPECT_EQ(Pad.LocalScale(), Vec3{1});
   EXPECT_THAT(Playing(), ElementsAre("sfx_button_low"));
+}
+
+TEST_F(WidgetTest, AClickedButtonComesBackToItsRestScaleUnlessThatIsNarrowerThanOne) {
+  const std::pair<Vec3, Vec3> cases[]{{{1, 2, 1}, {1, 2, 1}}, {Vec3{1.5f}, Vec3{1.5f}}, {{0.99f, 2, 2}, Vec3{1}}};
+  for (int i = 0; const auto& [rest, back] : cases) {
+    const std::string name = fmt::format("Key{}", i++);
+    Object& key = Ui::AddBlocker(Canvas, name, Place::Fill(), {}).Owner();
+    key.SetLocalScale(rest);
+    key.Add<Quov_ButtonNoEvents>();
+    Tap(name);
+    RunFrames(10);
+    EXPECT_EQ(key.LocalScale(), back) << name;
+  }
 }
 
 TEST_F(WidgetTest, ALongEnoughDragIsASwipe) {
@@ -63,18 +82,20 @@ TEST_F(WidgetTest, TheLayoutFollowsTheAspectBand) {
   auto& layout = Pad.Add<UI_Resolution>();
   layout.Ui15 = {rect, {15, 0, 0}, {}};
   layout.Ui2 = {rect, {20, 0, 0}, Vec3{3}};
-  layout.Ui3 = {rect, {}, Vec3{5}};
+  layout.Ui3 = {rect, {0, 7, 0}, Vec3{5}};
   const struct {
     int Width;
-    float X, Scale;
-  } cases[]{{999, 1, 1}, {1000, 15, 1}, {1500, 15, 1}, {2000, 20, 3.8f}, {3000, 1, 5}, {3001, 1, 1}};
-  for (const auto& [width, x, scale] : cases) {
+    Vec2 Position;
+    float Scale;
+  } cases[]{{999, {1, 1}, 1},      {1000, {15, 0}, 1}, {1500, {15, 0}, 1},
+            {2000, {20, 0}, 3.8f}, {3000, {0, 7}, 5},  {3001, {1, 1}, 1}};
+  for (const auto& [width, position, scale] : cases) {
     Pad.SetActive(false);
-    rect.SetAnchoredPosition({1, 0});
+    rect.SetAnchoredPosition({1, 1});
     Pad.SetLocalScale(Vec3{1});
     Application::Get().ScreenSize = {width, 1000};
     Pad.SetActive(true);
-    EXPECT_EQ(rect.AnchoredPosition().x, x) << width;
+    EXPECT_EQ(rect.AnchoredPosition(), position) << width;
     EXPECT_FLOAT_EQ(Pad.LocalScale().y, scale) << width;
   }
 }

@@ -13,11 +13,25 @@ TEST(Hashers, GiveTheirKnownValues) {
   EXPECT_EQ(simple.Int(5).Hash(), 396);
   EXPECT_EQ(simple.Float(-1).Hash(), 1065737661);
   EXPECT_EQ(simple.Bool(true).Hash(), -1257837572);
+  EXPECT_EQ(SimpleHasher().Float(0).Hash(), 17 * 23);
   EXPECT_EQ(SimpleHasher().Float(-0.0f).Hash(), SimpleHasher().Float(0).Hash());
 
   MD5Hasher md5;
   EXPECT_EQ(md5.Hash(), 997549406);
   EXPECT_EQ(md5.Int(1).Hash(), -1943571262);
+  EXPECT_EQ(MD5Hasher().Bool(true).Hash(), -432578949) << "a single byte";
+
+  EXPECT_EQ(SimpleHasher().Float(std::nanf("")).Hash(), SimpleHasher().Float(Infinity).Hash());
+  EXPECT_EQ(Trackloom::CreateHasher(HashMethod::Simple)->Hash(), 17);
+  EXPECT_EQ(Trackloom::CreateHasher(HashMethod(7))->Hash(), 997549406) << "anything but Simple is MD5";
+}
+
+TEST(Hashers, TakeMatricesColumnByColumnAndVectorsRounded) {
+  const Mat4 matrix{Vec4{1, 2, 3, 4}, Vec4{5, 6, 7, 8}, Vec4{9, 10, 11, 12}, Vec4{13, 14, 15, 16.00002f}};
+  SimpleHasher expected;
+  for (int element = 1; element <= 16; ++element) expected.Float(float(element));
+  EXPECT_EQ(SimpleHasher().RoundedMatrix4x4(matrix).Hash(), expected.Hash());
+  EXPECT_EQ(SimpleHasher().Vector3({1.00002f, 2, 3}).Hash(), SimpleHasher().Float(1).Float(2).Float(3).Hash());
 }
 
 TEST(Hashers, RoundOnlyWhenAsked) {

@@ -34,14 +34,35 @@ TEST_F(TerrainShapingTest, EachCurveSaysWhetherTheGroundMayRiseOrSink) {
     bool Raise, Lower;
     float Road, Ground;
   };
-  for (const Case& test :
-       {Case{false, false, 5, 10}, {false, true, 15, 10}, {false, true, 5, 4}, {true, true, 15, 14}}) {
+  for (const Case& test : {Case{false, false, 5, 10},
+                           {false, true, 15, 10},
+                           {false, true, 5, 4},
+                           {true, true, 15, 14},
+                           {true, false, 25, 20},
+                           {false, true, -5, 0}}) {
     CurveOf(Road, 0).RaiseTerrain = test.Raise;
     CurveOf(Road, 0).LowerTerrain = test.Lower;
     ShapeToRoadAt(test.Road);
     EXPECT_EQ(HeightAt(8), test.Ground);
     EXPECT_EQ(HeightAt(7), 10);
   }
+}
+
+TEST_F(TerrainShapingTest, TheStripUnderARoadStopsShortOfItsRightEdgeAndItsEnd) {
+  // Samples 0.25 apart: across, from 8.05 up to 12.3 short of the edge at 12.55; along, up to the start of the last
+  // segment at 20.3, short of its end at 20.55.
+  CurveOf(Road, 0).Length = 20;
+  Road.InvalidatePath();
+  Modifier.racetrackWidth = 4.5f;
+  Modifier.granularity = 0.25f;
+  Road.Owner().SetPosition({10.3f, 5, 0.3f});
+  Modifier.ModifyTerrain();
+  EXPECT_EQ(HeightAt(7), 10);
+  EXPECT_EQ(HeightAt(8), 4);
+  EXPECT_EQ(HeightAt(12), 4);
+  EXPECT_EQ(HeightAt(13), 10);
+  EXPECT_EQ(HeightAt(10, 20), 4);
+  EXPECT_EQ(HeightAt(10, 21), 10);
 }
 
 TEST_F(TerrainShapingTest, EachSmoothingPassReachesOneCellFurther) {
@@ -72,7 +93,9 @@ TEST_F(TerrainShapingTest, AWidenedRoadShapesTheGroundFurtherOutOnItsOwnSideOnly
 TEST_F(TerrainShapingTest, AMaskRaisesTheGroundButNotThroughARoad) {
   Object& mound = Object::Create("Mound");
   mound.SetPosition({12.5f, 16, 0});
-  mound.Add<TerrainConstraints>().RaiseTerrain = true;
+  auto& raiseOnly = mound.Add<TerrainConstraints>();
+  raiseOnly.RaiseTerrain = true;
+  raiseOnly.LowerTerrain = false;
   mound.AddChild("Mask").Add<TerrainMaskRect>();
   Modifier.granularity = 0;
   ShapeToRoadAt(5);
@@ -83,6 +106,17 @@ TEST_F(TerrainShapingTest, AMaskRaisesTheGroundButNotThroughARoad) {
   EXPECT_EQ(HeightAt(12), 4);
   EXPECT_EQ(HeightAt(14), 15);
   EXPECT_EQ(HeightAt(14, 11), 10);
+}
+
+TEST_F(TerrainShapingTest, AMaskRectangleIncludesItsFarEdges) {
+  auto& mask = Object::Create("Mask").Add<TerrainMaskRect>();
+  mask.Length = 1;
+  mask.Width = 1;
+  EXPECT_THAT(mask.GetPoints(0.5f),
+              ElementsAre(Vec3(-0.5f, 0, 0), Vec3(0, 0, 0), Vec3(0.5f, 0, 0), Vec3(-0.5f, 0, 0.5f), Vec3(0, 0, 0.5f),
+                          Vec3(0.5f, 0, 0.5f), Vec3(-0.5f, 0, 1), Vec3(0, 0, 1), Vec3(0.5f, 0, 1)));
+  EXPECT_THAT(mask.GetPoints(0), testing::IsEmpty());
+  EXPECT_THAT(mask.GetPoints(-1), testing::IsEmpty());
 }
 
 TEST(HeightLimits, ASampleBetweenTwoColumnsGoesToTheEvenOne) {
@@ -118,6 +152,9 @@ TEST_F(TerrainShapingTest, TheLastTenChangesCanBeUndoneAndRedone) {
   };
   EXPECT_EQ(roll(-1), 5);
   EXPECT_EQ(roll(1), 4.5f);
+  roll(-1);
+  ShapeToRoadAt(5.5f);
+  EXPECT_THAT(Modifier.RedoStack, testing::IsEmpty()) << "a new change leaves nothing to redo";
   for (int i = 0; i < 10; ++i) roll(-1);
   EXPECT_THAT(Logged.Infos, testing::IsEmpty());
   EXPECT_EQ(roll(-1), 9.5f);

@@ -1,5 +1,6 @@
 #include "engine/physics/collider.h"
 #include "track/build/mesh_warp.h"
+#include "track/build/spaced_items.h"
 #include "track/track_test.h"
 
 namespace wd {
@@ -43,6 +44,36 @@ TEST(WidenRanges, StretchTheBandAndCarryWhatLiesOutsideIt) {
   EXPECT_EQ(bands.Apply(-3, {-2, 0}), -2.5f);
   EXPECT_EQ(bands.Apply(1, {0, 2}), 3);
   EXPECT_EQ(bands.Apply(1, {0, -2}), 1);
+
+  const RacetrackWidenRanges::Ranges narrow{.Left = {-2, -1.5f, 1}};
+  EXPECT_EQ(narrow.Apply(-3, {-1, 0}), -3) << "a band narrower than its least width does not shrink";
+  const RacetrackWidenRanges::Range across{-1, 1, 0};
+  EXPECT_EQ((RacetrackWidenRanges::Ranges{across, across}.Apply(0, {1, 1})), -0.25f) << "left first, then right";
+}
+
+TEST(WidenRanges, MoveTheirEdgesButNotTheirLeastWidthWithTheFrame) {
+  const auto moved = RacetrackWidenRanges::Range{1, 2, 0.5f}.Transform(Trs({3, 0, 0}, {}, {2, 1, 1}));
+  EXPECT_EQ(Vec3(moved.X0, moved.X1, moved.MinWidth), Vec3(5, 7, 1));
+}
+
+TEST(UVGenerators, SelectFacesWithinTheirAngleOfTheirSide) {
+  using enum RacetrackUVGenerationSide;
+  const std::pair<RacetrackUVGenerationSide, const char*> cases[]{
+      {Top, "+y"},   {Bottom, "-y"}, {TopAndBottom, "+y-y"}, {Left, "-x"}, {Right, "+x"}, {LeftAndRight, "+x-x"},
+      {Front, "+z"}, {Back, "-z"},   {FrontAndBack, "+z-z"},
+  };
+  const std::pair<Vec3, std::string_view> normals[]{{Axis::Up, "+y"},      {-Axis::Up, "-y"},
+                                                    {Axis::Right, "+x"},   {-Axis::Right, "-x"},
+                                                    {Axis::Forward, "+z"}, {-Axis::Forward, "-z"}};
+  RacetrackUVGenerator generator;
+  generator.MaxAngle = 0;
+  for (const auto& [side, selected] : cases) {
+    generator.Side = side;
+    for (const auto& [normal, name] : normals) {
+      EXPECT_EQ(generator.Selects(normal), std::string_view(selected).find(name) != std::string_view::npos)
+          << int(side) << " " << name;
+    }
+  }
 }
 
 TEST(InternalFaces, OnlyThoseWhollyBeyondACutOffGo) {
@@ -77,6 +108,93 @@ TEST_F(WarpTest, MeshesAreWidenedBankedAndUncappedButCollidersOnlyMove) {
   EXPECT_EQ(solid.TriangleCount(), 12u);
 }
 
+TEST(UVGenerators, TakeEachCoordinateFromItsSource) {
+  using enum RacetrackTexCoordSource;
+  const Vec3 onTrack{1, 2, 3}, warped{4, 5, 6};
+  const std::pair<RacetrackTexCoordSource, float> cases[]{{TrackX, 1}, {TrackZ, 3}, {WorldX, 4},
+                                                          {WorldZ, 6}, {TrackY, 2}, {WorldY, 5}};
+  RacetrackUVGenerator generator;
+  for (const auto& [source, value] : cases) {
+    generator.USource = source;
+    generator.VSource = source;
+    EXPECT_EQ(generator.Generate(onTrack, warped), Vec2(value)) << int(source);
+  }
+  generator.USource = RacetrackTexCoordSource(9);
+  EXPECT_EQ(generator.Generate(onTrack, warped).x, 0) << "an unknown source gives nothing";
+}
+
+TEST_F(WarpTest, AVertexBeforeTheStartStaysAtItAndOnlyRenderMeshesGetNewNormalsAndUvs) {
+  Racetrack& track = MakeTrack({{8}});
+  track.StartCurveWidening = CurveOf(track, 0).Widening = {0, 1};
+  Mesh base;
+  base.Vertices = {{1, 0, -1}, {-1, 0, 2}, {1, 0, 0}};
+  base.Normals.assign(3, Axis::Right);
+  base.Uvs[0].assign(3, Vec2{7});
+  base.SubMeshes = {{0, 1, 2}};
+  const RacetrackMeshInfoCache::VertexInfo info{base.Vertices, base.Normals, base.Uvs[0]};
+  Object& holder = Object::Create("Holder");
+  holder.Add<MeshRenderer>(Clone(base));
+  auto& generator = holder.Add<RacetrackUVGenerator>();
+  generator.Materials = {PlainMaterial()};
+
+  // Twice as wide as the mesh, and one further out on the right where the track widens.
+  Trackloom::WarpSettings warp{.Path = {&track.Path(), 0, 4}, .TemplateFromMesh = Trs({}, {}, {2, 1, 1})};
+  warp.UvGenerators = {&generator};
+  for (const bool isCollisionMesh : {false, true}) {
+    SCOPED_TRACE(isCollisionMesh);
+    warp.IsCollisionMesh = isCollisionMesh;
+    const MeshPtr mesh = Clone(base);
+    Trackloom::WarpMeshToCurves(*mesh, {}, info, warp);
+    EXPECT_THAT(mesh->Vertices,
+                ElementsAre(IsNear(Vec3(3, 0, 0), 1e-5f), IsNear(Vec3(-2, 0, 2), 1e-5f), IsNear(Vec3(3, 0, 0), 1e-5f)));
+    if (isCollisionMesh) {
+      EXPECT_EQ(mesh->Normals, base.Normals);
+      EXPECT_EQ(mesh->Uvs[0], base.Uvs[0]);
+    } else {
+      EXPECT_THAT(mesh->Normals, testing::Each(IsNear(Axis::Right, 1e-5f)));
+      EXPECT_THAT(mesh->Uvs[0],
+                  ElementsAre(IsNear(Vec2(3, 0), 1e-5f), IsNear(Vec2(-2, 2), 1e-5f), IsNear(Vec2(3, 0), 1e-5f)));
+    }
+  }
+}
+
+TEST_F(WarpTest, OnlyFacesWithinTheThresholdOfAnEndThatMeetsTheNextCopyGo) {
+  Racetrack& track = MakeTrack({{8}});
+  Mesh base;
+  base.Vertices = {{0, 0, 0.0005f}, {1, 0, 0.0005f}, {0, 1, 0.0005f}, {0, 0, 3.9995f},
+                   {1, 0, 3.9995f}, {0, 1, 3.9995f}, {0, 0, 3.998f}};
+  base.SubMeshes = {{0, 1, 2, 3, 4, 5, 3, 4, 6, 0, 1, 3}};
+  const RacetrackMeshInfoCache::VertexInfo info{base.Vertices, {}, {}};
+  RacetrackMeshInfoCache::TemplateInfo extent;
+  extent.MinZ = 0;
+  extent.MaxZ = 4;
+  const struct {
+    bool Start, End;
+    std::vector<std::uint32_t> Kept;
+  } cases[]{{true, true, {3, 4, 6, 0, 1, 3}},
+            {true, false, {3, 4, 5, 3, 4, 6, 0, 1, 3}},
+            {false, true, {0, 1, 2, 3, 4, 6, 0, 1, 3}}};
+  for (const auto& [start, end, kept] : cases) {
+    const MeshPtr mesh = Clone(base);
+    Trackloom::WarpMeshToCurves(*mesh, extent, info,
+                                {.Path = {&track.Path(), 0, 4},
+                                 .RemoveStartInternalFaces = start,
+                                 .RemoveEndInternalFaces = end,
+                                 .InternalFaceZThreshold = 0.001f});
+    EXPECT_THAT(mesh->SubMeshes.at(0), testing::ElementsAreArray(kept)) << start << end;
+  }
+}
+
+TEST_F(WarpTest, BandsOnTheMeshItselfStretchItWhereverTheTrackStands) {
+  SlabOf(Road).Add<RacetrackWidenRanges>().Right = {0.5f, 1.5f, 0};
+  Racetrack& track = MakeTrack({{4, {}, &Road}});
+  track.Owner().SetPosition({50, 0, 0});
+  track.StartCurveWidening = CurveOf(track, 0).Widening = {0, 1};
+  Trackloom::Rebuild(track);
+  EXPECT_THAT(LastMesh(track).LocalBounds().Min, IsNear(Vec3(-2, -1, 0), 1e-4f));
+  EXPECT_THAT(LastMesh(track).LocalBounds().Max, IsNear(Vec3(3, 0, 4), 1e-4f));
+}
+
 TEST_F(WarpTest, GeneratedUvsRunAlongTheTrackOnTheChosenFacesOnly) {
   auto& generator = SlabOf(Road).Add<RacetrackUVGenerator>();
   EXPECT_TRUE(generator.Selects(Euler(29, 0, 0) * Axis::Up));
@@ -102,7 +220,9 @@ TEST_F(WarpTest, ItemsKeepTheirRhythmAcrossCopiesAndTemplatesButRestartAfterAJum
   Racetrack& track = MakeTrack({{24, {}, &Road}, {28, {}, &other}, {5}, {32}});
   CurveOf(track, 2).IsJump = true;
   EXPECT_THAT(Posts(track), ElementsAre(10.1f, 30.1f, 50.1f, 67.1f, 87.1f));
-  EXPECT_NE(track.Owner().FindChild("Post Spacing group 2"), nullptr);
+  const Object* post = track.Owner().FindChild("Post Spacing group 2");
+  ASSERT_NE(post, nullptr);
+  EXPECT_EQ(post->Require<RacetrackSpacedCopy>().SpacingGroupIndex, 2);
 }
 
 TEST_F(WarpTest, ItemsStopAtTheEndOfALoopAndSkipSteepRoad) {
@@ -148,6 +268,64 @@ TEST_F(WarpTest, AnUprightItemFollowsTheWidenedEdgeOfABankedRoad) {
   Trackloom::Rebuild(track);
   const Object& placed = track.Owner().GetInChildren<RacetrackSpacedCopy>()->Owner();
   EXPECT_THAT(placed.TransformPoint(Axis::Up), IsNear(Vec3(3.464f, 2 + 3, 2), 1e-3f));
+}
+
+TEST_F(WarpTest, ATemplateStartsItsOwnRhythmsLetsSharedOnesRunOnAndStopsTheRest) {
+  AddPost(Road, 0.125f, 0.125f, 2);  // a period of one segment
+  AddPost(Road, 0.125f, 0.0625f, 3);
+  AddPost(Road, 1, 2, 4);
+  SpacingStates states;
+  states[4] = states[5] = {true, 7, 5, 5};
+  Trackloom::ActivateTemplateSpacingGroups(Road, states, 12, 0.25f);
+  const auto state = [&](int index) {
+    const RacetrackSpacingGroupState& each = states.at(index);
+    return std::tuple{each.IsActive, each.ZOffset, each.SpacingBefore, each.SpacingAfter};
+  };
+  EXPECT_EQ(state(2), std::tuple(true, 12, 0.125f, 0.125f));
+  EXPECT_FALSE(states[3].IsActive) << "shorter than a segment";
+  EXPECT_EQ(state(4), std::tuple(true, 7, 1, 2));
+  EXPECT_FALSE(states[5].IsActive);
+}
+
+TEST(SpacingGroups, CopiesWhoseRhythmsStandAlikeFromTheirStartsHashAlike) {
+  RacetrackTemplateCopyParams first, second;
+  first.PathSection.StartZ = 8;
+  first.SpacingGroupStates[1] = {true, 6, 10, 3};
+  second.PathSection.StartZ = 28;
+  second.SpacingGroupStates[1] = {true, 26, 10, 3};
+  SimpleHasher expected;
+  expected.Int(0).Float(10).Float(3).RoundedFloat(-2);
+  for (int index = 2; index < Racetrack::MaxSpacingGroups; ++index) expected.Int(0);
+
+  for (const RacetrackTemplateCopyParams& copy : {first, second}) {
+    SimpleHasher hasher;
+    EXPECT_EQ(copy.CalcSpacingGroupsHash(hasher), expected.Hash());
+  }
+}
+
+TEST_F(WarpTest, AnItemMovesOutWithTheWideningWhereItStands) {
+  RacetrackSpaced& post = AddPost(Road, 1.1f, 8.9f);
+  post.ApplyWidening = true;
+  post.Owner().SetLocalPosition({2, 0, 0});
+  Racetrack& track = MakeTrack({{4, {}, &Road}});
+  CurveOf(track, 0).Widening = {0, 4};  // from none at the start: 1.1 where the item stands
+  Trackloom::Rebuild(track);
+  const Object& placed = track.Owner().GetInChildren<RacetrackSpacedCopy>()->Owner();
+  EXPECT_THAT(placed.Position(), IsNear(Vec3(3.1f, 0, 1.1f), 1e-4f));
+}
+
+TEST_F(WarpTest, AnItemStretchesWithTheBandsOfTheNearestObjectAboveIt) {
+  RacetrackSpaced& post = AddPost(Road, 1, 9);
+  post.ApplyWidening = true;
+  post.Owner().SetLocalPosition({1, 0, 0});
+  Object& group = *post.Owner().Parent();
+  group.SetLocalPosition({1, 0, 0});
+  group.Add<RacetrackWidenRanges>().Right = {0.5f, 1.5f, 0};  // from 1.5 to 2.5 in the template
+  Racetrack& track = MakeTrack({{4, {}, &Road}});
+  track.StartCurveWidening = CurveOf(track, 0).Widening = {0, 2};
+  Trackloom::Rebuild(track);
+  const Object& placed = track.Owner().GetInChildren<RacetrackSpacedCopy>()->Owner();
+  EXPECT_THAT(placed.Position(), IsNear(Vec3(3, 0, 1), 1e-4f)) << "halfway across a band three times as wide";
 }
 
 TEST_F(WarpTest, FaultyGroupsAreReportedAndTheRestIsBuilt) {

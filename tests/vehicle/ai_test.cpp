@@ -45,8 +45,9 @@ class AI : public DrivingTest {
 TEST_F(AI, PathsAreMeasuredAlongTheirChords) {
   const std::vector<Vec3> row{{0, 0, 0}, {0, 0, 10}, {0, 0, 20}};
   const AIPath &open = AddPath(row, false), &loop = AddPath(row, true);
-  EXPECT_EQ(AIPath::FirstPath(), &open);
+  EXPECT_EQ(AIPath::FirstPath.Get(), &open);
   EXPECT_EQ(open.Length(), 20);
+  EXPECT_EQ(open.GetLastPoint()->Position(), row[2]);
   EXPECT_EQ(open.GetRoutePoint(-3).Position, row[0]);
   EXPECT_EQ(open.GetRoutePoint(10).Position, row[1]);
   EXPECT_THAT(open.GetRoutePoint(10).Direction, IsNear(Axis::Forward, 1e-4f));
@@ -58,8 +59,28 @@ TEST_F(AI, PathsAreMeasuredAlongTheirChords) {
   const auto build = [](Object& root) {
     root.Add<AIPath>().Waypoints = {{nullptr, 1, 2, 200}, {root.AddChild("End", {8, 0, 0}), 3, 6, -5}};
   };
-  const AIPath::RoutePoint middle = Instantiate({"Path", build}).Require<AIPath>().GetRoutePoint(4);
-  EXPECT_EQ(Vec3(middle.OvertakeZoneLeft, middle.OvertakeZoneRight, middle.SpeedLimit), Vec3(2, 4, 75));
+  const AIPath::RoutePoint quarter = Instantiate({"Path", build}).Require<AIPath>().GetRoutePoint(2);
+  EXPECT_EQ(Vec3(quarter.OvertakeZoneLeft, quarter.OvertakeZoneRight, quarter.SpeedLimit), Vec3(1.5f, 3, 112.5f));
+}
+
+TEST_F(AI, AnOpenPathBendsThroughItsWaypointsAsAUniformCatmullRomSpline) {
+  const AIPath& bend = AddPath({{0, 0, 0}, {0, 0, 10}, {10, 0, 10}}, false);
+  // Halfway along the first chord 9/16 of the middle point less 1/16 of the last; along the second, with the last
+  // point standing in for the one beyond it, 9/16 of the middle point and half the last.
+  EXPECT_THAT(bend.GetRoutePoint(5).Position, IsNear(Vec3(-0.625f, 0, 5), 1e-5f));
+  EXPECT_THAT(bend.GetRoutePoint(15).Position, IsNear(Vec3(5, 0, 10.625f), 1e-5f));
+}
+
+TEST_F(AI, TheFirstPathIsTheOneThatRegisteredWhileThereWasNoOther) {
+  const std::vector<Vec3> row{{0, 0, 0}, {0, 0, 10}};
+  AIPath &first = AddPath(row, false), &second = AddPath(row, false);
+  EXPECT_EQ(AIPath::FirstPath.Get(), &first);
+  first.Owner().Destroy();
+  second.Owner().Destroy();
+  RunFrames(1);
+  const AIPath& third = AddPath(row, false);
+  EXPECT_EQ(AIPath::FirstPath.Get(), &third);
+  EXPECT_THAT(AIPath::AIPaths, ElementsAre(&third));
 }
 
 TEST(AISpeed, FallsToTheSlowestForABendAtTheLookAngleAndRisesAgainBeyond) {

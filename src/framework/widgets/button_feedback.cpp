@@ -10,11 +10,13 @@ constexpr float PressSeconds = 0.1f;
 }  // namespace
 
 void PressFeedback::OnCreated() {
+  _rectTransform = Owner().Get<RectTransform>();
   if (Owner().LocalScale() != Vec3{}) _currentScale = Owner().LocalScale();
 }
 
 void Quov_ButtonNoEvents::OnCreated() {
-  if (Owner().LocalScale().x >= 1) PressFeedback::OnCreated();
+  PressFeedback::OnCreated();
+  if (Owner().LocalScale().x < 1) _currentScale = Vec3{1};
 }
 
 void Quov_ButtonNoEvents::OnPointerClicked(const PointerEvent&) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/object.h"
+#include "engine/ui/rect_transform.h"
 
 namespace wd {
 
@@ -18,6 +19,7 @@ class PressFeedback : public Component {
   void Release() { Owner().SetLocalScale(_currentScale); }
 
   Vec3 _currentScale{1};
+  Ref<RectTransform> _rectTransform;
 };
 
 /// Shrinks its element for as long as a finger holds it. It makes no sound.

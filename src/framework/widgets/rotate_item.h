@@ -10,8 +10,9 @@ enum class RotateAxis { X, Y, Z };
 class RotateItem : public Component {
  public:
   RotateAxis axis = RotateAxis::X;
-  float speed = 0;  // degrees taken off the angle in each tick of 1/60 s
-  Vec3 rotation;    // degrees
+  float speed = 0;  // degrees taken off the angle in each tick
+  Ref<Object> trans;
+  Vec3 rotation;  // degrees, each from 0 to 360
 
   void OnActivated() override;
   void OnStarted() override;
@@ -24,6 +25,7 @@ class RotateItem : public Component {
  private:
   Routine TickRoutine();
 
+  float _waitForSeconds = 1.0f / 60;  // s, the tick
   bool _isPlay = false;
 };
 

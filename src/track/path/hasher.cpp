@@ -28,21 +28,21 @@ IHasher& SimpleHasher::Float(float value) {
 }
 
 std::int32_t MD5Hasher::Hash() const {
-  const auto digest = Md5(_bytes);
+  const auto digest = Md5(bytes);
   std::uint32_t folded = 0;
   for (std::size_t i = 0; i < digest.size(); ++i) folded ^= std::uint32_t(digest[i]) << i % 4 * 8;
   return std::int32_t(folded);
 }
 
 IHasher& MD5Hasher::Int(std::int32_t value) {
-  for (int shift = 0; shift < 32; shift += 8) _bytes.push_back(std::uint8_t(value >> shift));
+  for (int shift = 0; shift < 32; shift += 8) bytes.push_back(std::uint8_t(value >> shift));
   return *this;
 }
 
 IHasher& MD5Hasher::Float(float value) { return Int(std::bit_cast<std::int32_t>(value)); }
 
 IHasher& MD5Hasher::Bool(bool value) {
-  _bytes.push_back(value);
+  bytes.push_back(value);
   return *this;
 }
 

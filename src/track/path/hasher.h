@@ -49,7 +49,7 @@ class MD5Hasher final : public IHasher {
   IHasher& Bool(bool value) override;
 
  private:
-  std::vector<std::uint8_t> _bytes;
+  std::vector<std::uint8_t> bytes;  // all that was fed, digested when the hash is read
 };
 
 namespace Trackloom {

@@ -12,11 +12,11 @@ void RacetrackTerrainModifier::ModifyTerrain() {
   UndoStack.push_back({undoCounter, undoCounter + 1, std::move(before), std::move(after)});
   if (UndoStack.size() > MaxUndos) UndoStack.pop_front();
   RedoStack.clear();
-  _prevUndoCounter = ++undoCounter;
+  prevUndoCounter = ++undoCounter;
 }
 
 void RacetrackTerrainModifier::FollowUndoCounter() {
-  if (std::exchange(_prevUndoCounter, undoCounter) == undoCounter) return;
+  if (std::exchange(prevUndoCounter, undoCounter) == undoCounter) return;
   auto& terrain = Owner().Require<TerrainCollider>();
   if (!UndoStack.empty() && UndoStack.back().counterBefore == undoCounter) {
     TerrainRoutines::SetHeights(terrain, UndoStack.back().heightsBefore);

@@ -24,6 +24,7 @@ class RacetrackTerrainModifier : public Component {
   float racetrackWidth = 16;
   int smoothingPasses = 20;
   int undoCounter = 0;                              // a tool's undo rolls it back, and its redo forward
+  int prevUndoCounter = 0;                          // the last one acted on
   std::deque<RacetrackTerrainUndoEntry> UndoStack;  // oldest first
   std::vector<RacetrackTerrainUndoEntry> RedoStack;
 
@@ -31,10 +32,7 @@ class RacetrackTerrainModifier : public Component {
   /// Undoes or redoes one change when `undoCounter` has been rolled.
   void FollowUndoCounter();
 
-  void OnCreated() override { _prevUndoCounter = undoCounter; }
-
- private:
-  int _prevUndoCounter = 0;
+  void OnCreated() override { prevUndoCounter = undoCounter; }
 };
 
 }  // namespace wd

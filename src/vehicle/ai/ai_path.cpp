@@ -1,6 +1,7 @@
 #include "vehicle/ai/ai_path.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace wd::Vantor {
 namespace {
@@ -11,41 +12,67 @@ constexpr float DirectionProbe = 0.1f;  // m
 
 void AIPath::OnCreated() {
   Register();
-  for (WaypointData& waypoint : Waypoints) {
-    waypoint.SpeedLimit = Clamp(waypoint.SpeedLimit, 0, MaxSpeedLimit);
-    _points.push_back(
-        {waypoint.position(), {}, waypoint.OvertakeZoneLeft, waypoint.OvertakeZoneRight, waypoint.SpeedLimit});
-  }
-  if (_points.empty()) return;
-  _distances = {0};
-  const int chords = int(_points.size()) - (LoopedPath ? 0 : 1);
-  for (int i = 0; i < chords; ++i) {
-    _distances.push_back(Length() + glm::distance(PointAt(i).Position, PointAt(i + 1).Position));
-  }
+  if (Waypoints.size() > 1) CacheRoute();
+  PointsCount = int(Waypoints.size());
+  for (WaypointData& waypoint : Waypoints) waypoint.SpeedLimit = Clamp(waypoint.SpeedLimit, 0, MaxSpeedLimit);
 }
 
 void AIPath::Register() {
-  std::erase_if(_aiPaths, [](const Ref<AIPath>& path) { return !path; });
-  if (_aiPaths.empty()) _firstPath = this;
-  _aiPaths.emplace_back(this);
+  std::erase_if(AIPaths, [](const Ref<AIPath>& path) { return !path; });
+  if (AIPaths.empty()) FirstPath = this;
+  AIPaths.emplace_back(this);
 }
 
-const AIPath::RoutePoint& AIPath::PointAt(int index) const {
-  const int count = int(_points.size());
-  return _points[LoopedPath ? (index + count) % count : std::clamp(index, 0, count - 1)];
+void AIPath::CacheRoute() {
+  const std::size_t count = Waypoints.size();
+  float sum = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    Points.push_back(Waypoints[i].position());
+    Distances.push_back(sum);
+    sum += glm::distance(Waypoints[i].position(), Waypoints[(i + 1) % count].position());
+  }
+  if (LoopedPath) {
+    Distances.push_back(sum);
+    Points.push_back(Points.front());
+  }
+}
+
+float AIPath::NormalisedDistance(float dist) const {
+  if (!LoopedPath) return std::min(dist, Length());
+  return Clamp(dist - Length() * std::floor(dist / Length()), 0, Length());
+}
+
+AIPath::RoutePoint AIPath::FirstWaypoint() const {
+  if (Waypoints.empty()) return {};
+  const Vec3 start = Points.empty() ? Waypoints.front().position() : Points.front();
+  return Blend(0, 0, start);
+}
+
+AIPath::RoutePoint AIPath::Blend(int from, int to, Vec3 position) const {
+  const WaypointData &a = Waypoints[from], &b = Waypoints[to];
+  return {.Position = position,
+          .OvertakeZoneLeft = Lerp(a.OvertakeZoneLeft, b.OvertakeZoneLeft, I),
+          .OvertakeZoneRight = Lerp(a.OvertakeZoneRight, b.OvertakeZoneRight, I),
+          .SpeedLimit = Lerp(a.SpeedLimit, b.SpeedLimit, I)};
 }
 
 AIPath::RoutePoint AIPath::GetRoutePosition(float dist) const {
-  if (Length() == 0) return _points.empty() ? RoutePoint{} : _points.front();
-  dist = LoopedPath ? Repeat(dist, Length()) : Clamp(dist, 0, Length());
-  const int next = int(std::upper_bound(_distances.begin() + 1, _distances.end() - 1, dist) - _distances.begin());
-  const float share = InverseLerp(_distances[next - 1], _distances[next], dist);
-  const RoutePoint &from = PointAt(next - 1), &to = PointAt(next);
-  return {
-      .Position = CatmullRom(PointAt(next - 2).Position, from.Position, to.Position, PointAt(next + 1).Position, share),
-      .OvertakeZoneLeft = Lerp(from.OvertakeZoneLeft, to.OvertakeZoneLeft, share),
-      .OvertakeZoneRight = Lerp(from.OvertakeZoneRight, to.OvertakeZoneRight, share),
-      .SpeedLimit = Lerp(from.SpeedLimit, to.SpeedLimit, share)};
+  I = 0;
+  if (Points.empty() || Length() == 0) return FirstWaypoint();
+  const int n = PointsCount, distances = int(Distances.size());
+  const float d = NormalisedDistance(dist);
+  const int k = int(std::ranges::upper_bound(Distances, d) - Distances.begin());
+
+  P1n = (k + n - 1) % n;
+  P2n = k % n;
+  I = InverseLerp(Distances[P1n], Distances[k % distances], d);
+  P0n = LoopedPath ? (k + n - 2) % n : std::max(k - 2, 0);
+  P3n = LoopedPath ? (k + 1) % n : std::min(k + 1, int(Points.size()) - 1);
+  P0 = Points[P0n];
+  P1 = Points[P1n];
+  P2 = Points[P2n];
+  P3 = Points[P3n];
+  return Blend(P1n, P2n, CatmullRom(P0, P1, P2, P3, I));
 }
 
 AIPath::RoutePoint AIPath::GetRoutePoint(float dist) const {

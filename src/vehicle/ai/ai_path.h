@@ -7,7 +7,8 @@
 
 namespace wd::Vantor {
 
-/// A smooth route through waypoints, which are read once, on creation. Distances along it are those of its chords.
+/// A smooth route through waypoints, whose places are read once, on creation. Distances along it are those of its
+/// chords.
 class AIPath : public Component {
  public:
   struct WaypointData {
@@ -32,11 +33,25 @@ class AIPath : public Component {
   AIConfigAssetPtr AIConfigAsset;  // for drivers that have none
   std::vector<WaypointData> Waypoints;
 
-  /// For drivers that name no path: the one that was created while there was no other.
-  static AIPath* FirstPath() { return _firstPath.Get(); }
+  /// Every path created so far; destroyed ones leave it when the next one registers.
+  static inline std::vector<Ref<AIPath>> AIPaths;
+  /// For drivers that name no path: the one that registered while there was no other.
+  static inline Ref<AIPath> FirstPath;
+
+  /// The route as it stood on creation. A route needs two waypoints; with fewer these stay empty.
+  int PointsCount = 0;
+  std::vector<Vec3> Points;      // the waypoints' places, and on a loop the first once more
+  std::vector<float> Distances;  // m along the chords to each of the Points
+
+  /// The four points and the blend of the latest evaluation, for a look at how the route is followed.
+  mutable int P0n = 0, P1n = 0, P2n = 0, P3n = 0;
+  mutable float I = 0;
+  mutable Vec3 P0, P1, P2, P3;
+
   static Vec3 CatmullRom(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float i);
 
-  float Length() const { return _distances.empty() ? 0 : _distances.back(); }
+  /// m; on a loop the closing chord counts.
+  float Length() const { return Distances.empty() ? 0 : Distances.back(); }
   Object* GetLastPoint() const { return Waypoints.empty() ? nullptr : Waypoints.back().Point.Get(); }
   RoutePoint GetRoutePoint(float dist) const;
   /// The same without the direction.
@@ -46,13 +61,11 @@ class AIPath : public Component {
 
  private:
   void Register();
-  const RoutePoint& PointAt(int index) const;
-
-  static inline std::vector<Ref<AIPath>> _aiPaths;
-  static inline Ref<AIPath> _firstPath;
-
-  std::vector<RoutePoint> _points;
-  std::vector<float> _distances;  // to each point, and on a loop to the first one again
+  void CacheRoute();
+  float NormalisedDistance(float dist) const;
+  /// What a route that leads nowhere answers: its first waypoint.
+  RoutePoint FirstWaypoint() const;
+  RoutePoint Blend(int from, int to, Vec3 position) const;
 };
 
 }  // namespace wd::Vantor

@@ -13,7 +13,7 @@ constexpr float SearchStride = 0.5f;  // m
 }  // namespace
 
 void PositioningAIControl::OnStarted() {
-  if (!AIPath) AIPath = Vantor::AIPath::FirstPath();
+  if (!AIPath) AIPath = Vantor::AIPath::FirstPath;
   if (!AIPath) return GiveUp("AIPath not found");
   if (!AIConfigAsset) AIConfigAsset = AIPath->AIConfigAsset;
   if (!AIConfigAsset) return GiveUp("AIConfig not found");
