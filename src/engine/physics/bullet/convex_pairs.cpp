@@ -121,7 +121,9 @@ class Pair : public btConvexConvexAlgorithm {
     return true;
   }
 
+  /// The direction found is also the one along which the pair stands farthest apart, if it does.
   void NoteSearched(const Placed& placed, const btVector3& normalOnB) {
+    _apart = -normalOnB;
     _searchedTurn = placed.Turn();
     _searchedNormal = -normalOnB * placed.FrameA.getBasis();
   }
