@@ -7,10 +7,7 @@
 namespace wd {
 namespace {
 
-bool IsDebris(const btCollisionObject* native) {
-  const Solid& solid = Solid::Of(*native);
-  return !solid.IsBody || !solid.Body->ContinuousCollision;
-}
+bool IsDebris(const btCollisionObject* native) { return !Solid::Of(*native).SplitsSteps(); }
 
 }  // namespace
 
