@@ -58,12 +58,17 @@ struct Placed {
     return turn;
   }
 
-  /// How far apart they stand along an axis that points from the first to the second: negative where their shadows
-  /// on it overlap. Margins included.
-  float GapAlong(const btVector3& axis) const {
-    const btVector3 farthestA = FrameA * A.localGetSupportingVertex(axis * FrameA.getBasis());
-    const btVector3 nearestB = FrameB * B.localGetSupportingVertex(-axis * FrameB.getBasis());
-    return (nearestB - farthestA).dot(axis);
+  /// Along a unit axis that points from the first to the second: the point of the second that reaches farthest
+  /// back, and how far it stands beyond the first, negative where their shadows on the axis overlap. Margins
+  /// included, though the cores are what is searched.
+  struct Shadows {
+    btVector3 NearestB;
+    float Gap;
+  };
+  Shadows Along(const btVector3& axis) const {
+    const btVector3 farthestA = FrameA * A.localGetSupportingVertexWithoutMargin(axis * FrameA.getBasis());
+    const btVector3 nearestB = FrameB * B.localGetSupportingVertexWithoutMargin(-axis * FrameB.getBasis());
+    return {nearestB - axis * B.getMargin(), (nearestB - farthestA).dot(axis) - A.getMargin() - B.getMargin()};
   }
 };
 
@@ -103,7 +108,7 @@ class Pair : public btConvexConvexAlgorithm {
     for (btVector3& axis : axes) {
       if (axis.length2() < SIMD_EPSILON) continue;
       axis.normalize();
-      if (placed.GapAlong(axis) > Reach(result) + Leeway) {
+      if (placed.Along(axis).Gap > Reach(result) + Leeway) {
         _apart = axis;
         return true;
       }
@@ -117,9 +122,7 @@ class Pair : public btConvexConvexAlgorithm {
     if (!Manifold() || Manifold()->getNumContacts() == 0 || _searchedNormal.isZero()) return false;
     if (HasMoved(placed) || placed.Turn().angleShortestPath(_searchedTurn) > MostTurn) return false;
     const btVector3 axis = placed.FrameA.getBasis() * _searchedNormal;  // from the first toward the second
-    const btVector3 farthestA = placed.FrameA * placed.A.localGetSupportingVertex(axis * placed.FrameA.getBasis());
-    const btVector3 nearestB = placed.FrameB * placed.B.localGetSupportingVertex(-axis * placed.FrameB.getBasis());
-    const float gap = (nearestB - farthestA).dot(axis);
+    const auto [nearestB, gap] = placed.Along(axis);
     result.setPersistentManifold(Manifold());
     if (gap < Reach(result)) result.addContactPoint(-axis, nearestB, gap);
     Refresh(result);
