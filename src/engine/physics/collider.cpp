@@ -5,6 +5,8 @@
 namespace wd {
 
 RigidBody* Collider::Body() const {
+  // Once the simulation has taken it in, it knows the body; until then, and after a change, it is looked for.
+  if (_piece && !_piece->IsStale && _piece->Holder) return _piece->Body.Get();
   for (const Object* object = &Owner(); object; object = object->Parent()) {
     if (auto* body = object->Get<RigidBody>(); body && body->IsEnabled()) return body;
   }

@@ -194,6 +194,24 @@ TEST_F(BodyTest, APlatformCarriesItsLoadWhichFallsWhenItVanishes) {
   EXPECT_LT(load.Position().y, -3);
 }
 
+TEST_F(BodyTest, AColliderNamesItsBodyAtOnceAfterEveryChange) {
+  RigidBody& crate = AddCrate({0, 5, 0});
+  auto& part = crate.Owner().AddChild("Part", {0, 1, 0}).Add<BoxCollider>();
+  RunSteps(1);
+  EXPECT_EQ(part.Body(), &crate);
+  crate.SetEnabled(false);
+  EXPECT_EQ(part.Body(), nullptr);
+  RunSteps(1);
+  EXPECT_EQ(part.Body(), nullptr);
+  crate.SetEnabled(true);
+  EXPECT_EQ(part.Body(), &crate);
+  RigidBody& other = AddCrate({5, 5, 0});
+  part.Owner().SetParent(&other.Owner());
+  EXPECT_EQ(part.Body(), &other);
+  RunSteps(1);
+  EXPECT_EQ(part.Body(), &other);
+}
+
 TEST_F(BodyTest, QueriesAndContactsRespectLayersAndZones) {
   AddSheet();
   BoxCollider& zone = AddBlock({0, 6, 0}, Vec3{1});

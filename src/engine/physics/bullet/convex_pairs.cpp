@@ -10,6 +10,7 @@
 #include <array>
 
 #include "engine/core/math.h"
+#include "engine/physics/bullet/solid.h"
 
 namespace wd {
 namespace {
@@ -18,13 +19,16 @@ constexpr float Leeway = 0.01f;     // m beyond the contact distance, against ro
 constexpr float LeastSpan = 1e-4f;  // m between witness points that still gives a direction
 constexpr int MinimumPoints = 3;    // the library's own, for a pair that it searches itself
 constexpr float MostTurn = 0.05f;   // rad that a touching pair may turn against itself before it is searched again
-constexpr float MostDrift = 1.5f;   // m/s between a touching pair that is not searched again; faster, it is a blow
+constexpr float MostShift = 0.1f;   // m that a touching pair of rubble may slide before it is searched again
+constexpr float MostDrift = 1.5f;  // m/s of a touching pair with a car that is not searched again; faster, it is a blow
 const btVector3 Up{0, 1, 0};
 
 btVector3 VelocityOf(const btCollisionObject& object) {
   const btRigidBody* body = btRigidBody::upcast(&object);
   return body ? body->getLinearVelocity() : btVector3{0, 0, 0};
 }
+
+bool SplitsSteps(const btCollisionObject& object) { return Solid::Of(object).SplitsSteps(); }
 
 /// Two convex shapes where they are now.
 struct Placed {
@@ -45,6 +49,8 @@ struct Placed {
 
   btVector3 Between() const { return FrameB.getOrigin() - FrameA.getOrigin(); }
   btVector3 Drift() const { return VelocityOf(ObjectB) - VelocityOf(ObjectA); }
+  /// Where the second is, as the first sees it.
+  btVector3 Offset() const { return FrameA.invXform(FrameB.getOrigin()); }
   /// How the second is turned, as the first sees it.
   btQuaternion Turn() const {
     btQuaternion turn;
@@ -52,12 +58,17 @@ struct Placed {
     return turn;
   }
 
-  /// How far apart they stand along an axis that points from the first to the second: negative where their shadows
-  /// on it overlap. Margins included.
-  float GapAlong(const btVector3& axis) const {
-    const btVector3 farthestA = FrameA * A.localGetSupportingVertex(axis * FrameA.getBasis());
-    const btVector3 nearestB = FrameB * B.localGetSupportingVertex(-axis * FrameB.getBasis());
-    return (nearestB - farthestA).dot(axis);
+  /// Along a unit axis that points from the first to the second: the point of the second that reaches farthest
+  /// back, and how far it stands beyond the first, negative where their shadows on the axis overlap. Margins
+  /// included, though the cores are what is searched.
+  struct Shadows {
+    btVector3 NearestB;
+    float Gap;
+  };
+  Shadows Along(const btVector3& axis) const {
+    const btVector3 farthestA = FrameA * A.localGetSupportingVertexWithoutMargin(axis * FrameA.getBasis());
+    const btVector3 nearestB = FrameB * B.localGetSupportingVertexWithoutMargin(-axis * FrameB.getBasis());
+    return {nearestB - axis * B.getMargin(), (nearestB - farthestA).dot(axis) - A.getMargin() - B.getMargin()};
   }
 };
 
@@ -97,7 +108,7 @@ class Pair : public btConvexConvexAlgorithm {
     for (btVector3& axis : axes) {
       if (axis.length2() < SIMD_EPSILON) continue;
       axis.normalize();
-      if (placed.GapAlong(axis) > Reach(result) + Leeway) {
+      if (placed.Along(axis).Gap > Reach(result) + Leeway) {
         _apart = axis;
         return true;
       }
@@ -109,19 +120,26 @@ class Pair : public btConvexConvexAlgorithm {
   /// of the second that reaches farthest along it is the contact.
   bool Follow(const Placed& placed, btManifoldResult& result) {
     if (!Manifold() || Manifold()->getNumContacts() == 0 || _searchedNormal.isZero()) return false;
-    if (placed.Drift().length2() > Square(MostDrift)) return false;
-    if (placed.Turn().angleShortestPath(_searchedTurn) > MostTurn) return false;
+    if (HasMoved(placed) || placed.Turn().angleShortestPath(_searchedTurn) > MostTurn) return false;
     const btVector3 axis = placed.FrameA.getBasis() * _searchedNormal;  // from the first toward the second
-    const btVector3 farthestA = placed.FrameA * placed.A.localGetSupportingVertex(axis * placed.FrameA.getBasis());
-    const btVector3 nearestB = placed.FrameB * placed.B.localGetSupportingVertex(-axis * placed.FrameB.getBasis());
-    const float gap = (nearestB - farthestA).dot(axis);
+    const auto [nearestB, gap] = placed.Along(axis);
     result.setPersistentManifold(Manifold());
     if (gap < Reach(result)) result.addContactPoint(-axis, nearestB, gap);
     Refresh(result);
     return true;
   }
 
+  /// The direction found is also the one along which the pair stands farthest apart, if it does.
+  /// A car is searched again at every blow, so that it handles alike wherever it meets rubble; rubble only once it
+  /// has slid a little against itself.
+  bool HasMoved(const Placed& placed) const {
+    if (SplitsSteps(placed.ObjectA) || SplitsSteps(placed.ObjectB)) return placed.Drift().length2() > Square(MostDrift);
+    return placed.Offset().distance2(_searchedOffset) > Square(MostShift);
+  }
+
   void NoteSearched(const Placed& placed, const btVector3& normalOnB) {
+    _apart = -normalOnB;
+    _searchedOffset = placed.Offset();
     _searchedTurn = placed.Turn();
     _searchedNormal = -normalOnB * placed.FrameA.getBasis();
   }
@@ -173,6 +191,7 @@ class Pair : public btConvexConvexAlgorithm {
   }
 
   btVector3 _apart{0, 0, 0};  // from the first shape toward the second
+  btVector3 _searchedOffset{0, 0, 0};
   btQuaternion _searchedTurn = btQuaternion::getIdentity();
   btVector3 _searchedNormal{0, 0, 0};  // in the first shape's axes, toward the second; zero until our search found one
   bool _sharesManifold;

@@ -7,9 +7,10 @@
 namespace wd {
 namespace {
 
-bool IsDebris(const btCollisionObject* native) {
-  const Solid& solid = Solid::Of(*native);
-  return !solid.IsBody || !solid.Body->ContinuousCollision;
+/// Neither a car nor held by a joint.
+bool IsLoose(const btCollisionObject* native) {
+  const btRigidBody* body = btRigidBody::upcast(native);
+  return !Solid::Of(*native).SplitsSteps() && (!body || body->getNumConstraintRefs() == 0);
 }
 
 }  // namespace
@@ -19,7 +20,7 @@ btScalar IslandSolver::solveGroup(btCollisionObject** bodies, int bodyCount, btP
                                   const btContactSolverInfo& info, btIDebugDraw* debugDrawer,
                                   btDispatcher* dispatcher) {
   btContactSolverInfo island = info;
-  if (constraintCount == 0 && std::ranges::all_of(std::span(bodies, bodyCount), IsDebris))
+  if (std::ranges::count_if(std::span(bodies, bodyCount), IsLoose) * 2 > bodyCount)
     island.m_numIterations = std::min(info.m_numIterations, DebrisIterations);
   return btSequentialImpulseConstraintSolver::solveGroup(bodies, bodyCount, manifolds, manifoldCount, constraints,
                                                          constraintCount, island, debugDrawer, dispatcher);

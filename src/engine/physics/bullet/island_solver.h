@@ -4,8 +4,9 @@
 
 namespace wd {
 
-/// The library's solver, handed one island at a time. An island of debris alone, without a joint or a guarded body
-/// such as a car, is solved in fewer iterations: a heap of rubble looks no different, and costs far less.
+/// The library's solver, handed one island at a time. The contacts of an island that is mostly loose debris, such as
+/// a heap of rubble with perhaps a car in it, are solved in fewer iterations: the heap looks no different, and costs
+/// far less. Joints keep their own count of iterations wherever they are.
 class IslandSolver : public btSequentialImpulseConstraintSolver {
  public:
   static constexpr int DebrisIterations = 6;

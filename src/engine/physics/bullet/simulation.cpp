@@ -14,6 +14,9 @@ Simulation::Simulation() {
   InstallContactTuning();
   _world.getPairCache()->setOverlapFilterCallback(this);
   _world.setForceUpdateAllAabbs(false);
+  // New pairs are found once a step, tree against tree, and not by each moved body as it moves: a falling heap moves
+  // most of its bodies beyond their bounds' margins in every step.
+  _broadphase.m_deferedcollide = true;
   btContactSolverInfo& solver = _world.getSolverInfo();
   solver.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
   solver.m_restitutionVelocityThreshold = 2;  // m/s

@@ -45,6 +45,8 @@ class Solid {
   static Vec3 BoxInertia(Vec3 size);
 
   bool IsDynamic() const { return IsBody && !Native.isStaticOrKinematicObject(); }
+  /// A car and the like, whose steps are split so that it never passes through anything.
+  bool SplitsSteps() const { return IsBody && Body->ContinuousCollision; }
   bool IsZone() const { return !Pieces.empty() && Pieces.front()->IsZone; }
   bool IsInWorld() const { return Native.isInWorld(); }
   /// The piece that a contact's child index names.
