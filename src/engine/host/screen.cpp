@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 #include <malloc.h>
 
-#include <utility>
-
 #include "engine/host/sdl_subsystem.h"
+#include "engine/host/stand_in_backdrop.h"
+#include "engine/scene/application.h"
 #include "engine/ui/ui_painter.h"
 
 namespace wd {
@@ -92,14 +92,17 @@ Vec2 Screen::PixelDensity() const {
 }
 
 DrawCounts Screen::Draw() {
-  if (!_isPrepared && std::exchange(_hasDrawn, true)) _isPrepared = _renderer->Prepare(PreparationPerFrame);
-  return _renderer->Draw(Overlay());
+  if (_isPrepared) return _renderer->Draw(Overlay(false));
+  const bool showsStandIn = ++_framesDrawn == 1;
+  if (_framesDrawn > 2) _isPrepared = _renderer->Prepare(PreparationPerFrame);
+  return _renderer->Draw(Overlay(showsStandIn), !showsStandIn);
 }
 void Screen::Present() { SDL_GL_SwapWindow(_surface->Window.get()); }
-Texture Screen::Capture() { return _renderer->Capture(Overlay()); }
+Texture Screen::Capture() { return _renderer->Capture(Overlay(false)); }
 
-const SpriteList& Screen::Overlay() {
+const SpriteList& Screen::Overlay(bool overStandIn) {
   _overlay.Clear();
+  if (overStandIn) PaintStandInBackdrop(_overlay, Vec2{Application::Get().ScreenSize});
   PaintUi(_overlay);
   return _overlay;
 }

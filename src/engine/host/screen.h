@@ -20,7 +20,8 @@ class Screen {
   /// Pixels to a unit of the mouse's positions.
   Vec2 PixelDensity() const;
 
-  /// After the first frame, each also readies a little of what later scenes may draw, as `Prepare` does.
+  /// Until all is prepared, the first frame shows the UI over a stand-in for the scene, so that it compiles only what
+  /// the UI needs. The next draws the scene, and each after it also readies a little of what later scenes may draw.
   DrawCounts Draw();
   void Finish() { _renderer->Finish(); }
   /// Readies the programs for all that a scene can draw, so that nothing is compiled when it is first shown.
@@ -31,12 +32,13 @@ class Screen {
  private:
   struct Surface;
 
-  const SpriteList& Overlay();
+  /// The UI, over the stand-in for the scene if asked.
+  const SpriteList& Overlay(bool overStandIn);
 
   std::unique_ptr<Surface> _surface;
   std::unique_ptr<Renderer> _renderer;
   SpriteList _overlay;
-  bool _hasDrawn = false;
+  int _framesDrawn = 0;
   bool _isPrepared = false;
 };
 
