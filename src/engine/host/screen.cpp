@@ -4,7 +4,7 @@
 #include <malloc.h>
 
 #include "engine/host/sdl_subsystem.h"
-#include "engine/host/stand_in_backdrop.h"
+#include "engine/host/stand_in_frame.h"
 #include "engine/scene/application.h"
 #include "engine/ui/ui_painter.h"
 
@@ -102,8 +102,14 @@ Texture Screen::Capture() { return _renderer->Capture(Overlay(false)); }
 
 const SpriteList& Screen::Overlay(bool overStandIn) {
   _overlay.Clear();
-  if (overStandIn) PaintStandInBackdrop(_overlay, Vec2{Application::Get().ScreenSize});
-  PaintUi(_overlay);
+  if (!overStandIn) {
+    PaintUi(_overlay);
+    return _overlay;
+  }
+  PaintStandInBackdrop(_overlay, Vec2{Application::Get().ScreenSize});
+  _standInUi.Clear();
+  PaintUi(_standInUi);
+  AddTextAndPanels(_overlay, _standInUi);
   return _overlay;
 }
 

@@ -37,7 +37,7 @@ class Screen {
 
   std::unique_ptr<Surface> _surface;
   std::unique_ptr<Renderer> _renderer;
-  SpriteList _overlay;
+  SpriteList _overlay, _standInUi;
   int _framesDrawn = 0;
   bool _isPrepared = false;
 };

@@ -1,7 +1,7 @@
 #include "engine/host/screen.h"
 
 #include "engine/geometry/mesh_builder.h"
-#include "engine/host/stand_in_backdrop.h"
+#include "engine/host/stand_in_frame.h"
 #include "engine/render/camera.h"
 #include "engine/render/lighting.h"
 #include "engine/render/mesh_renderer.h"
@@ -56,6 +56,29 @@ TEST_F(StartUpTest, TheStandInSplitsSkyFromSeaWhereTheCameraSeesTheHorizon) {
     EXPECT_THAT(StandInAt(0), Near(Deep));
   }
   EXPECT_EQ(StandInAt(-1), std::nullopt);
+}
+
+TEST(StandInTest, KeepsTheTextAndPanelsOfTheUiInTheirOrderAndLeavesOutPictures) {
+  const TexturePtr picture = Texture::Paint({2, 2}, [](Vec2) { return Colors::White; });
+  const auto quad = [](SpriteList& sprites, const TexturePtr& map, Vec2 uv, float x) {
+    sprites.AddQuad(map, {uv, uv}, {x, 0, 0}, {1, 0, 0}, {0, 1, 0}, Colors::White);
+  };
+  SpriteList ui, kept;
+  quad(ui, nullptr, GlyphAtlas::SolidUv, 1);
+  quad(ui, picture, {}, 2);
+  quad(ui, nullptr, {0.5f, 0.5f}, 3);
+  quad(ui, nullptr, {0.5f, 0.5f}, 4);
+  quad(ui, picture, {}, 5);
+  quad(ui, nullptr, GlyphAtlas::SolidUv, 6);
+  AddTextAndPanels(kept, ui);
+
+  ASSERT_EQ(kept.Runs().size(), 3);
+  EXPECT_TRUE(kept.Runs()[0].IsPlain);
+  EXPECT_FALSE(kept.Runs()[1].IsPlain || kept.Runs()[1].Picture);
+  EXPECT_TRUE(kept.Runs()[2].IsPlain);
+  std::vector<float> middles;
+  for (std::size_t i = 0; i < kept.Vertices().size(); i += 6) middles.push_back(kept.Vertices()[i + 2].Position.x - 1);
+  EXPECT_THAT(middles, testing::ElementsAre(1, 3, 4, 6));
 }
 
 TEST_F(StartUpTest, TheFirstFrameTakesOnlyTheProgramsOfTheUiAndTheNextOnesThoseOfTheScene) {

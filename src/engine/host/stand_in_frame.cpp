@@ -1,4 +1,4 @@
-#include "engine/host/stand_in_backdrop.h"
+#include "engine/host/stand_in_frame.h"
 
 #include "engine/render/lighting.h"
 #include "engine/render/text/glyph_atlas.h"
@@ -45,6 +45,14 @@ void PaintStandInBackdrop(SpriteList& sprites, Vec2 screen) {
   AddBand(sprites, screen.x, horizon, skyHaze, air.Horizon, hazyBlue);
   AddBand(sprites, screen.x, seaHaze, horizon, below, air.Horizon);
   AddBand(sprites, screen.x, 0, seaHaze, below, below);
+}
+
+void AddTextAndPanels(SpriteList& sprites, const SpriteList& ui) {
+  const std::span vertices{ui.Vertices()};
+  for (const SpriteList::Run& run : ui.Runs()) {
+    if (run.Picture) continue;
+    for (int i = run.First; i < run.First + run.Count; i += 3) sprites.Add(nullptr, vertices.subspan(i, 3));
+  }
 }
 
 }  // namespace wd
