@@ -93,9 +93,10 @@ Vec2 Screen::PixelDensity() const {
 
 DrawCounts Screen::Draw() {
   if (_isPrepared) return _renderer->Draw(Overlay(false));
-  const bool showsStandIn = ++_framesDrawn == 1;
+  if (++_framesDrawn == 1) return _renderer->Draw(Overlay(true), false);
+  // The second frame compiles what the scene draws; the later ones ready the rest.
   if (_framesDrawn > 2) _isPrepared = _renderer->Prepare(PreparationPerFrame);
-  return _renderer->Draw(Overlay(showsStandIn), !showsStandIn);
+  return _renderer->Draw(Overlay(false));
 }
 void Screen::Present() { SDL_GL_SwapWindow(_surface->Window.get()); }
 Texture Screen::Capture() { return _renderer->Capture(Overlay(false)); }

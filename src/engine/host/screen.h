@@ -20,13 +20,15 @@ class Screen {
   /// Pixels to a unit of the mouse's positions.
   Vec2 PixelDensity() const;
 
-  /// Until all is prepared, the first frame shows the UI over a stand-in for the scene, so that it compiles only what
-  /// the UI needs. The next draws the scene, and each after it also readies a little of what later scenes may draw.
+  /// Unless all is prepared, the first frame shows the UI's text and panels over a stand-in for the scene, so that it
+  /// compiles only what those need. The next draws the scene, and each after it also readies a little of what later
+  /// scenes may draw.
   DrawCounts Draw();
   void Finish() { _renderer->Finish(); }
   /// Readies the programs for all that a scene can draw, so that nothing is compiled when it is first shown.
   void PrepareAll() { _isPrepared = _renderer->Prepare(std::numeric_limits<float>::infinity()); }
   void Present();
+  /// Always of the scene itself.
   Texture Capture();
 
  private:
