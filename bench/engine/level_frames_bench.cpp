@@ -51,7 +51,8 @@ void CrashLevelOnTwoThreads(benchmark::State& state) {
 BENCHMARK(CrashLevelOnTwoThreads)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 /// A first run, with no compiled shaders kept from before. Budget: 150 ms for the level's first frame, and no later
-/// frame longer than twice the median.
+/// frame longer than twice the median. `worst_frame` counts from the first: a worst frame that moves from run to run
+/// is the machine's, one that stays is the game's.
 void FirstUseCold(benchmark::State& state) {
   const std::string mode = std::array{"crash", "dummy", "demolition"}[state.range(0)];
   std::vector<double> times;
@@ -61,7 +62,8 @@ void FirstUseCold(benchmark::State& state) {
   times.erase(times.begin());
   state.counters = {{"first_ms", first},
                     {"median_ms", Share(times, 0.5)},
-                    {"worst_over_median", Share(times, 1) / Share(times, 0.5)}};
+                    {"worst_over_median", Share(times, 1) / Share(times, 0.5)},
+                    {"worst_frame", double(std::ranges::max_element(times) - times.begin() + 1)}};
 }
 BENCHMARK(FirstUseCold)->DenseRange(0, 2)->ArgName("mode")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 

@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 #include <malloc.h>
 
-#include <utility>
-
 #include "engine/host/sdl_subsystem.h"
+#include "engine/host/stand_in_frame.h"
+#include "engine/scene/application.h"
 #include "engine/ui/ui_painter.h"
 
 namespace wd {
@@ -92,15 +92,25 @@ Vec2 Screen::PixelDensity() const {
 }
 
 DrawCounts Screen::Draw() {
-  if (!_isPrepared && std::exchange(_hasDrawn, true)) _isPrepared = _renderer->Prepare(PreparationPerFrame);
-  return _renderer->Draw(Overlay());
+  if (_isPrepared) return _renderer->Draw(Overlay(false));
+  if (++_framesDrawn == 1) return _renderer->Draw(Overlay(true), false);
+  // The second frame compiles what the scene draws; the later ones ready the rest.
+  if (_framesDrawn > 2) _isPrepared = _renderer->Prepare(PreparationPerFrame);
+  return _renderer->Draw(Overlay(false));
 }
 void Screen::Present() { SDL_GL_SwapWindow(_surface->Window.get()); }
-Texture Screen::Capture() { return _renderer->Capture(Overlay()); }
+Texture Screen::Capture() { return _renderer->Capture(Overlay(false)); }
 
-const SpriteList& Screen::Overlay() {
+const SpriteList& Screen::Overlay(bool overStandIn) {
   _overlay.Clear();
-  PaintUi(_overlay);
+  if (!overStandIn) {
+    PaintUi(_overlay);
+    return _overlay;
+  }
+  PaintStandInBackdrop(_overlay, Vec2{Application::Get().ScreenSize});
+  _standInUi.Clear();
+  PaintUi(_standInUi);
+  AddTextAndPanels(_overlay, _standInUi);
   return _overlay;
 }
 

@@ -20,23 +20,27 @@ class Screen {
   /// Pixels to a unit of the mouse's positions.
   Vec2 PixelDensity() const;
 
-  /// After the first frame, each also readies a little of what later scenes may draw, as `Prepare` does.
+  /// Unless all is prepared, the first frame shows the UI's text and panels over a stand-in for the scene, so that it
+  /// compiles only what those need. The next draws the scene, and each after it also readies a little of what later
+  /// scenes may draw.
   DrawCounts Draw();
   void Finish() { _renderer->Finish(); }
   /// Readies the programs for all that a scene can draw, so that nothing is compiled when it is first shown.
   void PrepareAll() { _isPrepared = _renderer->Prepare(std::numeric_limits<float>::infinity()); }
   void Present();
+  /// Always of the scene itself.
   Texture Capture();
 
  private:
   struct Surface;
 
-  const SpriteList& Overlay();
+  /// The UI, over the stand-in for the scene if asked.
+  const SpriteList& Overlay(bool overStandIn);
 
   std::unique_ptr<Surface> _surface;
   std::unique_ptr<Renderer> _renderer;
-  SpriteList _overlay;
-  bool _hasDrawn = false;
+  SpriteList _overlay, _standInUi;
+  int _framesDrawn = 0;
   bool _isPrepared = false;
 };
 

@@ -53,7 +53,7 @@ class FramePacer {
 
  private:
   Steady::time_point _last = Steady::now();
-  Steady::time_point _due = _last;
+  Steady::time_point _due = Steady::time_point::min();  // the first frame is due at once
 };
 
 }  // namespace

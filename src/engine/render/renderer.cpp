@@ -80,10 +80,10 @@ class Renderer::Passes {
     return _unprepared.empty();
   }
 
-  DrawCounts Draw(const Target& target, const SpriteList& overlay) {
+  DrawCounts Draw(const Target& target, const SpriteList& overlay, bool withScene) {
     Gl::Drawn = {};
     SetBlending(false);
-    if (const Camera* camera = Camera::Main()) {
+    if (const Camera* camera = Camera::Main(); camera && withScene) {
       DrawScene(target, View(*camera));
     } else {
       target.Begin();
@@ -221,8 +221,8 @@ bool Renderer::IsSoftware() {
 int Renderer::GlObjectCount() { return Gl::LiveHandles; }
 int Renderer::ProgramCount() { return Gl::ProgramsBuilt; }
 
-DrawCounts Renderer::Draw(const SpriteList& overlay) {
-  return _passes->Draw({0, Application::Get().ScreenSize}, overlay);
+DrawCounts Renderer::Draw(const SpriteList& overlay, bool withScene) {
+  return _passes->Draw({0, Application::Get().ScreenSize}, overlay, withScene);
 }
 
 bool Renderer::Prepare(float seconds) { return _passes->Prepare(seconds); }
@@ -236,7 +236,7 @@ Texture Renderer::Capture(const SpriteList& overlay) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   AttachStorage(color, GL_COLOR_ATTACHMENT0, GL_RGBA8, size);
   AttachStorage(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size);
-  _passes->Draw({framebuffer, size}, overlay);
+  _passes->Draw({framebuffer, size}, overlay, true);
   return ReadPixels(size).Halved();
 }
 

@@ -24,8 +24,9 @@ class Renderer {
   /// How many shader programs have been compiled so far.
   static int ProgramCount();
 
-  /// Into the window. `overlay` is in pixels from the bottom left.
-  DrawCounts Draw(const SpriteList& overlay);
+  /// Into the window. `overlay` is in pixels from the bottom left. Without `withScene` it is drawn over the clear
+  /// colour alone, in none of the programs that the scene takes.
+  DrawCounts Draw(const SpriteList& overlay, bool withScene = true);
   /// Readies the programs for every state that a frame in the window can draw in, for at least one of them and until
   /// `seconds` have passed, so that a driver that compiles at first use does so now. Returns whether all are ready.
   bool Prepare(float seconds);

@@ -131,6 +131,7 @@ TEST_F(DrawingTest, BlendsGlassParticlesAndTextOverWhatIsSolid) {
 }
 
 TEST_F(DrawingTest, BatchesSmallMeshesAndSkipsThoseOutOfView) {
+  Display.Draw();  // the first frame shows a stand-in for the scene
   const DrawCounts empty = Display.Draw();
   for (int i = 0; i < 200; ++i) {
     AddTile({float(i % 10), 0, float(i / 40)}, {.Tint = Rgb(i)});
