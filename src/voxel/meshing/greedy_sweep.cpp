@@ -38,15 +38,16 @@ int SliceMask::Sweep(const FaceFinder& faces, Slice slice, MaskRect* rects) {
   _originJ = faces.Origin()[(slice.axis + 2) % 3];
 
   // Rectangles grow from their first cell in the order of the mask, row by row; a cut clears later bits too.
+  // The side of a face is picked by a load, not a branch: on noisy models it is a toss-up.
+  Word* const planes[2]{_before.get(), _behind.get()};
   int count = 0;
   for (int j = 0; j < _slice.height; ++j) {
     Word* before = PlaneRow(_before, j);
     Word* behind = PlaneRow(_behind, j);
     for (int word = 0; word < _slice.wordsPerRow; ++word) {
       while (const Word bits = before[word] | behind[word]) {
-        const int i = word * WordBits + std::countr_zero(bits);
-        const bool isBefore = BitRow::Test(before, i);
-        CutRectangle(isBefore ? _before.get() : _behind.get(), isBefore ? -1 : 1, i, j, rects[count++]);
+        const int bit = std::countr_zero(bits), isBehind = int(behind[word] >> bit & 1);
+        CutRectangle(planes[isBehind], 2 * isBehind - 1, word * WordBits + bit, j, rects[count++]);
       }
     }
   }

@@ -1,5 +1,6 @@
 #include "voxel/meshing/mesh_builders.h"
 
+#include <array>
 #include <numeric>
 
 namespace wd::Krumbel {
@@ -17,6 +18,13 @@ std::vector<int> BatchesOf(int slices, IVec3 size) {
 }
 
 std::vector<int> BatchByAxis(IVec3 size) { return {0, size.x + 1, size.x + size.y + 2, SliceCount(size)}; }
+
+/// A colour channel of a byte, as Rgb gives it, without a division for each quad.
+constexpr std::array<float, 256> ChannelOfByte = [] {
+  std::array<float, 256> channels{};
+  for (int value = 0; value < 256; ++value) channels[value] = float(value) / 255;
+  return channels;
+}();
 
 /// Writes the quads of one slice straight into the arrays of a mesh that has room for them: quad k takes vertices
 /// 4k to 4k + 3 and indices 6k to 6k + 5. The corners come as MaskRect::ToQuad gives them, from the slice's axes
@@ -64,7 +72,10 @@ class QuadWriter {
  private:
   /// Neighbouring quads mostly share their colour.
   Color TintOf(std::uint32_t color) {
-    if (color != _lastColor) _lastColor = color, _lastTint = Rgb(color);
+    if (color != _lastColor) {
+      _lastColor = color;
+      _lastTint = {ChannelOfByte[color >> 16 & 255], ChannelOfByte[color >> 8 & 255], ChannelOfByte[color & 255], 1};
+    }
     return _lastTint;
   }
 
