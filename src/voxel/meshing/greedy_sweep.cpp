@@ -77,7 +77,6 @@ void SliceMask::MarkFacesAcross(const FaceFinder& faces, const BoxSlice& slice) 
     Word* sameAsLeft = PlaneRow(_sameAsLeft, j);
     Word* sameAsAbove = PlaneRow(_sameAsAbove, j);
     std::uint32_t* colors = ColorRow(j);
-    int lastFace = -2;
     std::uint32_t lastColor = 0;
     for (int word = 0; word < slice.wordsPerRow; ++word) {
       const Word nearBits = near ? near[word] : 0, farBits = far ? far[word] : 0;
@@ -89,8 +88,8 @@ void SliceMask::MarkFacesAcross(const FaceFinder& faces, const BoxSlice& slice) 
         const int i = first + bit;
         const int layer = slice.near + int(behindBits >> bit & 1);
         const std::uint32_t color = colors[i] = faces.ColorAt<Axis>(layer, i, j);
-        left |= Word{color == lastColor && i == lastFace + 1} << bit;
-        lastColor = color, lastFace = i;
+        left |= Word{color == lastColor} << bit;
+        lastColor = color;
       });
       sameAsLeft[word] = left;
       Word above = 0;

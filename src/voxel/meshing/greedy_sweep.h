@@ -62,8 +62,9 @@ class SliceMask {
   int _originI = 0, _originJ = 0;  // of the box in the grid, along the slice's rows and across them
   // Each slice writes the rows of its planes before it reads them, and a colour where a plane holds a face.
   std::unique_ptr<Word[]> _behind, _before;  // faces whose solid cell lies behind the slice (+1) or before it (-1)
-  // Faces of the colour of the face before them in their row, and of the face at their place in the row before, so
-  // that merging compares the colours of a whole run of faces at once.
+  // Faces of the colour of the last face before them in their row, and of the face at their place in the row before,
+  // so that merging compares the colours of a whole run of faces at once. A run only reads them where the cell before
+  // is a face of its plane too.
   std::unique_ptr<Word[]> _sameAsLeft, _sameAsAbove;
   std::unique_ptr<std::uint32_t[]> _colors;
 };
