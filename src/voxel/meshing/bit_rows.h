@@ -21,12 +21,12 @@ constexpr int ShiftOf(int bit) { return int(unsigned(bit) % WordBits); }
 
 inline bool Test(const Word* row, int bit) { return row[WordOf(bit)] >> ShiftOf(bit) & 1; }
 
-/// How many bits from `first` on are set without a gap, at most `limit`.
-inline int RunLength(const Word* row, int first, int limit) {
+/// How many bits from `first` on are set in both rows without a gap, at most `limit`.
+inline int RunLength(const Word* row, const Word* also, int first, int limit) {
   int run = 0;
   while (run < limit) {
     const int bit = first + run, shift = ShiftOf(bit);
-    const int ones = std::countr_one(row[WordOf(bit)] >> shift);
+    const int ones = std::countr_one((row[WordOf(bit)] & also[WordOf(bit)]) >> shift);
     run += ones;
     if (ones < WordBits - shift) break;
   }
@@ -43,14 +43,10 @@ void ForSpan(int first, int count, Visit&& visit) {
   }
 }
 
-/// Most runs lie within one word.
-inline bool AllSet(const Word* row, int first, int count) {
-  if (const int shift = ShiftOf(first); shift + count <= WordBits) {
-    const Word bits = Span(shift, count);
-    return (row[WordOf(first)] & bits) == bits;
-  }
+/// Whether bits [first, first + count) are set in both rows.
+inline bool AllSet(const Word* row, const Word* also, int first, int count) {
   bool all = true;
-  ForSpan(first, count, [&](int word, Word bits) { all = all && (row[word] & bits) == bits; });
+  ForSpan(first, count, [&](int word, Word bits) { all = all && (row[word] & also[word] & bits) == bits; });
   return all;
 }
 

@@ -58,11 +58,10 @@ class FaceFinder {
                               : _grid.Solid().Words().data()) +
            row * slice.wordsPerRow;
   }
-  /// Of the solid cell at i, j of a layer.
-  std::uint32_t ColorAt(const BoxSlice& slice, int layer, int i, int j) const {
-    return _grid.ColorAt(slice.axis == 0   ? IVec3{layer, i, j}
-                         : slice.axis == 1 ? IVec3{j, layer, i}
-                                           : IVec3{i, j, layer});
+  /// Of the solid cell at i, j of a layer across `Axis`.
+  template <int Axis>
+  std::uint32_t ColorAt(int layer, int i, int j) const {
+    return _grid.ColorAt(Axis == 0 ? IVec3{layer, i, j} : Axis == 1 ? IVec3{j, layer, i} : IVec3{i, j, layer});
   }
   IVec3 Origin() const { return _grid.Origin(); }
 

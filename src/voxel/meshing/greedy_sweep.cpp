@@ -24,6 +24,8 @@ int LargestPlane(IVec3 box) {
 SliceMask::SliceMask(IVec3 box)
     : _behind(std::make_unique_for_overwrite<Word[]>(LargestPlane(box))),
       _before(std::make_unique_for_overwrite<Word[]>(LargestPlane(box))),
+      _sameAsLeft(std::make_unique_for_overwrite<Word[]>(LargestPlane(box))),
+      _sameAsAbove(std::make_unique_for_overwrite<Word[]>(LargestPlane(box))),
       _colors(std::make_unique_for_overwrite<std::uint32_t[]>(LargestSlice(box))) {}
 
 int SliceMask::Sweep(const FaceFinder& faces, Slice slice, MaskRect* rects) {
@@ -36,37 +38,68 @@ int SliceMask::Sweep(const FaceFinder& faces, Slice slice, MaskRect* rects) {
   _originJ = faces.Origin()[(slice.axis + 2) % 3];
 
   // Rectangles grow from their first cell in the order of the mask, row by row; a cut clears later bits too.
+  // The side of a face is picked by a load, not a branch: on noisy models it is a toss-up.
+  Word* const planes[2]{_before.get(), _behind.get()};
   int count = 0;
   for (int j = 0; j < _slice.height; ++j) {
-    Word* before = PlaneRow(_before.get(), j);
-    Word* behind = PlaneRow(_behind.get(), j);
+    Word* before = PlaneRow(_before, j);
+    Word* behind = PlaneRow(_behind, j);
     for (int word = 0; word < _slice.wordsPerRow; ++word) {
       while (const Word bits = before[word] | behind[word]) {
-        const int i = word * WordBits + std::countr_zero(bits);
-        const bool isBefore = BitRow::Test(before, i);
-        CutRectangle(isBefore ? _before.get() : _behind.get(), isBefore ? -1 : 1, i, j, rects[count++]);
+        const int bit = std::countr_zero(bits), isBehind = int(behind[word] >> bit & 1);
+        CutRectangle(planes[isBehind], 2 * isBehind - 1, word * WordBits + bit, j, rects[count++]);
       }
     }
   }
   return count;
 }
 
-/// The bits where the layers before and behind the slice differ, and the colours of their solid cells.
 void SliceMask::MarkFaces(const FaceFinder& faces, const BoxSlice& slice) {
+  switch (slice.axis) {
+    case 0:
+      return MarkFacesAcross<0>(faces, slice);
+    case 1:
+      return MarkFacesAcross<1>(faces, slice);
+    default:
+      return MarkFacesAcross<2>(faces, slice);
+  }
+}
+
+/// The bits where the layers before and behind the slice differ, the colours of their solid cells, and which faces
+/// share the colour of their neighbours before them along the row and across it.
+template <int Axis>
+void SliceMask::MarkFacesAcross(const FaceFinder& faces, const BoxSlice& slice) {
   for (int j = 0; j < slice.height; ++j) {
     const Word* near = slice.hasNear ? faces.Row(slice, slice.near, j) : nullptr;
     const Word* far = slice.hasFar ? faces.Row(slice, slice.near + 1, j) : nullptr;
-    Word* before = PlaneRow(_before.get(), j);
-    Word* behind = PlaneRow(_behind.get(), j);
-    std::uint32_t* colors = _colors.get() + std::ptrdiff_t(j) * slice.width;
+    Word* before = PlaneRow(_before, j);
+    Word* behind = PlaneRow(_behind, j);
+    Word* sameAsLeft = PlaneRow(_sameAsLeft, j);
+    Word* sameAsAbove = PlaneRow(_sameAsAbove, j);
+    std::uint32_t* colors = ColorRow(j);
+    std::uint32_t lastColor = 0;
     for (int word = 0; word < slice.wordsPerRow; ++word) {
       const Word nearBits = near ? near[word] : 0, farBits = far ? far[word] : 0;
-      before[word] = nearBits & ~farBits;
-      behind[word] = farBits & ~nearBits;
+      const Word behindBits = behind[word] = farBits & ~nearBits;
+      const Word all = (before[word] = nearBits & ~farBits) | behindBits;
       const int first = word * WordBits;
-      ForBits(before[word], [&](int bit) { colors[first + bit] = faces.ColorAt(slice, slice.near, first + bit, j); });
-      ForBits(behind[word],
-              [&](int bit) { colors[first + bit] = faces.ColorAt(slice, slice.near + 1, first + bit, j); });
+      Word left = 0;
+      ForBits(all, [&](int bit) {
+        const int i = first + bit;
+        const int layer = slice.near + int(behindBits >> bit & 1);
+        const std::uint32_t color = colors[i] = faces.ColorAt<Axis>(layer, i, j);
+        left |= Word{color == lastColor} << bit;
+        lastColor = color;
+      });
+      sameAsLeft[word] = left;
+      Word above = 0;
+      if (j > 0) {
+        const Word facesAbove = before[word - slice.wordsPerRow] | behind[word - slice.wordsPerRow];
+        const std::uint32_t* colorsAbove = colors - slice.width;
+        ForBits(all & facesAbove,
+                [&](int bit) { above |= Word{colors[first + bit] == colorsAbove[first + bit]} << bit; });
+      }
+      sameAsAbove[word] = above;
     }
   }
 }
@@ -74,32 +107,24 @@ void SliceMask::MarkFaces(const FaceFinder& faces, const BoxSlice& slice) {
 /// Grows a rectangle from a face, first in width and then in height, and takes it out of its plane. Cells of the
 /// plane's rows that are set have the colour of their face.
 void SliceMask::CutRectangle(Word* plane, int normal, int i, int j, MaskRect& rect) {
-  const std::ptrdiff_t rowWords = _slice.wordsPerRow, rowColors = _slice.width;
+  const std::ptrdiff_t rowWords = _slice.wordsPerRow;
   Word* const first = plane + j * rowWords;
-  const std::uint32_t* const colors = ColorRow(j) + i;
-  const std::uint32_t color = *colors;
-  // Runs are short: plain loops beat the library's unrolled ones here.
-  const auto sameColors = [color](const std::uint32_t* from, int count) {
-    int same = 0;
-    while (same < count && from[same] == color) ++same;
-    return same;
-  };
+  const Word* const sameAsLeft = PlaneRow(_sameAsLeft, j);
+  const Word* const sameAsAbove = PlaneRow(_sameAsAbove, j);
 
-  const int width = sameColors(colors, BitRow::RunLength(first, i, _slice.width - i));
+  const int width = 1 + BitRow::RunLength(first, sameAsLeft, i + 1, _slice.width - i - 1);
   const int rows = _slice.height - j;
   int height = 1;
   if (const int shift = BitRow::ShiftOf(i); shift + width <= WordBits) {
     // Most rectangles lie within one word of each row.
-    Word* const word = first + BitRow::WordOf(i);
+    const auto word = std::ptrdiff_t(BitRow::WordOf(i));
     const Word span = BitRow::Span(shift, width);
-    while (height < rows && (word[height * rowWords] & span) == span &&
-           sameColors(colors + height * rowColors, width) == width) {
+    while (height < rows && (first[height * rowWords + word] & sameAsAbove[height * rowWords + word] & span) == span) {
       ++height;
     }
-    for (int row = 0; row < height; ++row) word[row * rowWords] &= ~span;
+    for (int row = 0; row < height; ++row) first[row * rowWords + word] &= ~span;
   } else {
-    while (height < rows && BitRow::AllSet(first + height * rowWords, i, width) &&
-           sameColors(colors + height * rowColors, width) == width) {
+    while (height < rows && BitRow::AllSet(first + height * rowWords, sameAsAbove + height * rowWords, i, width)) {
       ++height;
     }
     for (int row = 0; row < height; ++row) BitRow::Clear(first + row * rowWords, i, width);
@@ -109,7 +134,7 @@ void SliceMask::CutRectangle(Word* plane, int normal, int i, int j, MaskRect& re
   rect.j = std::uint16_t(_originJ + j);
   rect.width = std::uint16_t(width);
   rect.height = std::uint16_t(height);
-  rect.face.color = color;
+  rect.face.color = ColorRow(j)[i];
   rect.face.active = 0;
   rect.face.normal = normal;
 }

@@ -1,6 +1,9 @@
 #include "voxel/meshing/mesh_builders.h"
 
+#include <array>
+#include <cstring>
 #include <numeric>
+#include <span>
 
 namespace wd::Krumbel {
 namespace {
@@ -18,9 +21,26 @@ std::vector<int> BatchesOf(int slices, IVec3 size) {
 
 std::vector<int> BatchByAxis(IVec3 size) { return {0, size.x + 1, size.x + size.y + 2, SliceCount(size)}; }
 
-/// Writes the quads of one slice straight into the arrays of a mesh that has room for them: quad k takes vertices
-/// 4k to 4k + 3 and indices 6k to 6k + 5. The corners come as MaskRect::ToQuad gives them, from the slice's axes
-/// worked out once.
+/// A colour channel of a byte, as Rgb gives it, without a division for each quad.
+constexpr std::array<float, 256> ChannelOfByte = [] {
+  std::array<float, 256> channels{};
+  for (int value = 0; value < 256; ++value) channels[value] = float(value) / 255;
+  return channels;
+}();
+
+Color TintOf(std::uint32_t color) {
+  return {ChannelOfByte[color >> 16 & 255], ChannelOfByte[color >> 8 & 255], ChannelOfByte[color & 255], 1};
+}
+
+/// A point of a slice across `Axis`, from its place along the slice's rows and across them.
+template <int Axis>
+constexpr Vec3 InSlice(float plane, float i, float j) {
+  return Axis == 0 ? Vec3{plane, i, j} : Axis == 1 ? Vec3{j, plane, i} : Vec3{i, j, plane};
+}
+
+/// Writes the quads of one slice across `Axis` straight into the arrays of a mesh that has room for them: quad k
+/// takes vertices 4k to 4k + 3 and indices 6k to 6k + 5. The corners come as MaskRect::ToQuad gives them.
+template <int Axis>
 class QuadWriter {
  public:
   QuadWriter(Mesh& mesh, Slice slice)
@@ -28,54 +48,53 @@ class QuadWriter {
         _vertices(mesh.Vertices.data()),
         _normals(mesh.Normals.data()),
         _colors(mesh.Colors.data()),
-        _uvs(mesh.Uvs[0].data()) {
-    _base[slice.axis] += float(slice.position + 1);
-    _across[(slice.axis + 1) % 3] = 1;
-    _up[(slice.axis + 2) % 3] = 1;
-    _outward[slice.axis] = 1;
-  }
+        _uvs(mesh.Uvs[0].data()),
+        _plane(float(slice.position + 1) - 0.5f) {}
 
   void Write(const MaskRect& rect, std::size_t k) {
-    const int side = rect.face.normal;
+    const int isBehind = rect.face.normal > 0;
     const auto first = std::uint32_t(4 * k);
-    std::uint32_t* index = _indices + 6 * k;
-    index[0] = first;
-    index[1] = first + std::uint32_t(2 - side);
-    index[2] = first + std::uint32_t(2 + side);
-    index[3] = first + 3;
-    index[4] = first + std::uint32_t(1 + side);
-    index[5] = first + std::uint32_t(1 - side);
-    const Vec3 corner = _base + float(rect.i) * _across + float(rect.j) * _up;
-    const Vec3 across = float(rect.width) * _across, up = float(rect.height) * _up;
+    std::array<std::uint32_t, 6> indices;
+    for (int corner = 0; corner < 6; ++corner) indices[corner] = first + CornerOrder[isBehind][corner];
+    Put(_indices + 6 * k, indices);
+    const float i = float(rect.i) - 0.5f, j = float(rect.j) - 0.5f;
+    const float across = i + float(rect.width), up = j + float(rect.height);
     Vec3* vertex = _vertices + first;
-    vertex[0] = corner;
-    vertex[1] = corner + up;
-    vertex[2] = corner + across;
-    vertex[3] = corner + across + up;
-    Vec2* uv = _uvs + first;
-    uv[0] = {0, 0};
-    uv[1] = {0, 1};
-    uv[2] = {1, 0};
-    uv[3] = {1, 1};
-    std::fill_n(_colors + first, 4, TintOf(rect.face.color));
-    std::fill_n(_normals + first, 4, float(-side) * _outward);
+    vertex[0] = InSlice<Axis>(_plane, i, j);
+    vertex[1] = InSlice<Axis>(_plane, i, up);
+    vertex[2] = InSlice<Axis>(_plane, across, j);
+    vertex[3] = InSlice<Axis>(_plane, across, up);
+    Put(_normals + first, SideNormals[isBehind]);
+    Put(_uvs + first, CornerUvs);
+    const Color tint = TintOf(rect.face.color);
+    Put(_colors + first, std::array{tint, tint, tint, tint});
   }
 
  private:
-  /// Neighbouring quads mostly share their colour.
-  Color TintOf(std::uint32_t color) {
-    if (color != _lastColor) _lastColor = color, _lastTint = Rgb(color);
-    return _lastTint;
+  /// In one piece: element by element the copy would be a loop.
+  template <class T, std::size_t N>
+  static void Put(T* to, const std::array<T, N>& from) {
+    std::memcpy(static_cast<void*>(to), from.data(), sizeof(from));
   }
+
+  static constexpr std::uint32_t CornerOrder[2][6]{{0, 3, 1, 3, 0, 2}, {0, 1, 3, 3, 2, 0}};  // sides -1, +1
+  static constexpr std::array<Vec2, 4> CornerUvs{Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 0}, Vec2{1, 1}};
+  static constexpr Vec3 Outward = InSlice<Axis>(1, 0, 0), Inward = InSlice<Axis>(-1, 0, 0);
+  static constexpr std::array<std::array<Vec3, 4>, 2> SideNormals{std::array{Outward, Outward, Outward, Outward},
+                                                                  std::array{Inward, Inward, Inward, Inward}};
 
   std::uint32_t* _indices;
   Vec3 *_vertices, *_normals;
   Color* _colors;
   Vec2* _uvs;
-  Vec3 _base{-0.5f}, _across{0}, _up{0}, _outward{0};
-  std::uint32_t _lastColor = 0;
-  Color _lastTint = Rgb(0);
+  float _plane;
 };
+
+template <int Axis>
+void WriteQuads(Mesh& mesh, Slice slice, std::span<const MaskRect> rects, std::size_t firstQuad) {
+  QuadWriter<Axis> writer(mesh, slice);
+  for (std::size_t k = 0; k < rects.size(); ++k) writer.Write(rects[k], firstQuad + k);
+}
 
 }  // namespace
 
@@ -128,10 +147,11 @@ void GreedyJob::WriteMesh() {
   mesh->Normals.resize(4 * count);
   mesh->Colors.resize(4 * count);
   mesh->Uvs[0].resize(4 * count);
+  constexpr auto byAxis = std::array{WriteQuads<0>, WriteQuads<1>, WriteQuads<2>};
   ForSlicesByBatch([&](int number, SliceMask&) {
-    QuadWriter writer(*mesh, SliceOf(number, blocks.Size()));
-    for (int k = 0; k < quadCounts[number]; ++k)
-      writer.Write(memory.rects[firstFace[number] + k], firstQuad[number] + k);
+    const Slice slice = SliceOf(number, blocks.Size());
+    const std::span rects(memory.rects.get() + firstFace[number], std::size_t(quadCounts[number]));
+    byAxis[slice.axis](*mesh, slice, rects, firstQuad[number]);
   });
 }
 
