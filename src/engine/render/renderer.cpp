@@ -23,10 +23,11 @@ struct Target {
   GLuint Framebuffer = 0;
   IVec2 Size;
 
-  void Begin() const {
+  /// `isCovered`: whether what follows draws every pixel, as the sky does, which spares clearing their colours.
+  void Begin(bool isCovered) const {
     glBindFramebuffer(GL_FRAMEBUFFER, Framebuffer);
     glViewport(0, 0, Size.x, Size.y);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(isCovered ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
 };
 
@@ -86,7 +87,7 @@ class Renderer::Passes {
     if (const Camera* camera = Camera::Main()) {
       DrawScene(target, View(*camera));
     } else {
-      target.Begin();
+      target.Begin(false);
     }
     DrawOverlay(overlay);
     _textures.DropDead();
@@ -156,7 +157,7 @@ class Renderer::Passes {
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     DrawShadows(frame);
-    target.Begin();
+    target.Begin(true);
     _meshes.DrawSolid(view, frame, _textures);
     DrawBackdrop(frame, atmosphere);
     glEnable(GL_CULL_FACE);

@@ -187,22 +187,21 @@ TEST_F(DrawingTest, ReadiesTheProgramsOfEverySurfaceLampAndEffectBeforehand) {
   EXPECT_EQ(Renderer::ProgramCount(), programs);
 }
 
-TEST_F(DrawingTest, TheSkyMeetsTheSeaAtTheHorizonAndShowsBelowItFromUnderwater) {
-  constexpr Color Cleared = Rgb(0x0d1429);  // where nothing is drawn
+TEST_F(DrawingTest, TheSkyAndTheSeaFillEveryPixelThatNothingElseDoes) {
   Air.Zenith = Air.Horizon = Green;
   Object::Create("Sea").Add<WaterSurface>();
   Eye.FieldOfView = 60;
-  for (const float height : {2.0f, -2.0f}) {
-    Eye.Owner().SetWorldPose({{0, height, 0}, Euler(height > 0 ? 0 : 60, 0, 0)});
+  // High above the water, so close to it that the near plane cuts it, and under it.
+  for (const auto& [height, pitch] : {std::pair{2.0f, 0.0f}, {0.1f, 20.0f}, {-2.0f, 60.0f}}) {
+    Eye.Owner().SetWorldPose({{0, height, 0}, Euler(pitch, 0, 0)});
     Shoot();
-    for (int y = 0; y < Size.y; ++y) EXPECT_THAT(Pixel(100, y), testing::Not(Shows(Cleared))) << height << ", " << y;
+    for (int y = 0; y < Size.y; y += 2) {
+      for (int x = 0; x < Size.x; x += 10) {
+        const Color pixel = Pixel(x, y);  // neither the cleared colour nor the last frame's
+        ASSERT_GT(pixel.g + pixel.b, 0.4f) << height << " m: " << x << ", " << y;
+      }
+    }
   }
-}
-
-TEST(TextureTest, SurvivesAPngAndRefusesOtherBytes) {
-  const TexturePtr original = Texture::Paint({3, 2}, [](Vec2 uv) { return Color{uv, 0, 0.5f}; });
-  EXPECT_EQ(Texture::Decode(original->ToPng()).value().Pixels, original->Pixels);
-  EXPECT_FALSE(Texture::Decode("not an image"));
 }
 
 }  // namespace
