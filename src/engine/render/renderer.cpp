@@ -89,7 +89,7 @@ class Renderer::Passes {
     } else {
       target.Begin(false);
     }
-    DrawOverlay(overlay);
+    DrawOverlay(overlay, float(target.Size.y));
     _textures.DropDead();
     return Gl::Drawn;
   }
@@ -159,10 +159,10 @@ class Renderer::Passes {
     DrawShadows(frame);
     target.Begin(true);
     _meshes.DrawSolid(view, frame, _textures);
-    DrawBackdrop(frame, atmosphere);
+    DrawBackdrop(frame, atmosphere, float(target.Size.y));
     glEnable(GL_CULL_FACE);
     _meshes.DrawTransparent(view, frame, _textures);
-    DrawEffects(view);
+    DrawEffects(view, float(target.Size.y));
   }
 
   void DrawShadows(const FrameUniforms& frame) {
@@ -173,7 +173,7 @@ class Renderer::Passes {
     Gl::Drawn.Triangles = 0;
   }
 
-  void DrawBackdrop(const FrameUniforms& frame, const Atmosphere& atmosphere) {
+  void DrawBackdrop(const FrameUniforms& frame, const Atmosphere& atmosphere, float pixelsHigh) {
     glDisable(GL_CULL_FACE);
     if (WaterSurface::Newest()) _backdrop.DrawSea(_textures);
     glDepthMask(false);  // the clouds lie at the same depth
@@ -181,22 +181,22 @@ class Renderer::Passes {
     SetBlending(true);
     _scratch.Clear();
     AddSkySprites(_scratch, atmosphere, Time::SinceSceneLoad());
-    _sprites.Draw(_scratch, frame.SkyProjection, _textures);
+    _sprites.Draw(_scratch, frame.SkyProjection, pixelsHigh, _textures);
   }
 
-  void DrawEffects(const View& view) {
+  void DrawEffects(const View& view, float pixelsHigh) {
     glDisable(GL_CULL_FACE);
     _scratch.Clear();
     for (const WorldLabel* label : WorldLabel::AllActive()) label->AddSprites(_scratch, view);
     AddEffectSprites(_scratch, view);
-    _sprites.Draw(_scratch, view.ViewProjection, _textures);
+    _sprites.Draw(_scratch, view.ViewProjection, pixelsHigh, _textures);
   }
 
-  void DrawOverlay(const SpriteList& overlay) {
+  void DrawOverlay(const SpriteList& overlay, float pixelsHigh) {
     const Vec2 screen{Application::Get().ScreenSize};
     glDisable(GL_DEPTH_TEST);
     SetBlending(true);
-    _sprites.Draw(overlay, glm::ortho(0.0f, screen.x, 0.0f, screen.y), _textures);
+    _sprites.Draw(overlay, glm::ortho(0.0f, screen.x, 0.0f, screen.y), pixelsHigh, _textures);
   }
 
   Gl::Buffer _uniforms;

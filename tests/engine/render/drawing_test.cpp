@@ -166,6 +166,26 @@ TEST_F(DrawingTest, PaintsTheUiWithClipsFillsAndFades) {
   for (const auto& [at, color] : expected) EXPECT_THAT(Pixel(at.x, at.y), Shows(color)) << at.x << ", " << at.y;
 }
 
+TEST_F(DrawingTest, ShrinksPicturesWithoutFlickerAndKeepsTheEdgesOfTextSharp) {
+  const TexturePtr checks = Texture::Paint({128, 128}, [](Vec2 uv) {
+    const IVec2 texel{uv * 128.0f};
+    return (texel.x + texel.y) % 2 == 0 ? Colors::White : Colors::Black;
+  });
+  Object& canvas = Ui::AddCanvas("Canvas");
+  canvas.Require<CanvasScaler>().ReferenceResolution = Size;
+  Ui::AddImage(canvas, "Checks", Place::Centered(Vec2{23}, {-50, 0}), {.Top = Colors::White, .Picture = checks});
+  Ui::AddLabel(canvas, "Letter", Place::Centered(Vec2{100}, {50, 0}), "I", {.Size = 100});
+  Shoot();
+  for (int y = 91; y < 110; ++y) {
+    for (int x = 41; x < 60; ++x) EXPECT_NEAR(Pixel(x, y).g, 0.5f, 0.01f) << x << ", " << y;
+  }
+  // Each edge of the stroke takes about a pixel, as drawn larger and halved.
+  int blended = 0;
+  for (int x = 100; x < 200; ++x) blended += Pixel(x, 100).g > 0.03f && Pixel(x, 100).g < 0.97f;
+  EXPECT_GE(blended, 2);
+  EXPECT_LE(blended, 3);
+}
+
 TEST_F(DrawingTest, ReadiesTheProgramsOfEverySurfaceLampAndEffectBeforehand) {
   const TexturePtr map = Texture::Paint({4, 4}, [](Vec2 uv) { return Color{uv, 1, 1}; });
   AddTile({-6, 0, 0}, {.Map = map, .Gloss = 1});
