@@ -160,6 +160,7 @@ class Renderer::Passes {
     target.Begin(true);
     _meshes.DrawSolid(view, frame, _textures);
     DrawBackdrop(frame, atmosphere, float(target.Size.y));
+    glFlush();  // as after the solids: the rasteriser goes on while the effects and the overlay are sorted
     glEnable(GL_CULL_FACE);
     _meshes.DrawTransparent(view, frame, _textures);
     DrawEffects(view, float(target.Size.y));
