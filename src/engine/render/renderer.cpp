@@ -23,10 +23,11 @@ struct Target {
   GLuint Framebuffer = 0;
   IVec2 Size;
 
-  void Begin() const {
+  /// `isCovered`: whether what follows draws every pixel, as the sky does, which spares clearing their colours.
+  void Begin(bool isCovered) const {
     glBindFramebuffer(GL_FRAMEBUFFER, Framebuffer);
     glViewport(0, 0, Size.x, Size.y);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(isCovered ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
 };
 
@@ -86,9 +87,9 @@ class Renderer::Passes {
     if (const Camera* camera = Camera::Main(); camera && withScene) {
       DrawScene(target, View(*camera));
     } else {
-      target.Begin();
+      target.Begin(false);
     }
-    DrawOverlay(overlay);
+    DrawOverlay(overlay, float(target.Size.y));
     _textures.DropDead();
     return Gl::Drawn;
   }
@@ -156,12 +157,13 @@ class Renderer::Passes {
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     DrawShadows(frame);
-    target.Begin();
+    target.Begin(true);
     _meshes.DrawSolid(view, frame, _textures);
-    DrawBackdrop(frame, atmosphere);
+    DrawBackdrop(frame, atmosphere, float(target.Size.y));
+    glFlush();  // as after the solids: the rasteriser goes on while the effects and the overlay are sorted
     glEnable(GL_CULL_FACE);
     _meshes.DrawTransparent(view, frame, _textures);
-    DrawEffects(view);
+    DrawEffects(view, float(target.Size.y));
   }
 
   void DrawShadows(const FrameUniforms& frame) {
@@ -172,7 +174,7 @@ class Renderer::Passes {
     Gl::Drawn.Triangles = 0;
   }
 
-  void DrawBackdrop(const FrameUniforms& frame, const Atmosphere& atmosphere) {
+  void DrawBackdrop(const FrameUniforms& frame, const Atmosphere& atmosphere, float pixelsHigh) {
     glDisable(GL_CULL_FACE);
     if (WaterSurface::Newest()) _backdrop.DrawSea(_textures);
     glDepthMask(false);  // the clouds lie at the same depth
@@ -180,22 +182,22 @@ class Renderer::Passes {
     SetBlending(true);
     _scratch.Clear();
     AddSkySprites(_scratch, atmosphere, Time::SinceSceneLoad());
-    _sprites.Draw(_scratch, frame.SkyProjection, _textures);
+    _sprites.Draw(_scratch, frame.SkyProjection, pixelsHigh, _textures);
   }
 
-  void DrawEffects(const View& view) {
+  void DrawEffects(const View& view, float pixelsHigh) {
     glDisable(GL_CULL_FACE);
     _scratch.Clear();
     for (const WorldLabel* label : WorldLabel::AllActive()) label->AddSprites(_scratch, view);
     AddEffectSprites(_scratch, view);
-    _sprites.Draw(_scratch, view.ViewProjection, _textures);
+    _sprites.Draw(_scratch, view.ViewProjection, pixelsHigh, _textures);
   }
 
-  void DrawOverlay(const SpriteList& overlay) {
+  void DrawOverlay(const SpriteList& overlay, float pixelsHigh) {
     const Vec2 screen{Application::Get().ScreenSize};
     glDisable(GL_DEPTH_TEST);
     SetBlending(true);
-    _sprites.Draw(overlay, glm::ortho(0.0f, screen.x, 0.0f, screen.y), _textures);
+    _sprites.Draw(overlay, glm::ortho(0.0f, screen.x, 0.0f, screen.y), pixelsHigh, _textures);
   }
 
   Gl::Buffer _uniforms;

@@ -11,8 +11,9 @@ namespace wd {
 struct SpriteVertex {
   Vec3 Position;
   Vec2 Uv;
-  Color Tint;      // premultiplied, so that an alpha of 0 adds light
-  float Edge = 0;  // for glyphs: the value of the distance field at which the shape ends
+  Color Tint;           // premultiplied, so that an alpha of 0 adds light
+  float Edge = 0;       // for glyphs: the value of the distance field at which the shape ends
+  float UvPerUnit = 0;  // how fast the picture changes across the polygon; its list works it out
 };
 
 constexpr Color Premultiplied(Color color) { return Shaded(color, color.w); }
@@ -28,7 +29,7 @@ class SpriteList {
     int Count = 0;
   };
 
-  /// A convex polygon.
+  /// A convex polygon, whose picture is stretched alike all over.
   void Add(const TexturePtr& picture, std::span<const SpriteVertex> corners);
   /// `right` and `up` reach from the middle to the edges.
   void AddQuad(const TexturePtr& picture, const Rect& uv, Vec3 middle, Vec3 right, Vec3 up, Color tint, float edge = 0);

@@ -8,6 +8,7 @@ namespace wd {
 /// What a camera sees in this frame.
 struct View {
   Vec3 Eye, Right, Up, Forward;
+  float Near;  // m
   Mat4 ViewProjection;
   Frustum Volume;
   LayerMask Layers;
@@ -17,6 +18,7 @@ struct View {
         Right(camera.Owner().Right()),
         Up(camera.Owner().Up()),
         Forward(camera.Owner().Forward()),
+        Near(camera.Near),
         ViewProjection(camera.ViewProjection()),
         Volume(ViewProjection),
         Layers(camera.CullingMask) {}

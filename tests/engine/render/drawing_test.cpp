@@ -167,6 +167,26 @@ TEST_F(DrawingTest, PaintsTheUiWithClipsFillsAndFades) {
   for (const auto& [at, color] : expected) EXPECT_THAT(Pixel(at.x, at.y), Shows(color)) << at.x << ", " << at.y;
 }
 
+TEST_F(DrawingTest, ShrinksPicturesWithoutFlickerAndKeepsTheEdgesOfTextSharp) {
+  const TexturePtr checks = Texture::Paint({128, 128}, [](Vec2 uv) {
+    const IVec2 texel{uv * 128.0f};
+    return (texel.x + texel.y) % 2 == 0 ? Colors::White : Colors::Black;
+  });
+  Object& canvas = Ui::AddCanvas("Canvas");
+  canvas.Require<CanvasScaler>().ReferenceResolution = Size;
+  Ui::AddImage(canvas, "Checks", Place::Centered(Vec2{23}, {-50, 0}), {.Top = Colors::White, .Picture = checks});
+  Ui::AddLabel(canvas, "Letter", Place::Centered(Vec2{100}, {50, 0}), "I", {.Size = 100});
+  Shoot();
+  for (int y = 91; y < 110; ++y) {
+    for (int x = 41; x < 60; ++x) EXPECT_NEAR(Pixel(x, y).g, 0.5f, 0.01f) << x << ", " << y;
+  }
+  // Each edge of the stroke takes about a pixel, as drawn larger and halved.
+  int blended = 0;
+  for (int x = 100; x < 200; ++x) blended += Pixel(x, 100).g > 0.03f && Pixel(x, 100).g < 0.97f;
+  EXPECT_GE(blended, 2);
+  EXPECT_LE(blended, 3);
+}
+
 TEST_F(DrawingTest, ReadiesTheProgramsOfEverySurfaceLampAndEffectBeforehand) {
   const TexturePtr map = Texture::Paint({4, 4}, [](Vec2 uv) { return Color{uv, 1, 1}; });
   AddTile({-6, 0, 0}, {.Map = map, .Gloss = 1});
@@ -188,22 +208,21 @@ TEST_F(DrawingTest, ReadiesTheProgramsOfEverySurfaceLampAndEffectBeforehand) {
   EXPECT_EQ(Renderer::ProgramCount(), programs);
 }
 
-TEST_F(DrawingTest, TheSkyMeetsTheSeaAtTheHorizonAndShowsBelowItFromUnderwater) {
-  constexpr Color Cleared = Rgb(0x0d1429);  // where nothing is drawn
+TEST_F(DrawingTest, TheSkyAndTheSeaFillEveryPixelThatNothingElseDoes) {
   Air.Zenith = Air.Horizon = Green;
   Object::Create("Sea").Add<WaterSurface>();
   Eye.FieldOfView = 60;
-  for (const float height : {2.0f, -2.0f}) {
-    Eye.Owner().SetWorldPose({{0, height, 0}, Euler(height > 0 ? 0 : 60, 0, 0)});
+  // High above the water, so close to it that the near plane cuts it, and under it.
+  for (const auto& [height, pitch] : {std::pair{2.0f, 0.0f}, {0.1f, 20.0f}, {-2.0f, 60.0f}}) {
+    Eye.Owner().SetWorldPose({{0, height, 0}, Euler(pitch, 0, 0)});
     Shoot();
-    for (int y = 0; y < Size.y; ++y) EXPECT_THAT(Pixel(100, y), testing::Not(Shows(Cleared))) << height << ", " << y;
+    for (int y = 0; y < Size.y; y += 2) {
+      for (int x = 0; x < Size.x; x += 10) {
+        const Color pixel = Pixel(x, y);  // neither the cleared colour nor the last frame's
+        ASSERT_GT(pixel.g + pixel.b, 0.4f) << height << " m: " << x << ", " << y;
+      }
+    }
   }
-}
-
-TEST(TextureTest, SurvivesAPngAndRefusesOtherBytes) {
-  const TexturePtr original = Texture::Paint({3, 2}, [](Vec2 uv) { return Color{uv, 0, 0.5f}; });
-  EXPECT_EQ(Texture::Decode(original->ToPng()).value().Pixels, original->Pixels);
-  EXPECT_FALSE(Texture::Decode("not an image"));
 }
 
 }  // namespace

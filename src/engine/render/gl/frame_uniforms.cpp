@@ -8,6 +8,8 @@ namespace {
 constexpr float SkyDepth = 0.999998f;  // behind the farthest sea
 // In right angles below the horizon. The sea hides the sky below its edge, a twentieth of a degree down.
 constexpr float SkyAboveSea = 2.0f / 90;
+// In near distances: an eye closer to the sea sees the near plane cut it, and the sky must fill in below.
+constexpr float ClearOfTheSea = 3;
 
 Mat4 ProjectionOfDirections(Mat4 viewProjection) {
   viewProjection[3] = {};
@@ -33,7 +35,8 @@ FrameUniforms::FrameUniforms(const View& view, const Atmosphere& atmosphere, con
   Fog.w = 1;
   if (const WaterSurface* sea = WaterSurface::Newest()) {
     Fog.z = sea->Owner().Position().y;
-    if (view.Eye.y > Fog.z) Fog.w = SkyAboveSea;  // which spares the shading of all that lies below
+    // which spares the shading of all that lies below
+    if (view.Eye.y > Fog.z + ClearOfTheSea * view.Near) Fog.w = SkyAboveSea;
     SeaDeep = sea->Deep;
     SeaShallow = sea->Shallow;
   }

@@ -51,6 +51,8 @@ void Program::Set(const char* uniform, const Mat4& value) const {
   glUniformMatrix4fv(glGetUniformLocation(_name, uniform), 1, GL_FALSE, &value[0][0]);
 }
 
+void Program::Set(const char* uniform, float value) const { glUniform1f(glGetUniformLocation(_name, uniform), value); }
+
 Geometry::Geometry(std::size_t stride, std::initializer_list<Attribute> attributes) {
   glBindVertexArray(_layout);
   glBindBuffer(GL_ARRAY_BUFFER, _vertices);

@@ -55,6 +55,7 @@ class Program {
   void Use() const { glUseProgram(_name); }
   /// The program must be in use.
   void Set(const char* uniform, const Mat4& value) const;
+  void Set(const char* uniform, float value) const;
 
  private:
   GLuint _name;

@@ -130,6 +130,7 @@ void MeshPass::DrawSolid(const View& view, const FrameUniforms& frame, TextureCa
       if (entry->first.Blending == Blend::Opaque && sunVolume.Touches(entry->second.WorldBounds()) == isShadowed)
         Draw(*entry, view, frame, textures);
     }
+    glFlush();  // so that a software rasteriser starts on these while the rest is sorted into its tiles
   }
 }
 

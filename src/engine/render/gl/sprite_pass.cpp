@@ -13,13 +13,17 @@ SpritePass::SpritePass()
       _geometry(sizeof(SpriteVertex), {{3, GL_FLOAT, offsetof(SpriteVertex, Position)},
                                        {2, GL_FLOAT, offsetof(SpriteVertex, Uv)},
                                        {4, GL_FLOAT, offsetof(SpriteVertex, Tint)},
-                                       {1, GL_FLOAT, offsetof(SpriteVertex, Edge)}}) {}
+                                       {2, GL_FLOAT, offsetof(SpriteVertex, Edge)}}) {}
 
-void SpritePass::Draw(const SpriteList& sprites, const Mat4& projection, TextureCache& textures) {
+void SpritePass::Draw(const SpriteList& sprites, const Mat4& projection, float pixelsHigh, TextureCache& textures) {
   if (sprites.Runs().empty()) return;
+  // The second row keeps its length through any turn of the view: the focal length, or 2 over the height when flat.
+  const float focal = glm::length(Vec3{projection[0][1], projection[1][1], projection[2][1]});
   _geometry.Upload(std::as_bytes(std::span{sprites.Vertices()}), {}, GL_STREAM_DRAW);
   for (const SpriteList::Run& run : sprites.Runs()) {
-    Use(run, textures).Set("uProjection", projection);
+    const Gl::Program& program = Use(run, textures);
+    program.Set("uProjection", projection);
+    program.Set("uPixelsPerUnit", 0.5f * pixelsHigh * focal);
     _geometry.Draw(run.First, run.Count);
   }
 }

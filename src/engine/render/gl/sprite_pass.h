@@ -9,7 +9,8 @@ class SpritePass {
  public:
   SpritePass();
 
-  void Draw(const SpriteList& sprites, const Mat4& projection, TextureCache& textures);
+  /// `pixelsHigh` is the height of what it draws into.
+  void Draw(const SpriteList& sprites, const Mat4& projection, float pixelsHigh, TextureCache& textures);
   /// Draws nothing as a run of that kind would be drawn, so that a driver that compiles programs at first use does so
   /// now.
   void Prepare(const SpriteList::Run& kind, TextureCache& textures);
