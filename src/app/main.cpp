@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
 
   return wd::RunProgram(flags, argc, argv, [&] {
     wd::RunInWindow({data, wd::ParseScreenSize(size)}, [&] {
-      wd::LocalProviders::Install(wd::HouseAdverts());
+      wd::LocalProviders::Install(wd::PaintHouseAdverts());
       wd::RegisterContent();
       if (!wd::Scene::Exists(scene)) throw std::invalid_argument("There is no scene \"" + scene + '"');
       wd::Scene::Load(scene);

@@ -1,5 +1,8 @@
 #include "providers/local/local_providers.h"
 
+#include <future>
+#include <thread>
+
 #include "engine/io/assets.h"
 #include "engine/scene/application.h"
 #include "support/fingers.h"
@@ -68,6 +71,26 @@ TEST_F(LocalProvidersTest, TheViewsLieWhereScreensExpectThemAndTakeTouches) {
     Ads.HideView(format, "unit");
     EXPECT_FALSE(IsOverUi(area.Center()));
   }
+}
+
+TEST_F(LocalProvidersTest, AdvertsPaintedMeanwhileAreWaitedForAndShowInTurnAfterTheGivenOnes) {
+  Local.Screen->Adverts = {{"GIVEN", "GIVEN HEADLINE", ""}};
+  std::promise<std::vector<Advert>> painting;
+  Local.Screen->Painting = painting.get_future();
+  std::jthread painter([&] { painting.set_value({{"PAINTED", "PAINTED HEADLINE", ""}}); });
+  std::vector<std::string> shown;
+  for (int i = 0; i < 3; ++i) {
+    Ads.Load(Interstitial, "unit");
+    RunFrames(1);
+    Ads.Show(Interstitial, "unit", "home", "");
+    RunFrames(1);
+    for (const std::string& text : VisibleTexts()) {
+      if (text.ends_with("HEADLINE")) shown.push_back(text);
+    }
+    Tap("AdClose");
+    RunFrames(1);
+  }
+  EXPECT_THAT(shown, ElementsAre("GIVEN HEADLINE", "PAINTED HEADLINE", "GIVEN HEADLINE"));
 }
 
 TEST_F(LocalProvidersTest, AJournalStaysSmallAndKeepsTheLatestEntries) {

@@ -46,7 +46,7 @@ void RequireDown(int finger, bool isWanted) {
 Playtest::Playtest(const PlaytestOptions& options)
     : _errorsBefore(Log::ErrorCount()),
       _engine(WithDataFolder(options.Host, _scratchFolder)),
-      _providers(LocalProviders::Install(HouseAdverts())) {
+      _providers(LocalProviders::Install(PaintHouseAdverts())) {
   if (options.Ads == AdStock::None) _providers.SetAdSupply(AdSupply::NoAd);
   if (options.Ads == AdStock::NoVideo) _providers.Mediation->SetSupply(AdFormat::Rewarded, AdSupply::NoAd);
   RegisterContent();

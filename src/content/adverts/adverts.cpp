@@ -82,4 +82,6 @@ std::vector<Advert> HouseAdverts() {
   return adverts;
 }
 
+std::future<std::vector<Advert>> PaintHouseAdverts() { return std::async(std::launch::async, HouseAdverts); }
+
 }  // namespace wd

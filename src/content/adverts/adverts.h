@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <vector>
 
 #include "providers/local/ads/advert.h"
@@ -8,5 +9,7 @@ namespace wd {
 
 /// What the local ads show: the game's own modes and cars.
 std::vector<Advert> HouseAdverts();
+/// The same, painted on a worker thread while the game starts.
+std::future<std::vector<Advert>> PaintHouseAdverts();
 
 }  // namespace wd

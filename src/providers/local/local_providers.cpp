@@ -13,6 +13,12 @@ LocalProviders LocalProviders::Install(std::vector<Advert> adverts) {
   return {screen, root.Add<LocalAdMediation>(screen), root.Add<LocalAppOpenAds>(screen), root.Add<LocalAnalytics>()};
 }
 
+LocalProviders LocalProviders::Install(std::future<std::vector<Advert>> adverts) {
+  LocalProviders providers = Install();
+  providers.Screen->Painting = std::move(adverts);
+  return providers;
+}
+
 void LocalProviders::SetAdSupply(AdSupply supply) const {
   for (const AdFormat format : AdFormats) Mediation->SetSupply(format, supply);
   AppOpen->Supply = supply;

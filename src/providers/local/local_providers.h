@@ -16,6 +16,8 @@ struct LocalProviders {
 
   /// Once for each engine, before its first scene.
   static LocalProviders Install(std::vector<Advert> adverts = {});
+  /// With adverts that are painted meanwhile.
+  static LocalProviders Install(std::future<std::vector<Advert>> adverts);
 
   /// For every format, app-open ads included.
   void SetAdSupply(AdSupply supply) const;

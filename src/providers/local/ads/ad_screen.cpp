@@ -63,6 +63,7 @@ Object& AdScreen::AddView(AdFormat format, const AdViewStyle& style) {
 }
 
 const Advert& AdScreen::NextAdvert() {
+  if (Painting.valid()) std::ranges::move(Painting.get(), std::back_inserter(Adverts));
   if (Adverts.empty()) Adverts.push_back({"ADVERT", "AN AD GOES HERE", "This space is kept for an ad."});
   return Adverts[_turn++ % Adverts.size()];
 }

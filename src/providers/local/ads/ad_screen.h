@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <optional>
 #include <vector>
 
@@ -15,6 +16,8 @@ class AdScreen : public Component {
   static constexpr float VideoSeconds = 5;
 
   std::vector<Advert> Adverts;  // shown in turn
+  /// Adverts still being painted on a worker thread; they join `Adverts` when the first ad shows.
+  std::future<std::vector<Advert>> Painting;
 
   std::optional<FullScreenAd> Showing() const { return _showing; }
   /// Covers the app until the player closes the ad. False when another one shows.
