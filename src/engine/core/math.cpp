@@ -1,6 +1,9 @@
 #include "engine/core/math.h"
 
+#include <algorithm>
+#include <array>
 #include <glm/gtc/noise.hpp>
+#include <vector>
 
 namespace wd {
 namespace {
@@ -11,6 +14,60 @@ template <class Vector>
 Vector UnitOrZero(Vector v) {
   const float length = glm::length(v);
   return length > ShortestDirection ? v / length : Vector{};
+}
+
+/// glm's classic two-dimensional noise hashes a cell's corners by a permutation of 289 entries and turns each hash
+/// into a unit gradient. Both steps depend on whole numbers alone, so they are tabulated here, made by glm's own
+/// operations; within `Reach` the cells are whole numbers that ints hold exactly, and the noise stays the same to
+/// the last bit for a quarter of the work.
+class PerlinLattice {
+ public:
+  static constexpr int Size = 289;
+  static constexpr float Reach = 1 << 20;
+
+  static const PerlinLattice& Get() {
+    static const PerlinLattice lattice;
+    return lattice;
+  }
+  static bool Covers(float x, float y) { return std::abs(x) < Reach && std::abs(y) < Reach; }
+
+  /// The noise at a point from its cell's corner, both within `Reach`.
+  float At(int cellX, int cellY, float fromX, float fromY) const {
+    const std::array<int, 2> wrappedX = Wrapped(cellX), wrappedY = Wrapped(cellY);
+    const auto corner = [&](int i, int j) {
+      const Vec2 gradient = _gradients[std::size_t(_permuted[std::size_t(wrappedX[i])] + wrappedY[j])];
+      return glm::dot(gradient, Vec2{fromX - float(i), fromY - float(j)});
+    };
+    const Vec2 fade = glm::detail::fade(Vec2{fromX, fromY});
+    const Vec2 alongX = glm::mix(Vec2{corner(0, 0), corner(0, 1)}, Vec2{corner(1, 0), corner(1, 1)}, fade.x);
+    return 2.3f * glm::mix(alongX.x, alongX.y, fade.y);
+  }
+
+ private:
+  PerlinLattice() {
+    for (int cell = 0; cell < Size; ++cell) _permuted[std::size_t(cell)] = int(glm::detail::permute(float(cell)));
+    _gradients.resize(std::size_t(*std::ranges::max_element(_permuted) + Size));
+    for (std::size_t hash = 0; hash < _gradients.size(); ++hash) {
+      const float mixed = glm::detail::permute(float(hash));
+      const float slope = 2.0f * glm::fract(mixed / 41.0f) - 1.0f;
+      const Vec2 gradient{slope - glm::floor(slope + 0.5f), glm::abs(slope) - 0.5f};
+      _gradients[hash] = gradient * glm::detail::taylorInvSqrt(glm::dot(gradient, gradient));
+    }
+  }
+  /// A cell and the next, wrapped as glm wraps them.
+  static std::array<int, 2> Wrapped(int cell) {
+    const int wrapped = (cell % Size + Size) % Size;
+    return {wrapped, wrapped + 1 == Size ? 0 : wrapped + 1};
+  }
+
+  std::array<int, Size> _permuted{};
+  std::vector<Vec2> _gradients;
+};
+
+/// floor(x) for |x| within `PerlinLattice::Reach`, without a call.
+int FloorWithin(float x) {
+  const int whole = int(x);
+  return float(whole) > x ? whole - 1 : whole;
 }
 
 }  // namespace
@@ -112,6 +169,11 @@ Mat4 Trs(Vec3 position, const Quat& rotation, Vec3 scale) {
   return {Vec4{axes[0] * scale.x, 0}, Vec4{axes[1] * scale.y, 0}, Vec4{axes[2] * scale.z, 0}, Vec4{position, 1}};
 }
 
-float PerlinNoise(float x, float y) { return 0.5f + 0.5f * glm::perlin(Vec2{x, y}); }
+float PerlinNoise(float x, float y) {
+  if (!PerlinLattice::Covers(x, y)) return 0.5f + 0.5f * glm::perlin(Vec2{x, y});
+  const int cellX = FloorWithin(x), cellY = FloorWithin(y);
+  const float fromX = x - float(cellX), fromY = y - float(cellY);
+  return 0.5f + 0.5f * PerlinLattice::Get().At(cellX, cellY, fromX, fromY);
+}
 
 }  // namespace wd
