@@ -31,16 +31,20 @@ class PerlinLattice {
   }
   static bool Covers(float x, float y) { return std::abs(x) < Reach && std::abs(y) < Reach; }
 
-  /// The noise at a point from its cell's corner, both within `Reach`.
+  /// The noise at a point from its cell's corner, both within `Reach`. glm's sums and products, in glm's order.
   float At(int cellX, int cellY, float fromX, float fromY) const {
-    const std::array<int, 2> wrappedX = Wrapped(cellX), wrappedY = Wrapped(cellY);
-    const auto corner = [&](int i, int j) {
-      const Vec2 gradient = _gradients[std::size_t(_permuted[std::size_t(wrappedX[i])] + wrappedY[j])];
-      return glm::dot(gradient, Vec2{fromX - float(i), fromY - float(j)});
+    const int x0 = Wrapped(cellX), y0 = Wrapped(cellY);
+    const int row0 = _permuted[std::size_t(x0)], row1 = _permuted[std::size_t(x0 + 1 == Size ? 0 : x0 + 1)];
+    const int y1 = y0 + 1 == Size ? 0 : y0 + 1;
+    const auto slope = [&](int row, int y, float dx, float dy) {
+      const Vec2 gradient = _gradients[std::size_t(row + y)];
+      return gradient.x * dx + gradient.y * dy;
     };
-    const Vec2 fade = glm::detail::fade(Vec2{fromX, fromY});
-    const Vec2 alongX = glm::mix(Vec2{corner(0, 0), corner(0, 1)}, Vec2{corner(1, 0), corner(1, 1)}, fade.x);
-    return 2.3f * glm::mix(alongX.x, alongX.y, fade.y);
+    const float toX = fromX - 1, toY = fromY - 1;
+    const float fadeX = Fade(fromX), fadeY = Fade(fromY);
+    const float near = Mix(slope(row0, y0, fromX, fromY), slope(row1, y0, toX, fromY), fadeX);
+    const float far = Mix(slope(row0, y1, fromX, toY), slope(row1, y1, toX, toY), fadeX);
+    return 2.3f * Mix(near, far, fadeY);
   }
 
  private:
@@ -54,11 +58,12 @@ class PerlinLattice {
       _gradients[hash] = gradient * glm::detail::taylorInvSqrt(glm::dot(gradient, gradient));
     }
   }
-  /// A cell and the next, wrapped as glm wraps them.
-  static std::array<int, 2> Wrapped(int cell) {
-    const int wrapped = (cell % Size + Size) % Size;
-    return {wrapped, wrapped + 1 == Size ? 0 : wrapped + 1};
+  static int Wrapped(int cell) {
+    const int wrapped = cell % Size;
+    return wrapped < 0 ? wrapped + Size : wrapped;
   }
+  static float Fade(float t) { return (t * t * t) * (t * (t * 6.0f - 15.0f) + 10.0f); }
+  static float Mix(float from, float to, float share) { return from * (1.0f - share) + to * share; }
 
   std::array<int, Size> _permuted{};
   std::vector<Vec2> _gradients;
