@@ -1,6 +1,9 @@
 #include "engine/core/math.h"
 
+#include <algorithm>
+#include <array>
 #include <glm/gtc/noise.hpp>
+#include <vector>
 
 namespace wd {
 namespace {
@@ -11,6 +14,65 @@ template <class Vector>
 Vector UnitOrZero(Vector v) {
   const float length = glm::length(v);
   return length > ShortestDirection ? v / length : Vector{};
+}
+
+/// glm's classic two-dimensional noise hashes a cell's corners by a permutation of 289 entries and turns each hash
+/// into a unit gradient. Both steps depend on whole numbers alone, so they are tabulated here, made by glm's own
+/// operations; within `Reach` the cells are whole numbers that ints hold exactly, and the noise stays the same to
+/// the last bit for a quarter of the work.
+class PerlinLattice {
+ public:
+  static constexpr int Size = 289;
+  static constexpr float Reach = 1 << 20;
+
+  static const PerlinLattice& Get() {
+    static const PerlinLattice lattice;
+    return lattice;
+  }
+  static bool Covers(float x, float y) { return std::abs(x) < Reach && std::abs(y) < Reach; }
+
+  /// The noise at a point from its cell's corner, both within `Reach`. glm's sums and products, in glm's order.
+  float At(int cellX, int cellY, float fromX, float fromY) const {
+    const int x0 = Wrapped(cellX), y0 = Wrapped(cellY);
+    const int row0 = _permuted[std::size_t(x0)], row1 = _permuted[std::size_t(x0 + 1 == Size ? 0 : x0 + 1)];
+    const int y1 = y0 + 1 == Size ? 0 : y0 + 1;
+    const auto slope = [&](int row, int y, float dx, float dy) {
+      const Vec2 gradient = _gradients[std::size_t(row + y)];
+      return gradient.x * dx + gradient.y * dy;
+    };
+    const float toX = fromX - 1, toY = fromY - 1;
+    const float fadeX = Fade(fromX), fadeY = Fade(fromY);
+    const float near = Mix(slope(row0, y0, fromX, fromY), slope(row1, y0, toX, fromY), fadeX);
+    const float far = Mix(slope(row0, y1, fromX, toY), slope(row1, y1, toX, toY), fadeX);
+    return 2.3f * Mix(near, far, fadeY);
+  }
+
+ private:
+  PerlinLattice() {
+    for (int cell = 0; cell < Size; ++cell) _permuted[std::size_t(cell)] = int(glm::detail::permute(float(cell)));
+    _gradients.resize(std::size_t(*std::ranges::max_element(_permuted) + Size));
+    for (std::size_t hash = 0; hash < _gradients.size(); ++hash) {
+      const float mixed = glm::detail::permute(float(hash));
+      const float slope = 2.0f * glm::fract(mixed / 41.0f) - 1.0f;
+      const Vec2 gradient{slope - glm::floor(slope + 0.5f), glm::abs(slope) - 0.5f};
+      _gradients[hash] = gradient * glm::detail::taylorInvSqrt(glm::dot(gradient, gradient));
+    }
+  }
+  static int Wrapped(int cell) {
+    const int wrapped = cell % Size;
+    return wrapped < 0 ? wrapped + Size : wrapped;
+  }
+  static float Fade(float t) { return (t * t * t) * (t * (t * 6.0f - 15.0f) + 10.0f); }
+  static float Mix(float from, float to, float share) { return from * (1.0f - share) + to * share; }
+
+  std::array<int, Size> _permuted{};
+  std::vector<Vec2> _gradients;
+};
+
+/// floor(x) for |x| within `PerlinLattice::Reach`, without a call.
+int FloorWithin(float x) {
+  const int whole = int(x);
+  return float(whole) > x ? whole - 1 : whole;
 }
 
 }  // namespace
@@ -112,6 +174,11 @@ Mat4 Trs(Vec3 position, const Quat& rotation, Vec3 scale) {
   return {Vec4{axes[0] * scale.x, 0}, Vec4{axes[1] * scale.y, 0}, Vec4{axes[2] * scale.z, 0}, Vec4{position, 1}};
 }
 
-float PerlinNoise(float x, float y) { return 0.5f + 0.5f * glm::perlin(Vec2{x, y}); }
+float PerlinNoise(float x, float y) {
+  if (!PerlinLattice::Covers(x, y)) return 0.5f + 0.5f * glm::perlin(Vec2{x, y});
+  const int cellX = FloorWithin(x), cellY = FloorWithin(y);
+  const float fromX = x - float(cellX), fromY = y - float(cellY);
+  return 0.5f + 0.5f * PerlinLattice::Get().At(cellX, cellY, fromX, fromY);
+}
 
 }  // namespace wd

@@ -1,3 +1,7 @@
+#include <bit>
+#include <glm/gtc/noise.hpp>
+#include <limits>
+
 #include "engine/core/curve.h"
 #include "engine/core/jobs.h"
 #include "engine/core/random.h"
@@ -23,6 +27,24 @@ TEST(Math, RotationsFollowTheLeftHandedConventions) {
   for (Vec3 direction : {Vec3{1, 2, 3}, Axis::Up, -Axis::Forward}) {
     EXPECT_THAT(LookRotation(direction) * Axis::Forward, IsNear(Normalized(direction), 1e-5f));
   }
+}
+
+TEST(Math, PerlinNoiseIsGlmsClassicNoiseToTheBit) {
+  const auto differs = [](float x, float y) {
+    const float expected = 0.5f + 0.5f * glm::perlin(Vec2{x, y});
+    return std::bit_cast<std::uint32_t>(PerlinNoise(x, y)) != std::bit_cast<std::uint32_t>(expected);
+  };
+  int mismatches = 0;
+  for (int i = -300; i < 300; ++i) {
+    for (int j = -300; j < 300; ++j) mismatches += differs(float(i) + 0.37f, float(j) * 1.0001f - 0.61f);
+  }
+  EXPECT_EQ(mismatches, 0) << "over every pair of lattice cells";
+  constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
+  const Vec2 odd[] = {{0, 0},           {-0.0f, 1},    {288.999f, -289},  {1e-30f, -1e-30f},
+                      {-12.5f, 7.25f},  {4093, 17},    {1e5f, -3},        {-1048575.9f, 1048575.5f},
+                      {-1048576.5f, 3}, {-3e6f, 2e6f}, {2.1e7f, -2.9e7f}, {-3.1e7f, 2.3e7f},
+                      {1e9f, 1e12f},    {NaN, 1}};
+  for (const Vec2& p : odd) EXPECT_FALSE(differs(p.x, p.y)) << p.x << ", " << p.y;
 }
 
 TEST(Curve, FollowsTangentsAndWeights) {

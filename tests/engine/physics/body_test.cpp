@@ -117,6 +117,27 @@ TEST_F(BodyTest, RubbleStacksPartsAndLandsAgain) {
   EXPECT_NEAR(top.Position().y, 1.2f, 0.03f);
 }
 
+/// A hull of many vertices is made of those farthest out, so a round stone keeps nearly all its reach every way.
+TEST_F(BodyTest, AHullOfManyVerticesReachesAsFarAsTheMesh) {
+  auto& stone = Object::Create("Stone").Add<MeshCollider>();
+  const Vec3 radii{1, 0.5f, 2};
+  stone.SharedMesh = MeshBuilder().Ellipsoid({}, radii, 16).Build();
+  ASSERT_GT(stone.SharedMesh->Vertices.size(), 100u);
+  stone.Convex = true;
+  for (int axis = 0; axis < 3; ++axis) {
+    for (const float side : {-1.0f, 1.0f}) {
+      Vec3 outward{};
+      outward[axis] = side;
+      const auto hit = Physics::Raycast(outward * 10.0f, -outward, 20);
+      ASSERT_TRUE(hit) << axis << " " << side;
+      // 48 directions sample it: a tip may fall between them.
+      EXPECT_THAT(glm::length(hit->Point),
+                  testing::AllOf(testing::Gt(0.9f * radii[axis]), testing::Lt(radii[axis] + 0.05f)))
+          << axis << " " << side;
+    }
+  }
+}
+
 TEST_F(BodyTest, AHeadOnHitIsReportedOnceWithEverythingPointingIntoTheReceiver) {
   auto& wall = AddBlock({0, 0, 10}, {20, 20, 1}).Owner().Add<Witness>();
   RigidBody& body = AddChassis({});

@@ -16,6 +16,19 @@ namespace {
 constexpr float HullMargin = 0.015f;  // m
 constexpr int HullDirections = 48;
 
+/// The first of the vertices that sticks out farthest along the direction.
+Vec3 Farthest(const std::vector<Vec3>& vertices, Vec3 direction) {
+  Vec3 farthest = vertices.front();
+  float reach = glm::dot(farthest, direction);
+  for (const Vec3& vertex : vertices) {
+    if (const float along = glm::dot(vertex, direction); along > reach) {
+      farthest = vertex;
+      reach = along;
+    }
+  }
+  return farthest;
+}
+
 /// The vertices that stick out farthest in directions spread evenly over the sphere.
 std::vector<Vec3> Outermost(const std::vector<Vec3>& vertices, Vec3 extents) {
   if (vertices.size() <= HullDirections) return vertices;
@@ -25,7 +38,7 @@ std::vector<Vec3> Outermost(const std::vector<Vec3>& vertices, Vec3 extents) {
     const float radius = std::sqrt(1 - height * height);
     // Stretched to the mesh's proportions, or a thin panel would be sampled on its two flat sides alone.
     const Vec3 direction = Vec3{radius * std::cos(turn), height, radius * std::sin(turn)} / (extents + 0.01f);
-    outermost.push_back(std::ranges::max(vertices, {}, [&](Vec3 vertex) { return glm::dot(vertex, direction); }));
+    outermost.push_back(Farthest(vertices, direction));
   }
   return outermost;
 }
