@@ -3,6 +3,7 @@
 #include "engine/physics/cooked_mesh.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/particle_system.h"
 #include "voxel/destruction/sound_manager.h"
 #include "voxel/destruction/voxel_collider.h"
 #include "voxel/grids.h"
@@ -77,6 +78,24 @@ TEST_F(VoxelObjects, HitsRemoveVoxelsWithinReachAndShareOneRebuild) {
   EXPECT_EQ(block.Data().ActiveCount(), 216 - 31);
   EXPECT_THAT(Logged.Infos, testing::Contains(HasSubstr("Finished Building Mesh")).Times(1));
   EXPECT_GT(Vertices(block), 24);
+}
+
+TEST_F(VoxelObjects, AHitThatRemovesVoxelsShowsItsEffectInTheirColourForASecond) {
+  VoxelObject& block = Built(PassiveVoxelRemoval);
+  block.particle = Template{"Dust", [](Object& root) { root.Add<ParticleSystem>(); }};
+  block.destructionGS->collisionStrength = 0.5f;
+  Hit(block, 1);
+  RunFrames(2);
+  EXPECT_FALSE(Scene::FindByName("Dust")) << "a budget below one voxel removes nothing";
+  block.destructionGS->collisionStrength = 30;
+  Hit(block, 1);
+  RunFrames(2);
+  const Ref<ParticleSystem> dust = Scene::Find<ParticleSystem>();
+  ASSERT_TRUE(dust);
+  EXPECT_THAT(dust->Owner().Position(), IsNear(CellAt(block, {}), 1e-4f));
+  EXPECT_THAT(dust->Settings.StartColor.Evaluate(0.5f), IsNear(Color{1, 0.50196f, 0, 1}, 1e-5f));
+  RunSeconds(1.1f);
+  EXPECT_FALSE(dust);
 }
 
 TEST_F(VoxelObjects, HitsSoundLouderTheHarderTheyAreWithinBounds) {
