@@ -69,6 +69,8 @@ TEST_F(ModelsTest, OnlyTheHighestLevelUnlocksTheNextUpToOnePastTheLast) {
   }
   EXPECT_THAT(LevelModels::GetData(), FieldsAre(16, 11, 6));
   EXPECT_EQ(LevelModels::HighestUnlocked(Dummy), 11);
+  LevelModels::FullLevel();
+  EXPECT_THAT(LevelModels::GetData(), FieldsAre(15, 10, 5));
 }
 
 TEST_F(ModelsTest, EachModeHasItsOwnCurrentLevelAndTheLastRepeats) {

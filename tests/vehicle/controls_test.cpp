@@ -131,6 +131,7 @@ TEST_F(Controls, KeysAndGamepadDriveUnderEveryScheme) {
 
 TEST_F(Controls, KeysSetEachControlValueByEitherPath) {
   Show(Buttons);
+  EXPECT_TRUE(Driver->IsFirstPlayer());
   using Values = std::tuple<float, float, float, bool, bool>;
   const auto values = [&] {
     return Values{Driver->Acceleration(), Driver->BrakeReverse(), Driver->Pitch(), Driver->HandBrake(),
@@ -292,6 +293,11 @@ TEST_F(Controls, ThumbStickIsClampedAndHasADeadZone) {
   EXPECT_THAT(stick.InputValue(), IsNear(Vec2(170.0f / 230, 0), 0.005f));
   Lift();
   EXPECT_EQ(stick.InputValue(), Vec2{});
+  Drag({640, 360}, {1040, 380});
+  pad.Owner().SetActive(false);
+  EXPECT_EQ(stick.InputValue(), Vec2{}) << "a hidden stick lets go";
+  EXPECT_FALSE(stick.IsPressed());
+  EXPECT_NE(stick.StickPos(), Vec2{});
 }
 
 TEST_F(Controls, AFingerThatSlidOffAPedalTakesNoTurnWhenAnotherLifts) {

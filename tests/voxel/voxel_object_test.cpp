@@ -49,7 +49,9 @@ TEST_F(VoxelObjects, EachModelOfAFileGetsAnObject) {
   first.objectScale = 0.5f;
   RunFrames(3);
   ASSERT_EQ(Scene::Roots().size(), 3);
-  const Object* third = Scene::FindByName("Tower 3")->FindChild("VoxelModel 2");
+  const Object* tower = Scene::FindByName("Tower 3");
+  ASSERT_TRUE(tower);
+  const Object* third = tower->FindChild("VoxelModel 2");
   EXPECT_THAT(third->TransformPoint({0, 2, 4}), IsNear(Vec3{-0.25f, 2.25f, -0.75f}, 1e-5f));
   EXPECT_TRUE(third->Require<MeshCollider>().SharedMesh);
   EXPECT_FALSE(first.Owner().GetInChildren<MeshCollider>());
@@ -100,7 +102,7 @@ TEST_F(VoxelObjects, AHitThatRemovesVoxelsShowsItsEffectInTheirColourForASecond)
 
 TEST_F(VoxelObjects, HitsSoundLouderTheHarderTheyAreWithinBounds) {
   auto& player = Object::Create("Sounds").Add<SoundManager>();
-  player.sounds.push_back({.name = "Destruction1", .volume = 0.8f});
+  player.sounds.push_back({.name = "Destruction1", .volume = 0.8f, .pitch = 1, .pitchRandomize = 0.5f});
   VoxelObject& block = Built(PassiveVoxelRemoval);
   block.destructionSS->soundVolumeScale = 100;
   for (auto [strength, scale] : {std::pair{0.5f, 0.1f}, {1, 0.1f}, {150, 1.5f}, {500, 2}}) {
@@ -108,6 +110,18 @@ TEST_F(VoxelObjects, HitsSoundLouderTheHarderTheyAreWithinBounds) {
     EXPECT_FLOAT_EQ(player.Owner().Children().back()->Require<AudioSource>().Volume, 0.8f * scale) << strength;
   }
   EXPECT_EQ(player.Owner().Children().size(), 4);
+  std::vector<float> pitches;
+  for (int hit = 0; hit < 20; ++hit) {
+    Hit(block, 1, 0);
+    pitches.push_back(player.Owner().Children().back()->Require<AudioSource>().Pitch);
+  }
+  EXPECT_LT(std::ranges::min(pitches), 1) << "the pitch spreads to both sides";
+  EXPECT_GT(std::ranges::max(pitches), 1);
+  EXPECT_THAT(pitches, testing::Each(testing::AllOf(testing::Ge(0.5f), testing::Le(1.5f))));
+  player.Stop("Destruction1", "Player");
+  EXPECT_TRUE(player.IsPlaying("Destruction1")) << "only the owner of the hits stops them";
+  player.Stop("Destruction1", "Game");
+  EXPECT_FALSE(player.IsPlaying("Destruction1"));
 }
 
 TEST_F(VoxelObjects, ThreeHitsInOneFrameRebuildTwiceAndTheSecondShowsThemAll) {
