@@ -3,7 +3,9 @@
 #include "engine/physics/cooked_mesh.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
+#include "voxel/demo/demo_items.h"
 #include "voxel/destruction/sound_manager.h"
 #include "voxel/destruction/voxel_collider.h"
 #include "voxel/grids.h"
@@ -98,6 +100,25 @@ TEST_F(VoxelObjects, AHitThatRemovesVoxelsShowsItsEffectInTheirColourForASecond)
   EXPECT_THAT(dust->Settings.StartColor.Evaluate(0.5f), IsNear(Color{1, 0.50196f, 0, 1}, 1e-5f));
   RunSeconds(1.1f);
   EXPECT_FALSE(dust);
+}
+
+TEST_F(VoxelObjects, AWeaponStrikesOncePerFireCycleBeforeItsCamera) {
+  VoxelObject& block = Built(PassiveVoxelRemoval);
+  block.debug = true;
+  Object& eye = Object::Create("Eye");
+  eye.SetPosition(CellAt(block, {-4, 0, 0}));
+  eye.SetRotation(FromToRotation(Axis::Forward, CellAt(block, {}) - eye.Position()));
+  auto& weapon = eye.Add<Demo_Weapon>();
+  weapon.mainCamera = eye.Add<Camera>();
+  weapon.isHitable = true;
+  weapon.fireCycle = 0.5f;
+  weapon.hitStrength = 1;
+  weapon.hitOffset = 4;
+  weapon.hitRadius = 3;
+  weapon.hitLayer = LayerMask::All();
+  RunSeconds(0.7f);
+  EXPECT_THAT(Logged.Infos, Contains(HasSubstr("Destruction entering with strength: 1")).Times(1));
+  EXPECT_EQ(block.Data().ActiveCount(), 216 - 30);
 }
 
 TEST_F(VoxelObjects, HitsSoundLouderTheHarderTheyAreWithinBounds) {
