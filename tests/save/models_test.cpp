@@ -61,7 +61,7 @@ TEST_F(ModelsTest, VideosUnlockCarsAndTrailsApart) {
 }
 
 TEST_F(ModelsTest, OnlyTheHighestLevelUnlocksTheNextUpToOnePastTheLast) {
-  for (const int level : {1, 1, 3, 2}) LevelModels::PassLevel(level, Dummy);
+  for (const int level : {1, 1, 3, 2, 5}) LevelModels::PassLevel(level, Dummy);
   LevelModels::PassLevel(1, UnknownMode);
   EXPECT_THAT(LevelModels::GetData(), FieldsAre(1, 3, 1));
   for (int level = 1; level < 20; ++level) {
@@ -69,6 +69,8 @@ TEST_F(ModelsTest, OnlyTheHighestLevelUnlocksTheNextUpToOnePastTheLast) {
   }
   EXPECT_THAT(LevelModels::GetData(), FieldsAre(16, 11, 6));
   EXPECT_EQ(LevelModels::HighestUnlocked(Dummy), 11);
+  LevelModels::FullLevel();
+  EXPECT_THAT(LevelModels::GetData(), FieldsAre(15, 10, 5));
 }
 
 TEST_F(ModelsTest, EachModeHasItsOwnCurrentLevelAndTheLastRepeats) {
@@ -77,6 +79,28 @@ TEST_F(ModelsTest, EachModeHasItsOwnCurrentLevelAndTheLastRepeats) {
   EXPECT_EQ(GameContext::CurrentLevelType(), Demolition);
   for (const auto& [mode, level] : {std::pair{Crash, 15}, {Dummy, 0}, {Demolition, 1}, {UnknownMode, 1}}) {
     EXPECT_EQ(GameContext::GetCurrentLevel(mode), level);
+  }
+}
+
+TEST_F(ModelsTest, TablesHoldThePricesUnlocksAndRewardsOfTheGame) {
+  EXPECT_THAT(CarModels::DataList,
+              ElementsAre(FieldsAre(0, "", 0, 0, 100, 95, 98, 100), FieldsAre(1, "", 2000, 0, 105, 100, 106, 110),
+                          FieldsAre(2, "", 4000, 0, 115, 108, 116, 103), FieldsAre(3, "", 6000, 0, 110, 125, 115, 112),
+                          FieldsAre(4, "", 0, 1, 120, 120, 110, 110), FieldsAre(5, "", 10000, 0, 130, 125, 115, 95),
+                          FieldsAre(6, "", 20000, 0, 125, 130, 120, 100), FieldsAre(7, "", 0, 1, 135, 120, 120, 120)));
+  EXPECT_THAT(TrailModels::DataList,
+              ElementsAre(FieldsAre(1, 0, 1, false), FieldsAre(2, 0, 0, true), FieldsAre(3, 0, 1, false),
+                          FieldsAre(4, 0, 0, true), FieldsAre(5, 20000, 0, false), FieldsAre(6, 0, 0, true),
+                          FieldsAre(7, 0, 0, true)));
+  EXPECT_THAT(DailyRewardModels::DataList,
+              ElementsAre(FieldsAre(1, 1000, 0), FieldsAre(2, 0, 2), FieldsAre(3, 4000, 0), FieldsAre(4, 0, 4),
+                          FieldsAre(5, 8000, 0), FieldsAre(6, 0, 6), FieldsAre(7, 10000, 7)));
+  for (const auto& [mode, count] : {std::pair{Crash, 15}, {Dummy, 10}, {Demolition, 5}}) {
+    const auto levels = LevelModels::DataList(mode);
+    ASSERT_EQ(levels.size(), count) << int(mode);
+    for (int level = 1; level <= count; ++level) {
+      EXPECT_THAT(levels[level - 1], FieldsAre(level, 500 * level, mode));
+    }
   }
 }
 
@@ -107,7 +131,9 @@ TEST_F(ModelsTest, UnclaimedDaysPileUpAndTheWeekEnds) {
   EXPECT_THAT((std::array{IsCanClaim(1), IsCanClaim(2), IsCanClaim(3), IsCanClaim(4)}),
               ElementsAre(false, true, false, false));
   EXPECT_FALSE(CheckCanClaim() || IsEndDailyReward());
+  YarrelSave::YarrelConfig().DailyRewardData->Owners.push_back({4, false});
   for (int day = 4; day <= 9; ++day) NextDay();
+  EXPECT_TRUE(IsCanClaim(4)) << "a day marked unclaimed is still to be claimed";
   EXPECT_EQ(GetData().DayIndex, 7);
   EXPECT_TRUE(IsEndDailyReward());
 }

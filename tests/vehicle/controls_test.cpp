@@ -7,6 +7,7 @@
 #include "vehicle/driving_test.h"
 #include "vehicle/ui/mobile_stick_ui.h"
 #include "vehicle/ui/mobile_ui.h"
+#include "vehicle/ui/steer_wheel_ui.h"
 
 namespace wd::Vantor {
 namespace {
@@ -27,12 +28,12 @@ class Controls : public DrivingTest {
     EXPECT_GT(Speed(), 8);
     EXPECT_GT(Heading() * side, 25);
   }
-  /// Takes it at the top and turns it clockwise.
-  void TurnWheel(float degrees, int finger) {
+  /// Takes it at the top and turns it clockwise; or, from a turn already made, carries on.
+  void TurnWheel(float degrees, int finger, float from = 0) {
     const Vec2 center = PointOn("SteeringWheel");
-    Hold(center + Vec2{0, 100}, finger);
+    if (from == 0) Hold(center + Vec2{0, 100}, finger);
     for (int i = 1; i <= 10; ++i) {
-      const float angle = degrees * DegToRad * float(i) / 10;
+      const float angle = (from + degrees * float(i) / 10) * DegToRad;
       Slide(center + Vec2{std::sin(angle), std::cos(angle)} * 100.0f, finger);
     }
   }
@@ -64,6 +65,31 @@ TEST_F(Controls, WheelSteersBesideTheThrottleAndCentresItself) {
   Lift(1);
   RunSeconds(0.6f);
   EXPECT_NEAR(Driver->Horizontal(), 0, 0.02f);
+}
+
+TEST_F(Controls, TheWheelStopsAtItsLockFollowsTheNearestFingerAndTurnsBack) {
+  Show(Wheel);
+  Hold({600, 400}, 2);
+  TurnWheel(-250, 1);
+  TurnWheel(50, 1, -250);
+  EXPECT_NEAR(Driver->TargetHorizontal, -0.5f, 0.01f) << "turned back from its lock, not from 250 degrees";
+  Lift(1);
+  const auto& wheel = *Scene::Find<UI::SteerWheelUI>();
+  const float held = wheel.CurrentSteerAngle();
+  RunFrames(1);
+  EXPECT_NEAR(held - wheel.CurrentSteerAngle(), wheel.SteerWheelToDefaultSpeed * Time::Delta(), 1e-3f);
+  Lift(2);
+}
+
+TEST_F(Controls, TiltWithTheDefaultsHasAFiveDegreeDeadZoneAndFullLockFortyFiveBeyond) {
+  auto& input = Object::Create("Input").Add<CarControllerInput>();
+  auto& tilt = Object::Create("Tilt").Add<UI::AccelerometerControls>();
+  tilt.Init(input);
+  for (const auto& [degrees, steering] : {std::pair{4.0f, 0.0f}, {50.0f, 1.0f}, {-20.0f, -1.0f / 3}, {-60.0f, -1.0f}}) {
+    InputSystem::Get().SetAcceleration({degrees / 90, 0, 0});
+    RunFrames(1);
+    EXPECT_NEAR(input.TargetHorizontal, steering, 1e-4f) << degrees;
+  }
 }
 
 TEST_F(Controls, TiltSteersBeyondItsDeadZoneWithOrWithoutAFinger) {
@@ -103,6 +129,45 @@ TEST_F(Controls, KeysAndGamepadDriveUnderEveryScheme) {
   }
 }
 
+TEST_F(Controls, KeysSetEachControlValueByEitherPath) {
+  Show(Buttons);
+  EXPECT_TRUE(Driver->IsFirstPlayer());
+  using Values = std::tuple<float, float, float, bool, bool>;
+  const auto values = [&] {
+    return Values{Driver->Acceleration(), Driver->BrakeReverse(), Driver->Pitch(), Driver->HandBrake(),
+                  Driver->Boost()};
+  };
+  for (const bool usesBindings : {false, true}) {
+    Driver->UseBindingsFromInputManager = usesBindings;
+    for (const auto& [key, expected] : {std::pair{Key::Keypad8, Values{0, 0, 1, false, false}},
+                                        {Key::Keypad2, Values{0, 0, -1, false, false}},
+                                        {Key::Down, Values{0, 1, 0, false, false}},
+                                        {Key::Space, Values{0, 0, 0, true, false}},
+                                        {Key::LeftAlt, Values{0, 0, 0, false, true}}}) {
+      Press(key);
+      RunFrames(1);
+      EXPECT_EQ(values(), expected) << int(key) << " " << usesBindings;
+      InputSystem::Get().ReleaseAll();
+      RunFrames(1);
+    }
+  }
+}
+
+TEST_F(Controls, AHeldDpadSwitchesTheSignalsOncePerPress) {
+  Show(Buttons);
+  Driver->UseBindingsFromInputManager = true;
+  const auto& lighting = *Car->Owner().Get<CarLighting>();
+  for (const auto& [key, state] : {std::pair{Key::PadRight, TurnsStates::Right},
+                                   {Key::PadLeft, TurnsStates::Left},
+                                   {Key::PadDown, TurnsStates::Alarm}}) {
+    Press(key);
+    RunFrames(4);
+    EXPECT_EQ(lighting.CurrentTurnsState(), state) << int(key);
+    Release(key);
+    RunFrames(1);
+  }
+}
+
 TEST_F(Controls, FingerTakesOverFromTheKeysAndAHiddenPedalLetsGo) {
   Show(Buttons);
   Hold("Throttle");
@@ -123,6 +188,8 @@ TEST_F(Controls, OnlyAFingerThatComesDownBesideTheControlsTurnsTheCamera) {
   Hold("Throttle", 0);
   Slide(PointOn("Throttle") + Vec2{30, 0}, 0);
   EXPECT_FALSE(Driver->ManualCameraRotation()) << "a pedal's finger turns nothing";
+  RunFrames(2);
+  EXPECT_EQ(Driver->RotateTouchId(), 0) << "but it is followed";
   Hold(open, 1);
   Slide(open + Vec2{40, 0}, 1);
   EXPECT_TRUE(Driver->ManualCameraRotation());
@@ -143,11 +210,18 @@ TEST_F(Controls, OnlyAFingerThatComesDownBesideTheControlsTurnsTheCamera) {
 }
 
 TEST_F(Controls, HandBrakeFollowsAPressOrASlideAsTheSchemeHasIt) {
-  for (const Scheme scheme : {Buttons, Wheel}) {
+  for (const Scheme scheme : {Buttons, Wheel, Tilting}) {
+    SCOPED_TRACE(scheme);
     Show(scheme);
     Hold("Brake");
     Slide(PointOn("HandBrake"));
-    EXPECT_EQ(Driver->HandBrake(), scheme == Wheel);
+    EXPECT_EQ(Driver->HandBrake(), scheme != Buttons);
+    if (scheme == Wheel) {
+      UI::MobileUI::Instance().SelectControl(Buttons);
+      EXPECT_FALSE(Driver->HandBrake()) << "a hidden lever lets go of the finger over it";
+      Lift();
+      continue;
+    }
     Lift();
     Hold("HandBrake");
     EXPECT_TRUE(Driver->HandBrake());
@@ -219,6 +293,11 @@ TEST_F(Controls, ThumbStickIsClampedAndHasADeadZone) {
   EXPECT_THAT(stick.InputValue(), IsNear(Vec2(170.0f / 230, 0), 0.005f));
   Lift();
   EXPECT_EQ(stick.InputValue(), Vec2{});
+  Drag({640, 360}, {1040, 380});
+  pad.Owner().SetActive(false);
+  EXPECT_EQ(stick.InputValue(), Vec2{}) << "a hidden stick lets go";
+  EXPECT_FALSE(stick.IsPressed());
+  EXPECT_NE(stick.StickPos(), Vec2{});
 }
 
 TEST_F(Controls, AFingerThatSlidOffAPedalTakesNoTurnWhenAnotherLifts) {

@@ -3,6 +3,7 @@
 #include "engine/io/stored_settings.h"
 #include "engine/scene/application.h"
 #include "engine/ui/rect_transform.h"
+#include "vehicle/base/settings.h"
 #include "vehicle/driving_test.h"
 #include "vehicle/ui/car_state_ui.h"
 #include "vehicle/ui/disappearing_text.h"
@@ -27,6 +28,8 @@ class Instruments : public DrivingTest {
 };
 
 TEST_F(Instruments, ShowSpeedGearsAndLamps) {
+  ASSERT_GT(Car->Steer.TCS, 0);
+  EXPECT_EQ(Dash->TCSIcon->Tint.a, 0) << "traction control that holds nothing back";
   std::vector<std::string> gears;
   Dash->UpdateSpeedTime = 0;
   Press(Key::Up);
@@ -47,6 +50,9 @@ TEST_F(Instruments, ShowSpeedGearsAndLamps) {
   Release(Key::Up);
   Type(Key::Space);
   EXPECT_GT(Dash->HandbrakeIcon->Tint.a, 0.8f);
+  const float lit = Dash->HandbrakeIcon->Tint.a;
+  RunFrames(1);
+  EXPECT_NEAR(lit - Dash->HandbrakeIcon->Tint.a, Time::Delta() * 10, 1e-4f) << "it fades over 0.1 s";
   Press(Key::Down);
   EXPECT_TRUE(RunUntil([&] { return Dash->CurrentGearText->Text == "R"; }, 10));
   EXPECT_EQ(Dash->HandbrakeIcon->Tint.a, 0);
@@ -57,11 +63,35 @@ TEST_F(Instruments, ColourTheRevsByTheirGapToTheCutOff) {
   for (const auto& [gap, color] :
        {std::pair{1499, Dash->MediumRpmColor}, {299, Dash->HighRpmColor}, {1500, Dash->LowRpmColor}}) {
     Car->Engine.CutOffRPM = Car->EngineRPM() + float(gap);
-    RunFrames(2);
-    EXPECT_NE(Dash->ArrowImage->Tint, color) << "it blends";
+    RunSeconds(0.08f);
+    EXPECT_NE(Dash->ArrowImage->Tint, color) << "it blends over 0.1 s";
     RunSeconds(0.15f);
     EXPECT_EQ(Dash->ArrowImage->Tint, color) << gap;
   }
+}
+
+TEST_F(Instruments, NeedlesEaseTowardTheRevsAndRestAtTheirZero) {
+  Car->SetEnabled(false);
+  Car->Engine.EnableTurbo = true;
+  RunSeconds(1);
+  const auto share = [&] {
+    return InverseLerp(Dash->ZeroRpmFill, Dash->MaxRpmFill, Dash->FillTachometrImage->FillAmount);
+  };
+  const float before = share();
+  ASSERT_NEAR(before, Car->EngineRPM() / Car->MaxRPM(), 1e-3f);
+  Car->Engine.MaxRPM *= 2;
+  RunFrames(1);
+  EXPECT_NEAR(share(), Lerp(before, before / 2, Time::Delta() * 15), 1e-4f);
+  EXPECT_THAT(Dash->TurboArrowTransform->LocalRotation() * Axis::Up,
+              IsNear(AngleAxis(Dash->ZeroTurboAngle, Axis::Forward) * Axis::Up, 1e-4f));
+}
+
+TEST_F(Instruments, ShowMilesAnHourWhereTheSettingsSaySo) {
+  B::GameSettings().EnumMeasurementSystem = MeasurementSystem::Mile;
+  PlayerController::Instance()->Owner().Destroy();
+  Spawn();
+  EXPECT_EQ(Scene::Find<CarStateUI>()->MeasurementUnits->Text, "mph");
+  B::GameSettings().EnumMeasurementSystem = MeasurementSystem::KM;
 }
 
 TEST_F(Instruments, PlanTheWheelsAndTheirHealthForTheBoundCarOnly) {
@@ -73,6 +103,8 @@ TEST_F(Instruments, PlanTheWheelsAndTheirHealthForTheBoundCarOnly) {
   EXPECT_EQ(icon->Tint, Dash->FullHPPartColor);
   wheel.SetDamage(wheel.Health / 2);
   EXPECT_THAT(icon->Tint, IsNear((Dash->LowHPPartColor + Dash->HightHPPartColor) / 2.0f, 0.001f));
+  wheel.SetDamage(wheel.Health / 2);
+  EXPECT_THAT(icon->Tint, IsNear(Lerp(Dash->LowHPPartColor, Dash->HightHPPartColor, 0.25f), 0.001f));
   wheel.Kill();
   EXPECT_EQ(icon->Tint, Dash->DeadPartColor);
 
@@ -90,6 +122,11 @@ TEST_F(Instruments, PlanTheWheelsAndTheirHealthForTheBoundCarOnly) {
 TEST_F(Instruments, ThePanelSlidesIsRememberedAndSwitchesTheFrameRate) {
   EXPECT_THAT(ReachableNames(), Not(Contains("FrameRate")));
   Tap("OpenPanel");
+  const auto& panel = *Scene::Find<MobileButtonsPanel>();
+  const auto height = [&] { return panel.Owner().Require<RectTransform>().AnchoredPosition().y; };
+  const float start = height();
+  RunFrames(1);
+  EXPECT_NEAR(std::abs(height() - start), panel.OpenCloseSpeed * Time::Delta(), 1e-3f);
   RunSeconds(0.4f);
   EXPECT_EQ(Application::Get().TargetFrameRate, 30);
   Tap("FrameRate");
@@ -143,7 +180,9 @@ TEST_F(Instruments, ATextFadesOnceFromTheMomentItsZoneIsLeft) {
     RunSeconds(0.5f);
   }
   EXPECT_NEAR(label->Tint.a, 0.5f, 0.02f);
-  RunSeconds(1.6f);
+  RunSeconds(0.75f);
+  EXPECT_NEAR(label->Tint.a, 0.25f, 0.02f);
+  RunSeconds(0.85f);
   EXPECT_FALSE(label);
 }
 

@@ -60,5 +60,38 @@ TEST(VoxelSearch, CutsSpheresRoundTheSameSeeds) {
   }
 }
 
+TEST(VoxelSearch, ASphereTakesTheCellsOnItsSurface) {
+  RandomStream random;
+  const std::vector<FragmentCells> fragments = CutSpheres(GridOf(Block({3, 3, 3})), 1, 1, random);
+  ASSERT_FALSE(fragments.empty());
+  EXPECT_EQ(fragments.front().Indices, (std::vector<int>{0, 1, 3, 9}));
+}
+
+TEST(VoxelSearch, ARandomNeighbourIsFoundInEveryDirection) {
+  const IVec3 size{3, 3, 3}, centre{1, 1, 1};
+  for (const IVec3& step : {IVec3{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {-1, 0, 0}, {0, -1, 0}, {0, 0, -1}}) {
+    const VoxelData grid =
+        GridOf(ModelOf(size, [&](IVec3 cell) { return cell == centre || cell == centre + step ? 0xffffffu : 0u; }));
+    for (int draw = 0; draw < 12; ++draw) {
+      EXPECT_EQ(grid.GetRandomNeighboar(ToIndex(centre, size)), ToIndex(centre + step, size))
+          << step.x << step.y << step.z;
+    }
+  }
+  const VoxelData alone =
+      GridOf(ModelOf(size, [&](IVec3 cell) { return cell == centre || cell == IVec3{0} ? 0xffffffu : 0u; }));
+  EXPECT_EQ(alone.GetRandomNeighboar(ToIndex(centre, size)), -1);
+}
+
+TEST(VoxelSearch, AClumpIsGriddedFromItsLowestCornerWithTwoCellsAtLeast) {
+  const FileVoxel low{{5, 6, 7}, 0xff0000}, far{{8, 6, 7}, 0x00ff00};
+  const VoxelData single = GridAround(std::vector{low});
+  EXPECT_EQ(single.Size(), IVec3(2, 2, 2));
+  EXPECT_TRUE(single.Blocks()[0].active);
+  const VoxelData pair = GridAround(std::vector{far, low});
+  EXPECT_EQ(pair.Size(), IVec3(4, 2, 2));
+  EXPECT_THAT(pair.Blocks()[3].Tint(), IsNear(Color{0, 1, 0, 1}, 1e-5f));
+  EXPECT_EQ(pair.ActiveCount(), 2);
+}
+
 }  // namespace
 }  // namespace wd::Krumbel

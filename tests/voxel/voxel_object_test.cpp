@@ -3,6 +3,9 @@
 #include "engine/physics/cooked_mesh.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
+#include "voxel/demo/demo_items.h"
 #include "voxel/destruction/sound_manager.h"
 #include "voxel/destruction/voxel_collider.h"
 #include "voxel/grids.h"
@@ -48,7 +51,9 @@ TEST_F(VoxelObjects, EachModelOfAFileGetsAnObject) {
   first.objectScale = 0.5f;
   RunFrames(3);
   ASSERT_EQ(Scene::Roots().size(), 3);
-  const Object* third = Scene::FindByName("Tower 3")->FindChild("VoxelModel 2");
+  const Object* tower = Scene::FindByName("Tower 3");
+  ASSERT_TRUE(tower);
+  const Object* third = tower->FindChild("VoxelModel 2");
   EXPECT_THAT(third->TransformPoint({0, 2, 4}), IsNear(Vec3{-0.25f, 2.25f, -0.75f}, 1e-5f));
   EXPECT_TRUE(third->Require<MeshCollider>().SharedMesh);
   EXPECT_FALSE(first.Owner().GetInChildren<MeshCollider>());
@@ -79,9 +84,46 @@ TEST_F(VoxelObjects, HitsRemoveVoxelsWithinReachAndShareOneRebuild) {
   EXPECT_GT(Vertices(block), 24);
 }
 
+TEST_F(VoxelObjects, AHitThatRemovesVoxelsShowsItsEffectInTheirColourForASecond) {
+  VoxelObject& block = Built(PassiveVoxelRemoval);
+  block.particle = Template{"Dust", [](Object& root) { root.Add<ParticleSystem>(); }};
+  block.destructionGS->collisionStrength = 0.5f;
+  Hit(block, 1);
+  RunFrames(2);
+  EXPECT_FALSE(Scene::FindByName("Dust")) << "a budget below one voxel removes nothing";
+  block.destructionGS->collisionStrength = 30;
+  Hit(block, 1);
+  RunFrames(2);
+  const Ref<ParticleSystem> dust = Scene::Find<ParticleSystem>();
+  ASSERT_TRUE(dust);
+  EXPECT_THAT(dust->Owner().Position(), IsNear(CellAt(block, {}), 1e-4f));
+  EXPECT_THAT(dust->Settings.StartColor.Evaluate(0.5f), IsNear(Color{1, 0.50196f, 0, 1}, 1e-5f));
+  RunSeconds(1.1f);
+  EXPECT_FALSE(dust);
+}
+
+TEST_F(VoxelObjects, AWeaponStrikesOncePerFireCycleBeforeItsCamera) {
+  VoxelObject& block = Built(PassiveVoxelRemoval);
+  block.debug = true;
+  Object& eye = Object::Create("Eye");
+  eye.SetPosition(CellAt(block, {-4, 0, 0}));
+  eye.SetRotation(FromToRotation(Axis::Forward, CellAt(block, {}) - eye.Position()));
+  auto& weapon = eye.Add<Demo_Weapon>();
+  weapon.mainCamera = eye.Add<Camera>();
+  weapon.isHitable = true;
+  weapon.fireCycle = 0.5f;
+  weapon.hitStrength = 1;
+  weapon.hitOffset = 4;
+  weapon.hitRadius = 3;
+  weapon.hitLayer = LayerMask::All();
+  RunSeconds(0.7f);
+  EXPECT_THAT(Logged.Infos, Contains(HasSubstr("Destruction entering with strength: 1")).Times(1));
+  EXPECT_EQ(block.Data().ActiveCount(), 216 - 30);
+}
+
 TEST_F(VoxelObjects, HitsSoundLouderTheHarderTheyAreWithinBounds) {
   auto& player = Object::Create("Sounds").Add<SoundManager>();
-  player.sounds.push_back({.name = "Destruction1", .volume = 0.8f});
+  player.sounds.push_back({.name = "Destruction1", .volume = 0.8f, .pitch = 1, .pitchRandomize = 0.5f});
   VoxelObject& block = Built(PassiveVoxelRemoval);
   block.destructionSS->soundVolumeScale = 100;
   for (auto [strength, scale] : {std::pair{0.5f, 0.1f}, {1, 0.1f}, {150, 1.5f}, {500, 2}}) {
@@ -89,6 +131,18 @@ TEST_F(VoxelObjects, HitsSoundLouderTheHarderTheyAreWithinBounds) {
     EXPECT_FLOAT_EQ(player.Owner().Children().back()->Require<AudioSource>().Volume, 0.8f * scale) << strength;
   }
   EXPECT_EQ(player.Owner().Children().size(), 4);
+  std::vector<float> pitches;
+  for (int hit = 0; hit < 20; ++hit) {
+    Hit(block, 1, 0);
+    pitches.push_back(player.Owner().Children().back()->Require<AudioSource>().Pitch);
+  }
+  EXPECT_LT(std::ranges::min(pitches), 1) << "the pitch spreads to both sides";
+  EXPECT_GT(std::ranges::max(pitches), 1);
+  EXPECT_THAT(pitches, testing::Each(testing::AllOf(testing::Ge(0.5f), testing::Le(1.5f))));
+  player.Stop("Destruction1", "Player");
+  EXPECT_TRUE(player.IsPlaying("Destruction1")) << "only the owner of the hits stops them";
+  player.Stop("Destruction1", "Game");
+  EXPECT_FALSE(player.IsPlaying("Destruction1"));
 }
 
 TEST_F(VoxelObjects, ThreeHitsInOneFrameRebuildTwiceAndTheSecondShowsThemAll) {

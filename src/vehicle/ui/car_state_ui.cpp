@@ -67,7 +67,7 @@ void CarStateUI::Uninitialize() {
 }
 
 void CarStateUI::StopWatching() {
-  for (const auto& part : std::exchange(_watchedParts, {})) {
+  for (const auto& part : std::exchange(_actionsDict, {})) {
     if (!part) continue;
     part->OnChangeHealthAction.Remove(*this);
     part->OnDeathAction.Remove(*this);
@@ -95,7 +95,7 @@ void CarStateUI::Watch(DamageableObject& part, Image& image) {
   part.OnChangeHealthAction.Add(*this, [this, &part, icon = Ref(image)](float) { ShowHealth(part, icon); });
   // A part that is killed outright tells of the change before its health falls.
   part.OnDeathAction.Add(*this, [this, &part, icon = Ref(image)] { ShowHealth(part, icon); });
-  _watchedParts.emplace_back(part);
+  _actionsDict.emplace_back(part);
 }
 
 void CarStateUI::ShowHealth(const DamageableObject& part, const Ref<Image>& icon) {

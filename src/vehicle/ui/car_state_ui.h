@@ -81,7 +81,7 @@ class CarStateUI : public InitializePlayer {
   Color _rpmColor;
   RoutineHandle _colorRoutine;
   std::vector<Ref<Image>> _wheelImages;
-  std::vector<Ref<DamageableObject>> _watchedParts;
+  std::vector<Ref<DamageableObject>> _actionsDict;  // the parts whose health handlers this has subscribed
 };
 
 }  // namespace wd::Vantor::UI
