@@ -108,6 +108,50 @@ TEST_F(AdsManagerTest, WithNothingReadyARequestIsDroppedAndLoadsAreRetried) {
   EXPECT_THAT(Paid, IsEmpty());
 }
 
+/// A mediation whose rewarded videos never load: the first load fails, the later ones never answer.
+class DeadVideoMediation : public AdMediation {
+ public:
+  std::string Name() const override { return "Dead"; }
+  void SetSdkKey(const std::string&) override {}
+  void Initialize() override { Initialized(); }
+  void Load(AdFormat format, const std::string& unit) override {
+    if (format == AdFormat::Rewarded) VideoLoads.push_back(Time::Now());
+    if (format == AdFormat::Rewarded && VideoLoads.size() == 1) _failed = unit;
+  }
+  bool IsReady(AdFormat, const std::string&) const override { return false; }
+  void Show(AdFormat, const std::string&, const std::string&, const std::string&) override {}
+  void CreateView(AdFormat, const std::string&, AdPosition) override {}
+  void ShowView(AdFormat, const std::string&) override {}
+  void HideView(AdFormat, const std::string&) override {}
+  void SetBannerParameter(const std::string&, const std::string&, const std::string&) override {}
+  void SetBannerBackground(const std::string&, Color) override {}
+  void SetBannerWidth(const std::string&, float) override {}
+
+  /// Answers the failed load, a frame later as a real one would.
+  void Answer() {
+    if (_failed) Events(AdFormat::Rewarded).LoadFailed({.AdUnitId = *std::exchange(_failed, std::nullopt)});
+  }
+
+  std::vector<float> VideoLoads;  // s, game time
+
+ private:
+  std::optional<std::string> _failed;
+};
+
+TEST_F(AdsManagerTest, AFailedVideoLoadIsRetriedEverySixSeconds) {
+  std::optional<DeadVideoMediation> dead;
+  Launch([&] { dead.emplace(); });
+  for (float t = 0; t < 20; t += FrameTime) {
+    RunFrames(1);
+    dead->Answer();
+  }
+  ASSERT_GE(dead->VideoLoads.size(), 4u) << "at set-up, at the failure, and then again and again";
+  EXPECT_LE(dead->VideoLoads[1] - dead->VideoLoads[0], 0.15f) << "the failure, answered after set-up, reloads at once";
+  for (std::size_t i = 2; i < dead->VideoLoads.size(); ++i) {
+    EXPECT_NEAR(dead->VideoLoads[i] - dead->VideoLoads[i - 1], 6, 0.1f) << "load " << i;
+  }
+}
+
 TEST_F(AdsManagerTest, AnAdThatFailsToDisplayPaysNothingAndIsReloaded) {
   Launch([&] { Local.SetAdSupply(AdSupply::FailsToDisplay); });
   int failed = 0;

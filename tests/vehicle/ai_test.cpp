@@ -170,6 +170,20 @@ TEST_F(AI, ARacerPassesASlowerCarRejoinsTheLineAndParksAtTheEnd) {
   EXPECT_TRUE(RunUntil([&] { return Speed() < 0.5f; }, 10));
 }
 
+TEST_F(AI, ARacerSwervesAwayFromTheSideOfTheLineThatACarAheadBlocks) {
+  for (const float side : {-1.0f, 1.0f}) {  // left, right
+    AIPath& path = AddStraight(300);
+    const Vec3 parked{side * 1.6f, 0, 60};
+    Object& van = Instantiate(CarTemplate("van"), Pose{parked});
+    const auto& racer = Release<RaceAIControl>(AIDrivers::Racer("coupe", path, 15));
+    ASSERT_TRUE(RunUntil([&] { return Position().z > parked.z; }, 20));
+    EXPECT_LT(Position().x * side, 0) << "passed on the far side of a car parked at " << parked.x;
+    EXPECT_EQ(Contacts, 0);
+    for (Object* gone : {&van, &racer.Owner(), Scene::FindByName("Route")}) gone->Destroy();
+    RunFrames(2);
+  }
+}
+
 TEST_F(AI, ADriverWhosePathIsGoneStopsAndSaysSoOnce) {
   AIPath& path = AddStraight(400);
   const auto& driver = Release(AIDrivers::Racer("coupe", path, 20));

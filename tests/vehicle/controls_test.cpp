@@ -79,6 +79,8 @@ TEST_F(Controls, TheWheelStopsAtItsLockFollowsTheNearestFingerAndTurnsBack) {
   RunFrames(1);
   EXPECT_NEAR(held - wheel.CurrentSteerAngle(), wheel.SteerWheelToDefaultSpeed * Time::Delta(), 1e-3f);
   Lift(2);
+  EXPECT_EQ(Object::Create("Spare").Add<UI::SteerWheelUI>().SteerWheelToDefaultSpeed, 360)
+      << "an untuned wheel turns back a full turn a second";
 }
 
 TEST_F(Controls, TiltWithTheDefaultsHasAFiveDegreeDeadZoneAndFullLockFortyFiveBeyond) {

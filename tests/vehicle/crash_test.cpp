@@ -360,6 +360,21 @@ TEST_F(Crashing, ABodyOfUpToATenthOfTheCarsMassHurtsByTheRootOfItsShare) {
   }
 }
 
+TEST_F(Crashing, AHitDentsOnlyTheMeshesThatMeetABoxOfHalfItsRadiusAroundIt) {
+  constexpr float Gap = 0.2f;  // m, from the nose to the hit
+  for (const auto& [radius, dents] : {std::pair{Gap * 1.5f, false}, {Gap * 2.5f, true}}) {
+    Spawn();
+    Damage->UseNoise = false;
+    Damage->MaxDeformRadiusInMaxMag = radius / Damage->DamageFactor;  // at the largest force
+    const Vec3 point = Car->Owner().TransformPoint({0, 0.55f, Car->Bounds().Max.z + Gap});
+    const Vec3 inward = -Car->Owner().Forward();
+    Damage->AddDamageToQueue(
+        {.DamagePoint = point, .DamageForce = inward * Damage->MaxCollisionMagnitude, .SurfaceNormal = inward});
+    Damage->ChecDamageQueue();
+    EXPECT_EQ(Damage->DeepestDent() > 0, dents) << "a reach of " << radius << " m from " << Gap << " m off";
+  }
+}
+
 TEST_F(Crashing, AHitSharedByMoreContactsHurtsEachPartByItsShare) {
   std::vector<float> losses;
   int shared = 0;

@@ -27,6 +27,26 @@ class Instruments : public DrivingTest {
   Ref<CarStateUI> Dash;
 };
 
+TEST_F(Instruments, TheSpeedShowsEveryFrameRoundedHalvesToEven) {
+  Dash->UpdateSpeedTime = 0;
+  RunSeconds(1);  // the wait set by the game's own period runs out
+  const std::pair<float, std::string_view> cases[]{{0.5f, "0"}, {1.5f, "2"}, {2.5f, "2"},  {3.5f, "4"},
+                                                   {2.4f, "2"}, {2.6f, "3"}, {12.5f, "12"}};
+  for (const auto& [kmh, shown] : cases) {
+    float speed = kmh / 3.6f;  // m/s, nudged to the float that reads exactly `kmh`
+    while (speed * 3.6f < kmh) speed = std::nextafter(speed, Infinity);
+    while (speed * 3.6f > kmh) speed = std::nextafter(speed, 0.0f);
+    // The car measures its speed at the start of the step, before the dashboard's frame.
+    for (const std::string_view frame : {"first", "next"}) {
+      Car->RB().Velocity = Axis::Forward * speed;
+      Dash->CurrentSpeedText->Text.clear();
+      RunSteps(1);
+      ASSERT_EQ(Car->SpeedInHour(), kmh);
+      EXPECT_EQ(Dash->CurrentSpeedText->Text, shown) << kmh << " km/h, on the " << frame << " frame";
+    }
+  }
+}
+
 TEST_F(Instruments, ShowSpeedGearsAndLamps) {
   ASSERT_GT(Car->Steer.TCS, 0);
   EXPECT_EQ(Dash->TCSIcon->Tint.a, 0) << "traction control that holds nothing back";

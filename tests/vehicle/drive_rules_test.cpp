@@ -176,6 +176,54 @@ TEST_F(DriveRules, AStalledEngineDropsFirstGearToNeutral) {
   }
 }
 
+TEST_F(DriveRules, AWheelSpinningPastNineTenthsOfItsPeakSlipHoldsTheGear) {
+  SpawnRearDriven();
+  Car->Gearbox.AutomaticGearBox = false;
+  Car->NextGear();
+  ASSERT_EQ(Car->CurrentGear(), 1);
+  const auto mostSlip = [&] {
+    float most = 0;
+    for (const auto& wheel : Car->DriveWheels()) most = std::max(most, wheel->ForwardSlipNormalized());
+    return most;
+  };
+  Press(Key::Up);
+  Press(Key::Down);  // the front brakes hold the car while the rear wheels spin
+  ASSERT_TRUE(RunUntil([&] { return mostSlip() > 1.2f && Car->EngineRPM() > 1250; }, 2));
+  Car->Engine.RPMToNextGear = 1250;  // within reach of a burnout
+  Car->Gearbox.AutomaticGearBox = true;
+  int heldBySlip = 0;
+  for (int step = 0; step < 300 && Car->CurrentGear() == 1; ++step) {
+    const float slip = mostSlip();  // the gearbox reads the slips of the step before
+    RunSteps(1);
+    const bool wantsUp = !Car->InChangeGear() && Car->EngineRPM() > Car->Engine.RPMToNextGear;
+    if (Car->CurrentGear() == 2) {
+      EXPECT_LE(slip, 0.9f) << "shifted up while spinning";
+    } else if (wantsUp) {
+      EXPECT_GT(slip, 0.9f) << "held first while gripping";
+    }
+    heldBySlip += Car->CurrentGear() == 1 && wantsUp;
+  }
+  EXPECT_GT(heldBySlip, 0) << "the spin came just past the limit at full revs";
+}
+
+TEST_F(DriveRules, BothPedalsAtAStandstillTurnTheCarOnTheSpot) {
+  SpawnRearDriven();
+  Press(Key::Up);
+  Press(Key::Down);
+  Press(Key::Right);
+  RunSteps(20);
+  const float steer = Car->HorizontalControl();
+  ASSERT_GT(steer, 0);
+  for (const float yaw : {0.3f, -0.8f, 1.5f}) {
+    Car->RB().Velocity = {};
+    Car->RB().AngularVelocity = {0, yaw, 0};
+    Car->OnPhysicsStep();
+    const float gain = Time::PhysicsStep * Car->Steer.HandBrakeAngularHelpCurve.Evaluate(std::abs(yaw)) * steer * 5;
+    ASSERT_GT(gain, 1e-4f);
+    EXPECT_NEAR(Car->RB().AngularVelocity.y, yaw + gain, 1e-6f) << "from a yaw rate of " << yaw;
+  }
+}
+
 TEST_F(DriveRules, DamageWobblesAWheelBySharesOfItsFullHealth) {
   Spawn();
   Wheel& wheel = *Car->Wheels[0];

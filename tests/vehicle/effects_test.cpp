@@ -25,6 +25,57 @@ class VehicleEffects : public DrivingTest {
   }
 };
 
+/// A ground whose spray grows with the speed of the car or of its tread, whichever is faster.
+struct DustyGround : IGroundEntity {
+  GroundConfigPtr Config;
+  GroundConfigPtr GetGroundConfig(Vec3) const override { return Config; }
+};
+
+class GroundSpray : public DrivingTest {
+ protected:
+  GroundSpray() {
+    Dust = Road->Owner().AddChild("Dust").Add<ParticleSystem>(ParticleSettings{.Lifetime{2}});
+    Road->Owner().Add<DustyGround>().Config =
+        std::make_shared<const GroundConfig>(GroundConfig{.SlipParticles = Dust, .SpeedDependent = true});
+    Spawn({}, CarTemplate("hatchback",
+                          [](CarRig& rig) { rig.Car.Wheels[0]->DriveWheel = rig.Car.Wheels[1]->DriveWheel = false; }));
+  }
+  /// The particles of the last frame.
+  std::vector<Particle> Newest() const {
+    std::vector<Particle> newest;
+    std::ranges::copy_if(Dust->Particles(), std::back_inserter(newest),
+                         [](const Particle& grain) { return grain.Age <= Time::Delta(); });
+    return newest;
+  }
+  Ref<ParticleSystem> Dust;
+};
+
+TEST_F(GroundSpray, ASpinningTreadThrowsTheDustBackAsIfTheCarWereAsFast) {
+  Press(Key::Up);
+  ASSERT_TRUE(RunUntil([&] { return Car->CurrentGear() == 1; }, 1));
+  Press(Key::Down);  // the front brakes hold the car while the rear wheels spin
+  RunSteps(5);
+  float longest = 0;
+  int thrownBack = 0, grains = 0;
+  for (int frame = 0; frame < 10; ++frame) {
+    RunFrames(1);
+    const Wheel& rear = *Car->DriveWheels()[0];
+    const float tread = rear.Radius() * rear.RPM() * Pi / 30;
+    ASSERT_LT(Car->CurrentSpeed(), 1);
+    ASSERT_GT(tread, 1) << "the rear wheels spin forward";
+    for (const Particle& grain : Newest()) {
+      longest = std::max(longest, grain.Lifetime / 2);
+      const Vec3 thrown = grain.Velocity - Car->RB().Velocity;
+      thrownBack += glm::dot(thrown, Car->Owner().Forward()) < -0.1f;
+      ++grains;
+    }
+  }
+  ASSERT_GT(grains, 10);
+  EXPECT_EQ(thrownBack, grains) << "the tread runs ahead of the road and flings it behind";
+  // The spray is fullest at 30 m/s: the car alone, below 1 m/s, would give less than a thirtieth.
+  EXPECT_GT(longest, 1.0f / 30) << "as long as at the tread's speed, not the car's";
+}
+
 TEST_F(VehicleEffects, SkidsSmokeAndLeaveMarksThatAreUsedAgain) {
   const ParticleSystem& smoke = *Wheel::DefaultGroundConfig()->SlipParticles;
   StartSkid();
