@@ -1,5 +1,6 @@
 #include "content/cars/trailer_rig.h"
 
+#include "content/cars/body/car_materials.h"
 #include "content/cars/body/car_meshes.h"
 #include "content/cars/vehicle_rig.h"
 #include "vehicle/drive/trailer_controller.h"
@@ -38,7 +39,8 @@ void AddWheels(TrailerController& trailer, const DataNode& file) {
   for (const float side : {-1.0f, 1.0f}) {
     auto& wheel = trailer.Owner().AddChild(side < 0 ? "Wheel L" : "Wheel R", RightHub * Vec3{side, 1, 1}).Add<Wheel>();
     Object& view = wheel.Owner().AddChild("View");
-    view.AddChild("Tyre").Add<MeshRenderer>(MakeWheelMesh(shape, paint, side));
+    view.AddChild("Tyre").Add<MeshRenderer>(MakeWheelMesh(shape, paint, side)).Materials = {PlainMaterial(),
+                                                                                            CarMaterials::Get().Shaded};
     FitWheel(trailer, wheel, {&view, WheelRadius, WheelWidth, false, 2}, file);
   }
   LinkAxle(*trailer.Wheels[0], *trailer.Wheels[1], file);

@@ -19,6 +19,7 @@ struct Material {
   Blend Blending = Blend::Opaque;
   bool IsLit = true;
   bool IsTwoSided = false;
+  bool CastsShadow = true;  // false for what always lies within the shadow of the rest of its mesh
 };
 
 using MaterialPtr = std::shared_ptr<Material>;

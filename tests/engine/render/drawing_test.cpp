@@ -63,6 +63,12 @@ TEST_F(DrawingTest, TheSunCastsShadowsAndALampLightsThem) {
   roof.CastsShadow = false;
   Shoot();
   EXPECT_NEAR(Ground(-2, 0).r, sunlit, 0.01f);
+
+  roof.CastsShadow = true;
+  roof.Materials = {MakeMaterial({.Tint = Red, .CastsShadow = false})};
+  Shoot();
+  EXPECT_NEAR(Ground(-2, 0).r, sunlit, 0.01f);
+  EXPECT_GT(Ground(3, 0).r, Ground(3, 0).g + 0.7f);
 }
 
 TEST_F(DrawingTest, DrawsWhatLiesBeyondTheShadowsAsWellAsWhatTheyFallOn) {

@@ -60,7 +60,7 @@ void MountParts(CarBody& body, Object& car, CarMeshes& meshes, const CarShape& s
     if (part) body.Panels.push_back({*part, mounted[part], hinge.Axis});
   }
   body.Shell = mounted.at({});
-  body.Shell->Materials = {materials.Paint, PlainMaterial()};
+  body.Shell->Materials = {materials.Paint, PlainMaterial(), materials.Shaded};
 
   for (auto& [place, builder] : meshes.Panes) {
     body.Panes.push_back(
@@ -74,6 +74,7 @@ void MountParts(CarBody& body, Object& car, CarMeshes& meshes, const CarShape& s
 }
 
 void MountWheels(CarBody& body, Object& car, const CarShape& shape, const CarPaint& paint) {
+  const CarMaterials& materials = CarMaterials::Get();
   body.WheelRadius = shape.WheelRadius;
   body.WheelWidth = shape.WheelWidth;
   const float reach = (shape.Width - shape.WheelWidth) / 2 + (shape.Has(CarShape::Extra::Flares) ? 0.04f : 0.005f);
@@ -81,7 +82,8 @@ void MountWheels(CarBody& body, Object& car, const CarShape& shape, const CarPai
     const float side = i % 2 == 0 ? -1 : 1;
     const Vec3 hub{side * reach, shape.WheelRadius, shape.Wheelbase / (i < 2 ? 2 : -2)};
     Object& view = car.AddChild("Wheel view", hub);
-    view.AddChild("Tyre").Add<MeshRenderer>(MakeWheelMesh(shape, paint, side), CarMaterials::Get().Wheel);
+    view.AddChild("Tyre").Add<MeshRenderer>(MakeWheelMesh(shape, paint, side)).Materials = {materials.Wheel,
+                                                                                            materials.WheelFace};
     body.Wheels[i] = {hub, &view};
   }
 }

@@ -34,7 +34,9 @@ const CarMaterials& CarMaterials::Get() {
   static const CarMaterials materials{
       .Paint = MakeMaterial({.Name = "Paint", .Gloss = 0.7f}),
       .Panel = MakeMaterial({.Name = "Panel", .Gloss = 0.7f, .IsTwoSided = true}),
+      .Shaded = MakeMaterial({.Name = "Shaded", .CastsShadow = false}),
       .Wheel = MakeMaterial({.Name = "Wheel", .Gloss = 0.15f}),
+      .WheelFace = MakeMaterial({.Name = "Wheel face", .Gloss = 0.15f, .CastsShadow = false}),
       .Glass = MakeMaterial({.Name = "Glass", .Tint = GlassColor, .Gloss = 1}),
       .CrackedGlass = MakeMaterial({.Name = "Cracked glass", .Map = PaintCracks(), .Gloss = 0.3f}),
       .BrokenLens = MakeMaterial({.Name = "Broken lens", .Tint = Rgb(0x2a2a2e)}),

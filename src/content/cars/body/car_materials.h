@@ -11,8 +11,10 @@ struct CarMaterials {
   };
 
   MaterialPtr Paint;
-  MaterialPtr Panel;  // paint that shows from behind too, for what may hang loose
+  MaterialPtr Panel;   // paint that shows from behind too, for what may hang loose
+  MaterialPtr Shaded;  // matt, for what the rest of the shell hides from the sun
   MaterialPtr Wheel;
+  MaterialPtr WheelFace;  // the same, for what the tyre hides from the sun
   MaterialPtr Glass;
   MaterialPtr CrackedGlass;
   MaterialPtr BrokenLens;

@@ -10,7 +10,10 @@ namespace wd {
 
 /// The meshes of a car while they are being made, all in the car's space.
 struct CarMeshes {
-  static constexpr std::size_t Glossy = 0, Matt = 1;  // the shell's sub-meshes; a panel is glossy all over
+  // The shell's sub-meshes; a panel is glossy all over. `Shaded` is matt and casts no shadow: the rest of the closed
+  // shell casts the same one, from wherever the sun stands.
+  static constexpr std::size_t Glossy = 0, Matt = 1, Shaded = 2;
+  static constexpr std::size_t Tyre = 0, WheelFace = 1;  // a wheel's sub-meshes
 
   struct Lamp {
     CarBody::LampKind Kind;
@@ -28,6 +31,13 @@ struct CarMeshes {
     builder.SubMesh = isMatt && !part ? Matt : Glossy;
     return builder;
   }
+
+  /// The shell's builder for matt shapes whose shadow the rest of the shell casts already, such as its floor.
+  MeshBuilder& Within(Color paint) {
+    MeshBuilder& builder = Parts[{}].At({}).Painted(paint);
+    builder.SubMesh = Shaded;
+    return builder;
+  }
 };
 
 /// Cuts the skin into the shell, panels and panes, and lines the shell where a panel may go missing.
@@ -36,7 +46,7 @@ void AddSkin(CarMeshes& meshes, const CarSkin& skin);
 void AddFace(CarMeshes& meshes, const CarSkin& skin, const CarShape& shape);
 /// All that stands out from the skin: mirrors, arches, exhausts, the engine, the spoiler and the extras.
 void AddFittings(CarMeshes& meshes, const CarSkin& skin, const CarShape& shape, const CarPaint& paint);
-/// A wheel round the origin whose face looks toward `side`, -1 or 1 along x.
+/// A wheel round the origin whose face looks toward `side`, -1 or 1 along x. Its face is a sub-mesh of its own.
 MeshPtr MakeWheelMesh(const CarShape& shape, const CarPaint& paint, float side);
 
 }  // namespace wd

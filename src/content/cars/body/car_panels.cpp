@@ -50,8 +50,9 @@ class PanelCutter {
 
   void AddOuter(const Facet& facet) {
     const bool isGlass = facet.Glass != Window::None;
-    MeshBuilder& builder =
-        isGlass ? _meshes.Panes[{facet.Part, facet.Glass}] : _meshes.On(facet.Part, facet.Paint, facet.IsMatt);
+    MeshBuilder& builder = isGlass                            ? _meshes.Panes[{facet.Part, facet.Glass}]
+                           : facet.IsUnderside && !facet.Part ? _meshes.Within(facet.Paint)
+                                                              : _meshes.On(facet.Part, facet.Paint, facet.IsMatt);
     AddQuad(builder, facet, facet.Group, [&](Vec3 corner, const Knot& knot) {
       const Vec3 normal = Normalized(knot.GroupNormals.at(facet.Group));
       if (!facet.Part) return std::pair{corner, normal};

@@ -79,6 +79,7 @@ Facet MakeFacet(const CarSection& rear, const CarSection& front, int band, const
           .Glass = GlassAt(place),
           .Paint = PaintAt(place, part, paint),
           .IsMatt = band <= Row::Skirt,
+          .IsUnderside = band == Row::Keel,
           .IsOpen = shape.BootKind == CarShape::Boot::Bed && place.IsTop() &&
                     place.IsWithin(shape.Tail() + PanelMargin, shape.Cabin.RearFoot)};
 }

@@ -22,7 +22,8 @@ struct Facet {
   Window Glass = Window::None;
   Color Paint;
   bool IsMatt = false;
-  bool IsOpen = false;  // left out, so that the hollow under it shows
+  bool IsUnderside = false;  // the floor, between the wheel wells
+  bool IsOpen = false;       // left out, so that the hollow under it shows
 
   Vec3 Center() const { return (Corners[0] + Corners[1] + Corners[2] + Corners[3]) / 4.0f; }
   /// As long as twice the area.

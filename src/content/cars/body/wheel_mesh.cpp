@@ -17,6 +17,8 @@ MeshPtr MakeWheelMesh(const CarShape& shape, const CarPaint& paint, float side) 
                                   {radius - 0.035f, face},
                                   {rim, face}}};
   builder.Painted(Rgb(0x1f2126)).Lathe(tyre, Sides);
+  // The tyre is closed at the back, so it casts the whole wheel's shadow; what lies within its face need not.
+  builder.SubMesh = CarMeshes::WheelFace;
   builder.Painted(paint.Rims).Lathe(std::array<Vec2, 2>{{{rim, face + 0.004f}, {rim - 0.03f, face - 0.012f}}}, Sides);
   builder.Painted(CarColors::Cavity)
       .Lathe(std::array<Vec2, 2>{{{rim - 0.03f, face - 0.012f}, {0, face - 0.09f}}}, Sides);

@@ -98,7 +98,7 @@ void MeshPass::Add(const MeshRenderer& renderer) {
                           .Gloss = material->Gloss,
                           .IsLit = material->IsLit,
                           .IsTwoSided = material->IsTwoSided,
-                          .CastsShadow = castsShadow && material->Blending == Blend::Opaque};
+                          .CastsShadow = castsShadow && material->CastsShadow && material->Blending == Blend::Opaque};
     _batches[key].Add(piece, renderer.SharedMesh, box);
   }
 }
