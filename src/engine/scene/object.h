@@ -130,6 +130,9 @@ class Object final : public Entity {
   void MarkMoved(const Object& origin);
   void NotifyReparented();
   void RefreshWorld() const;
+  /// `dynamic_cast` to `T` for a live component, or null.
+  template <class T>
+  static T* Match(Component& component);
   template <class T>
   void Collect(std::vector<T*>& found) const;
   template <class T>

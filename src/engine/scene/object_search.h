@@ -1,14 +1,28 @@
 #pragma once
 
 // The templates of Object; included by its header.
+#include <typeinfo>
+#include <unordered_map>
+
 #include "engine/scene/object.h"
 
 namespace wd {
 
 template <class T>
+T* Object::Match(Component& component) {
+  if (component.IsDoomed()) return nullptr;
+  // Whether a class is a `T` never changes, and a failed dynamic_cast walks its whole ancestry: scene-wide
+  // searches skip the other classes by one look-up each. Per thread, as any thread may search its own objects.
+  thread_local std::unordered_map<const std::type_info*, bool> isT;
+  const auto [known, isNew] = isT.try_emplace(&typeid(component));
+  if (isNew) known->second = dynamic_cast<T*>(&component) != nullptr;
+  return known->second ? dynamic_cast<T*>(&component) : nullptr;
+}
+
+template <class T>
 T* Object::Get() const {
   for (const auto& component : _components) {
-    if (auto* match = dynamic_cast<T*>(component.get()); match && !component->IsDoomed()) return match;
+    if (T* match = Match<T>(*component)) return match;
   }
   return nullptr;
 }
@@ -53,7 +67,7 @@ std::vector<T*> Object::GetAllInChildren(Inactive inactive) const {
 template <class T>
 void Object::Collect(std::vector<T*>& found) const {
   for (const auto& component : _components) {
-    if (auto* match = dynamic_cast<T*>(component.get()); match && !component->IsDoomed()) found.push_back(match);
+    if (T* match = Match<T>(*component)) found.push_back(match);
   }
 }
 

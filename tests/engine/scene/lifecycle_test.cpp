@@ -174,6 +174,36 @@ TEST_F(Lifecycle, APoolReusesInstancesAndAnOldDelayDoesNotTakeThemBack) {
   EXPECT_THROW(pool.Spawn("Spark", {}), std::runtime_error);
 }
 
+struct Motor : Component {};
+struct Diesel : Motor {};
+struct Tuned {
+  virtual ~Tuned() = default;
+};
+struct TunedDiesel : Diesel, Tuned {};
+
+TEST_F(Lifecycle, SearchesFindEveryComponentOfAClassOrItsDescendantsAndSkipTheDoomed) {
+  // Each class in turn answers searches for several others, first on one object and then on another.
+  Object& first = Object::Create("first");
+  Diesel& diesel = first.Add<Diesel>();
+  TunedDiesel& tuned = first.Add<TunedDiesel>();
+  Object& second = AddProbe("second").Owner();
+  Motor& motor = second.Add<Motor>();
+  Step();
+
+  EXPECT_EQ(first.Get<Motor>(), &diesel);
+  EXPECT_THAT(first.GetAll<Diesel>(), ElementsAre(&diesel, &tuned));
+  EXPECT_EQ(first.Get<Tuned>(), static_cast<Tuned*>(&tuned));
+  EXPECT_EQ(first.Get<Probe>(), nullptr);
+  EXPECT_EQ(second.Get<Diesel>(), nullptr);
+  EXPECT_EQ(second.Get<Tuned>(), nullptr);
+  EXPECT_EQ(second.Get<Motor>(), &motor);
+  EXPECT_THAT(Scene::FindAll<Motor>(), ElementsAre(&diesel, &tuned, &motor));
+
+  diesel.Destroy();
+  EXPECT_EQ(first.Get<Motor>(), &tuned);
+  EXPECT_EQ(Scene::Find<Diesel>(), &tuned);
+}
+
 TEST_F(Lifecycle, TheAppIsPausedOnceHoweverManyReasonsHold) {
   struct Listener : Component {
     std::vector<bool> Heard;
