@@ -3,31 +3,16 @@
 #include <tbb/parallel_for.h>
 #include <tbb/task_arena.h>
 
-#include <atomic>
 #include <chrono>
 #include <future>
 
 namespace wd {
 
-/// The work runs once: on a worker, or on the thread that waits for it before any worker has started it, so that a
-/// waiter never sleeps through a worker's wake-up.
 struct Job::State {
-  struct Work {
-    std::packaged_task<void()> Task;
-    std::atomic_flag Started;
-
-    void RunUnlessStarted() {
-      if (!Started.test_and_set(std::memory_order_acq_rel)) Task();
-    }
-  };
-
-  std::shared_ptr<Work> Shared;
   std::future<void> Result;
 
   ~State() {
-    if (!Result.valid()) return;
-    Shared->RunUnlessStarted();
-    Result.wait();
+    if (Result.valid()) Result.wait();
   }
 };
 
@@ -37,10 +22,10 @@ Job& Job::operator=(Job&&) noexcept = default;
 Job::~Job() = default;
 
 Job::Job(std::function<void()> work) : _state(std::make_unique<State>()) {
-  _state->Shared = std::make_shared<State::Work>(std::packaged_task<void()>(std::move(work)));
-  _state->Result = _state->Shared->Task.get_future();
+  const auto task = std::make_shared<std::packaged_task<void()>>(std::move(work));
+  _state->Result = task->get_future();
   // Enqueued work starts without anyone waiting for it, even on a single core.
-  tbb::this_task_arena::enqueue([shared = _state->Shared] { shared->RunUnlessStarted(); });
+  tbb::this_task_arena::enqueue([task] { (*task)(); });
 }
 
 bool Job::IsCompleted() const {
@@ -48,10 +33,7 @@ bool Job::IsCompleted() const {
 }
 
 void Job::Complete() {
-  if (const auto state = std::move(_state)) {
-    state->Shared->RunUnlessStarted();
-    state->Result.get();
-  }
+  if (const auto state = std::move(_state)) state->Result.get();
 }
 
 void ParallelFor(int count, const std::function<void(int)>& body) { tbb::parallel_for(0, count, body); }

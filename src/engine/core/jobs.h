@@ -6,8 +6,7 @@
 namespace wd {
 
 /// Work under way on a worker thread. The work must not touch the scene. Dropping a job waits for it, so data that
-/// is declared before the job, or held by the work itself, is never freed under it. Work that no worker has started
-/// when it is waited for runs on the waiting thread.
+/// is declared before the job, or held by the work itself, is never freed under it.
 class Job {
  public:
   Job();
@@ -18,7 +17,7 @@ class Job {
 
   /// Also true for a job without work.
   bool IsCompleted() const;
-  /// Waits for the work, or does it, and throws what it threw.
+  /// Waits for the work, and throws what it threw.
   void Complete();
 
  private:

@@ -8,12 +8,6 @@
 #include "engine/geometry/mesh_builder.h"
 #include "support/engine_test.h"
 
-#include <tbb/task_arena.h>
-
-#include <atomic>
-#include <chrono>
-#include <thread>
-
 namespace wd {
 namespace {
 
@@ -76,28 +70,6 @@ TEST(Job, IsWaitedForWhenDroppedAndHandsOnItsFailure) {
   }
   EXPECT_EQ(squares.back(), 999 * 999);
   EXPECT_THROW(Job([] { throw std::runtime_error("no"); }).Complete(), std::runtime_error);
-}
-
-TEST(Job, ThatNoWorkerHasStartedRunsOnTheThreadThatWaitsForIt) {
-  // Every worker holds a job that gives up after two seconds, so that a waiter that only waited would see a worker.
-  const int workers = std::max(1, tbb::this_task_arena::max_concurrency() - 1);
-  std::atomic<int> busy = 0;
-  std::atomic<bool> released = false;
-  std::vector<Job> blockers;
-  for (int worker = 0; worker < workers; ++worker) {
-    blockers.emplace_back([&] {
-      ++busy;
-      const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds{2};
-      while (!released && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
-    });
-  }
-  while (busy < workers) std::this_thread::yield();
-  std::thread::id ranOn;
-  Job waited([&] { ranOn = std::this_thread::get_id(); });
-  EXPECT_FALSE(waited.IsCompleted());
-  waited.Complete();
-  EXPECT_EQ(ranOn, std::this_thread::get_id());
-  released = true;
 }
 
 TEST(MeshBuilder, ShapesFaceOutwardEvenWhenMirrored) {
