@@ -1,6 +1,7 @@
 #include <malloc.h>
 
 #include <climits>
+#include <limits>
 
 #include "engine/audio/audio_system.h"
 #include "engine/io/assets.h"
@@ -39,7 +40,14 @@ TEST(SceneLoads, LeaveNothingBehind) {
     return std::array<std::size_t, 3>{World::Get().ObjectCount(), std::size_t(Renderer::GlObjectCount()),
                                       AudioSystem::Get().PlaybackCount()};
   };
-  const auto heapInUse = [] { return double(mallinfo2().uordblks + mallinfo2().hblkhd); };
+  // The lowest reading over a few frames, so that work still under way on a worker is not taken for a leak.
+  const auto heapInUse = [&] {
+    double lowest = std::numeric_limits<double>::infinity();
+    for (int frame = 0; frame < 8; ++frame, game.DrawFrames(1)) {
+      lowest = std::min(lowest, double(mallinfo2().uordblks + mallinfo2().hblkhd));
+    }
+    return lowest;
+  };
 
   const auto counts = loadScenes(20);
   const double heap = heapInUse();
