@@ -1,4 +1,5 @@
 #include "content/driving/ai_drivers.h"
+#include "content/layers.h"
 #include "content/proving_ground/proving_ground.h"
 #include "content/tracks/proving_circuit.h"
 #include "vehicle/ai/drift_ai_control.h"
@@ -180,6 +181,50 @@ TEST_F(AI, ARacerSwervesAwayFromTheSideOfTheLineThatACarAheadBlocks) {
     EXPECT_LT(Position().x * side, 0) << "passed on the far side of a car parked at " << parked.x;
     EXPECT_EQ(Contacts, 0);
     for (Object* gone : {&van, &racer.Owner(), Scene::FindByName("Route")}) gone->Destroy();
+    RunFrames(2);
+  }
+}
+
+/// Something that only the drivers' rays see: a zone on the layer that vehicles carry their detection boxes on.
+void AddSighting(const Pose& pose, Vec3 size) {
+  Object& marker = Object::Create("Sighting");
+  marker.SetWorldPose(pose);
+  marker.Layer = Layers::AiDetection;
+  auto& box = marker.Add<BoxCollider>();
+  box.IsTrigger = true;
+  box.Size = size;
+}
+
+TEST_F(AI, ARacerPicksItsSideFromWhichOfItsRaysSeeSomethingAhead) {
+  struct Case {
+    const char* what;
+    Vec3 size;
+    float yaw;   // degrees; a positive one brings the right end nearer
+    float side;  // where it should move: -1 left, 1 right
+  };
+  constexpr float Skew = 25;
+  for (const Case& sighted : {
+           Case{"a post that only the middle ray meets, with the racer on its line", {0.2f, 4, 0.2f}, 0, -1},
+           Case{"a barrier square across, met as near by both corner rays", {5, 4, 0.2f}, 0, -1},
+           Case{"a barrier whose left end is nearer", {5, 4, 0.2f}, -Skew, 1},
+           Case{"a barrier whose right end is nearer", {5, 4, 0.2f}, Skew, -1},
+       }) {
+    SCOPED_TRACE(sighted.what);
+    AIPath& path = AddStraight(300);
+    const Vec3 at{0, 2, 50};
+    AddSighting({at, Euler(0, sighted.yaw, 0)}, sighted.size);
+    const auto& racer = Release<RaceAIControl>(AIDrivers::Racer("coupe", path, 15));
+    float leftmost = 0, rightmost = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          leftmost = std::min(leftmost, racer.CurrentHorizontalOffset());
+          rightmost = std::max(rightmost, racer.CurrentHorizontalOffset());
+          return Position().z > at.z;
+        },
+        20));
+    EXPECT_GT(sighted.side > 0 ? rightmost : -leftmost, 0.3f);
+    EXPECT_LT(sighted.side > 0 ? -leftmost : rightmost, 0.05f);
+    for (Object* gone : {&racer.Owner(), Scene::FindByName("Route"), Scene::FindByName("Sighting")}) gone->Destroy();
     RunFrames(2);
   }
 }
