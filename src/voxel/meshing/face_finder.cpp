@@ -79,14 +79,15 @@ Slice SliceOf(int number, IVec3 size) {
 FaceFinder::FaceFinder(const CulledGrid& grid, bool inParallel)
     : _grid(grid),
       _xLayers(TurnedLayers(grid.Solid(), 2, inParallel)),
-      _yLayers(TurnedLayers(grid.Solid(), 1, inParallel)) {}
+      _yLayers(TurnedLayers(grid.Solid(), 1, inParallel)),
+      _emptyRow(BitRow::WordsFor(std::max({Box().x, Box().y, Box().z})), 0) {}
 
 std::optional<BoxSlice> FaceFinder::InBox(Slice slice) const {
   const IVec3 box = Box();
   const int near = slice.position - Origin()[slice.axis];
   if (near < -1 || near >= box[slice.axis]) return std::nullopt;
   const int width = box[(slice.axis + 1) % 3], height = box[(slice.axis + 2) % 3];
-  return BoxSlice{slice.axis, near, near >= 0, near + 1 < box[slice.axis], width, height, BitRow::WordsFor(width)};
+  return BoxSlice{slice.axis, near, width, height, BitRow::WordsFor(width)};
 }
 
 int FaceFinder::FaceRoom(Slice slice) const {

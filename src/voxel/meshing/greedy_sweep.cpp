@@ -26,7 +26,7 @@ SliceMask::SliceMask(IVec3 box)
       _before(std::make_unique_for_overwrite<Word[]>(LargestPlane(box))),
       _sameAsLeft(std::make_unique_for_overwrite<Word[]>(LargestPlane(box))),
       _sameAsAbove(std::make_unique_for_overwrite<Word[]>(LargestPlane(box))),
-      _colors(std::make_unique_for_overwrite<std::uint32_t[]>(LargestSlice(box))) {}
+      _colors(std::make_unique<std::uint32_t[]>(LargestSlice(box))) {}
 
 int SliceMask::Sweep(const FaceFinder& faces, Slice slice, MaskRect* rects) {
   const std::optional<BoxSlice> inBox = faces.InBox(slice);
@@ -65,41 +65,49 @@ void SliceMask::MarkFaces(const FaceFinder& faces, const BoxSlice& slice) {
   }
 }
 
-/// The bits where the layers before and behind the slice differ, the colours of their solid cells, and which faces
-/// share the colour of their neighbours before them along the row and across it.
+/// The bits where the layers before and behind the slice differ, then the colours of their solid cells.
 template <int Axis>
 void SliceMask::MarkFacesAcross(const FaceFinder& faces, const BoxSlice& slice) {
+  const LayerRows nearRows = faces.Rows(slice, slice.near), farRows = faces.Rows(slice, slice.near + 1);
+  const int words = slice.wordsPerRow;
+  Word *const before = _before.get(), *const behind = _behind.get();
   for (int j = 0; j < slice.height; ++j) {
-    const Word* near = slice.hasNear ? faces.Row(slice, slice.near, j) : nullptr;
-    const Word* far = slice.hasFar ? faces.Row(slice, slice.near + 1, j) : nullptr;
-    Word* before = PlaneRow(_before, j);
-    Word* behind = PlaneRow(_behind, j);
-    Word* sameAsLeft = PlaneRow(_sameAsLeft, j);
-    Word* sameAsAbove = PlaneRow(_sameAsAbove, j);
-    std::uint32_t* colors = ColorRow(j);
+    const Word *near = nearRows.At(j), *far = farRows.At(j);
+    for (int word = 0; word < words; ++word) {
+      before[j * words + word] = near[word] & ~far[word];
+      behind[j * words + word] = far[word] & ~near[word];
+    }
+  }
+  MarkColors<Axis>(faces, slice);
+}
+
+/// Which faces share the colour of the last face before them in their row, and of the face at their place in the row
+/// before. Most rows of a slice show no face.
+template <int Axis>
+void SliceMask::MarkColors(const FaceFinder& faces, const BoxSlice& slice) {
+  const FaceFinder::LayerColors<Axis> layerColors = faces.Colors<Axis>();
+  const int words = slice.wordsPerRow, width = slice.width;
+  const Word *const before = _before.get(), *const behind = _behind.get();
+  Word *const sameAsLeft = _sameAsLeft.get(), *const sameAsAbove = _sameAsAbove.get();
+  for (int j = 0; j < slice.height; ++j) {
+    std::uint32_t* const colors = _colors.get() + std::ptrdiff_t(j) * width;
+    const std::uint32_t* const colorsAbove = colors - (j > 0 ? width : 0);  // a row matches itself at first
     std::uint32_t lastColor = 0;
-    for (int word = 0; word < slice.wordsPerRow; ++word) {
-      const Word nearBits = near ? near[word] : 0, farBits = far ? far[word] : 0;
-      const Word behindBits = behind[word] = farBits & ~nearBits;
-      const Word all = (before[word] = nearBits & ~farBits) | behindBits;
+    for (int word = 0, at = j * words; word < words; ++word, ++at) {
+      const Word behindBits = behind[at], all = before[at] | behindBits;
+      if (all == 0) continue;  // the merge reads nothing else of a word without faces
       const int first = word * WordBits;
-      Word left = 0;
+      Word left = 0, above = 0;
       ForBits(all, [&](int bit) {
         const int i = first + bit;
-        const int layer = slice.near + int(behindBits >> bit & 1);
-        const std::uint32_t color = colors[i] = faces.ColorAt<Axis>(layer, i, j);
+        const std::uint32_t color = colors[i] = layerColors.At(slice.near + int(behindBits >> bit & 1), i, j);
         left |= Word{color == lastColor} << bit;
+        above |= Word{color == colorsAbove[i]} << bit;
         lastColor = color;
       });
-      sameAsLeft[word] = left;
-      Word above = 0;
-      if (j > 0) {
-        const Word facesAbove = before[word - slice.wordsPerRow] | behind[word - slice.wordsPerRow];
-        const std::uint32_t* colorsAbove = colors - slice.width;
-        ForBits(all & facesAbove,
-                [&](int bit) { above |= Word{colors[first + bit] == colorsAbove[first + bit]} << bit; });
-      }
-      sameAsAbove[word] = above;
+      sameAsLeft[at] = left;
+      // Only where the cell above is a face too: a colour there may be left from an earlier slice.
+      sameAsAbove[at] = j > 0 ? above & (before[at - words] | behind[at - words]) : 0;
     }
   }
 }

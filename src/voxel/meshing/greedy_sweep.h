@@ -51,6 +51,8 @@ class SliceMask {
   void MarkFaces(const FaceFinder& faces, const BoxSlice& slice);
   template <int Axis>
   void MarkFacesAcross(const FaceFinder& faces, const BoxSlice& slice);
+  template <int Axis>
+  void MarkColors(const FaceFinder& faces, const BoxSlice& slice);
   /// Written field by field: a face put together in a register first would be read back from memory half written.
   void CutRectangle(Word* plane, int normal, int i, int j, MaskRect& rect);
   Word* PlaneRow(const std::unique_ptr<Word[]>& plane, int j) const {
@@ -64,9 +66,9 @@ class SliceMask {
   std::unique_ptr<Word[]> _behind, _before;  // faces whose solid cell lies behind the slice (+1) or before it (-1)
   // Faces of the colour of the last face before them in their row, and of the face at their place in the row before,
   // so that merging compares the colours of a whole run of faces at once. A run only reads them where the cell before
-  // is a face of its plane too.
+  // is a face of its plane too, so words without faces are left as they were.
   std::unique_ptr<Word[]> _sameAsLeft, _sameAsAbove;
-  std::unique_ptr<std::uint32_t[]> _colors;
+  std::unique_ptr<std::uint32_t[]> _colors;  // cleared once: where no face lies, one left by an earlier slice
 };
 
 }  // namespace wd::Krumbel
