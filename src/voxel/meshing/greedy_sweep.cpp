@@ -19,7 +19,53 @@ int LargestPlane(IVec3 box) {
   return words;
 }
 
+/// The height of a rectangle that spans words of its rows, which it clears.
+int CutAcrossWords(SolidMask::Word* row, const SolidMask::Word* sameAsAbove, std::ptrdiff_t rowWords, int rows, int i,
+                   int width) {
+  int height = 1;
+  while (height < rows && BitRow::AllSet(row + height * rowWords, sameAsAbove + height * rowWords, i, width)) ++height;
+  for (int at = 0; at < height; ++at) BitRow::Clear(row + at * rowWords, i, width);
+  return height;
+}
+
 }  // namespace
+
+/// Grows rectangles from faces, first in width and then in height, and takes them out of their planes. Cells of a
+/// plane's rows that are set have the colour of their face; no row has a bit set past its width. Made for each slice,
+/// so that what it reads stays in registers while the planes change.
+struct SliceMask::Cutter {
+  const Word *sameAsLeft, *sameAsAbove;
+  const std::uint32_t* colors;
+  std::ptrdiff_t rowWords;
+  int width, height, originI, originJ;
+
+  /// Written field by field: a face put together in a register first would be read back from memory half written.
+  [[gnu::always_inline]] void Cut(Word* plane, int normal, int i, int j, MaskRect& rect) const {
+    const std::ptrdiff_t word = BitRow::WordOf(i), at = j * rowWords + word;
+    const int shift = BitRow::ShiftOf(i), rows = height - j;
+    Word* const first = plane + at;
+    // Most rectangles lie within one word of each row.
+    int across = std::countr_one((first[0] & sameAsLeft[at]) >> shift | 1);
+    if (shift + across == WordBits && word + 1 < rowWords) {
+      across = 1 + BitRow::RunLength(first - word, sameAsLeft + at - word, i + 1, width - i - 1);
+    }
+    int up = 1;
+    if (shift + across <= WordBits) {
+      const Word span = BitRow::Span(shift, across);
+      while (up < rows && (first[up * rowWords] & sameAsAbove[at + up * rowWords] & span) == span) ++up;
+      for (int row = 0; row < up; ++row) first[row * rowWords] &= ~span;
+    } else {
+      up = CutAcrossWords(first - word, sameAsAbove + at - word, rowWords, rows, i, across);
+    }
+    rect.i = std::uint16_t(originI + i);
+    rect.j = std::uint16_t(originJ + j);
+    rect.width = std::uint16_t(across);
+    rect.height = std::uint16_t(up);
+    rect.face.color = colors[j * width + i];
+    rect.face.active = 0;
+    rect.face.normal = normal;
+  }
+};
 
 SliceMask::SliceMask(IVec3 box)
     : _behind(std::make_unique_for_overwrite<Word[]>(LargestPlane(box))),
@@ -34,20 +80,26 @@ int SliceMask::Sweep(const FaceFinder& faces, Slice slice, MaskRect* rects) {
   _slice = *inBox;
   MarkFaces(faces, _slice);
 
-  _originI = faces.Origin()[(slice.axis + 1) % 3];
-  _originJ = faces.Origin()[(slice.axis + 2) % 3];
+  const Cutter cutter{_sameAsLeft.get(),
+                      _sameAsAbove.get(),
+                      _colors.get(),
+                      _slice.wordsPerRow,
+                      _slice.width,
+                      _slice.height,
+                      faces.Origin()[(slice.axis + 1) % 3],
+                      faces.Origin()[(slice.axis + 2) % 3]};
 
   // Rectangles grow from their first cell in the order of the mask, row by row; a cut clears later bits too.
   // The side of a face is picked by a load, not a branch: on noisy models it is a toss-up.
   Word* const planes[2]{_before.get(), _behind.get()};
   int count = 0;
   for (int j = 0; j < _slice.height; ++j) {
-    Word* before = PlaneRow(_before, j);
-    Word* behind = PlaneRow(_behind, j);
+    const Word* before = PlaneRow(_before, j);
+    const Word* behind = PlaneRow(_behind, j);
     for (int word = 0; word < _slice.wordsPerRow; ++word) {
       while (const Word bits = before[word] | behind[word]) {
         const int bit = std::countr_zero(bits), isBehind = int(behind[word] >> bit & 1);
-        CutRectangle(planes[isBehind], 2 * isBehind - 1, word * WordBits + bit, j, rects[count++]);
+        cutter.Cut(planes[isBehind], 2 * isBehind - 1, word * WordBits + bit, j, rects[count++]);
       }
     }
   }
@@ -110,41 +162,6 @@ void SliceMask::MarkColors(const FaceFinder& faces, const BoxSlice& slice) {
       sameAsAbove[at] = j > 0 ? above & (before[at - words] | behind[at - words]) : 0;
     }
   }
-}
-
-/// Grows a rectangle from a face, first in width and then in height, and takes it out of its plane. Cells of the
-/// plane's rows that are set have the colour of their face.
-void SliceMask::CutRectangle(Word* plane, int normal, int i, int j, MaskRect& rect) {
-  const std::ptrdiff_t rowWords = _slice.wordsPerRow;
-  Word* const first = plane + j * rowWords;
-  const Word* const sameAsLeft = PlaneRow(_sameAsLeft, j);
-  const Word* const sameAsAbove = PlaneRow(_sameAsAbove, j);
-
-  const int width = 1 + BitRow::RunLength(first, sameAsLeft, i + 1, _slice.width - i - 1);
-  const int rows = _slice.height - j;
-  int height = 1;
-  if (const int shift = BitRow::ShiftOf(i); shift + width <= WordBits) {
-    // Most rectangles lie within one word of each row.
-    const auto word = std::ptrdiff_t(BitRow::WordOf(i));
-    const Word span = BitRow::Span(shift, width);
-    while (height < rows && (first[height * rowWords + word] & sameAsAbove[height * rowWords + word] & span) == span) {
-      ++height;
-    }
-    for (int row = 0; row < height; ++row) first[row * rowWords + word] &= ~span;
-  } else {
-    while (height < rows && BitRow::AllSet(first + height * rowWords, sameAsAbove + height * rowWords, i, width)) {
-      ++height;
-    }
-    for (int row = 0; row < height; ++row) BitRow::Clear(first + row * rowWords, i, width);
-  }
-
-  rect.i = std::uint16_t(_originI + i);
-  rect.j = std::uint16_t(_originJ + j);
-  rect.width = std::uint16_t(width);
-  rect.height = std::uint16_t(height);
-  rect.face.color = ColorRow(j)[i];
-  rect.face.active = 0;
-  rect.face.normal = normal;
 }
 
 }  // namespace wd::Krumbel

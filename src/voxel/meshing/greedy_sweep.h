@@ -53,15 +53,13 @@ class SliceMask {
   void MarkFacesAcross(const FaceFinder& faces, const BoxSlice& slice);
   template <int Axis>
   void MarkColors(const FaceFinder& faces, const BoxSlice& slice);
-  /// Written field by field: a face put together in a register first would be read back from memory half written.
-  void CutRectangle(Word* plane, int normal, int i, int j, MaskRect& rect);
+  struct Cutter;
   Word* PlaneRow(const std::unique_ptr<Word[]>& plane, int j) const {
     return plane.get() + std::ptrdiff_t(j) * _slice.wordsPerRow;
   }
   std::uint32_t* ColorRow(int j) const { return _colors.get() + std::ptrdiff_t(j) * _slice.width; }
 
   BoxSlice _slice{};
-  int _originI = 0, _originJ = 0;  // of the box in the grid, along the slice's rows and across them
   // Each slice writes the rows of its planes before it reads them, and a colour where a plane holds a face.
   std::unique_ptr<Word[]> _behind, _before;  // faces whose solid cell lies behind the slice (+1) or before it (-1)
   // Faces of the colour of the last face before them in their row, and of the face at their place in the row before,

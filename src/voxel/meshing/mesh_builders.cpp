@@ -1,6 +1,7 @@
 #include "voxel/meshing/mesh_builders.h"
 
 #include <array>
+#include <bit>
 #include <cstring>
 #include <numeric>
 #include <span>
@@ -28,8 +29,12 @@ constexpr std::array<float, 256> ChannelOfByte = [] {
   return channels;
 }();
 
-Color TintOf(std::uint32_t color) {
-  return {ChannelOfByte[color >> 16 & 255], ChannelOfByte[color >> 8 & 255], ChannelOfByte[color & 255], 1};
+/// A colour as one register holds it, so that it is copied to each corner of a quad in one store.
+using Channels = float __attribute__((vector_size(16)));
+static_assert(sizeof(Channels) == sizeof(Color));
+
+Channels TintOf(std::uint32_t color) {
+  return Channels{ChannelOfByte[color >> 16 & 255], ChannelOfByte[color >> 8 & 255], ChannelOfByte[color & 255], 1};
 }
 
 /// A point of a slice across `Axis`, from its place along the slice's rows and across them.
@@ -54,9 +59,10 @@ class QuadWriter {
   void Write(const MaskRect& rect, std::size_t k) {
     const int isBehind = rect.face.normal > 0;
     const auto first = std::uint32_t(4 * k);
-    std::array<std::uint32_t, 6> indices;
-    for (int corner = 0; corner < 6; ++corner) indices[corner] = first + CornerOrder[isBehind][corner];
-    Put(_indices + 6 * k, indices);
+    // Two indices to a word: the vertex numbers are far too small to carry from one into the other.
+    const std::uint64_t firstTwice = first * std::uint64_t{0x100000001};
+    const std::array<std::uint64_t, 3>& order = CornerPairs[isBehind];
+    Put(_indices + 6 * k, std::array{order[0] + firstTwice, order[1] + firstTwice, order[2] + firstTwice});
     const float i = float(rect.i) - 0.5f, j = float(rect.j) - 0.5f;
     const float across = i + float(rect.width), up = j + float(rect.height);
     Vec3* vertex = _vertices + first;
@@ -66,18 +72,23 @@ class QuadWriter {
     vertex[3] = InSlice<Axis>(_plane, across, up);
     Put(_normals + first, SideNormals[isBehind]);
     Put(_uvs + first, CornerUvs);
-    const Color tint = TintOf(rect.face.color);
-    Put(_colors + first, std::array{tint, tint, tint, tint});
+    const Channels tint = TintOf(rect.face.color);
+    for (int corner = 0; corner < 4; ++corner) std::memcpy(static_cast<void*>(_colors + first + corner), &tint, 16);
   }
 
  private:
   /// In one piece: element by element the copy would be a loop.
-  template <class T, std::size_t N>
-  static void Put(T* to, const std::array<T, N>& from) {
+  template <class T, class From, std::size_t N>
+  static void Put(T* to, const std::array<From, N>& from) {
     std::memcpy(static_cast<void*>(to), from.data(), sizeof(from));
   }
 
-  static constexpr std::uint32_t CornerOrder[2][6]{{0, 3, 1, 3, 0, 2}, {0, 1, 3, 3, 2, 0}};  // sides -1, +1
+  /// The corners of the two triangles of sides -1 and +1, two to a word, the first in the low half, which comes
+  /// first in memory.
+  static_assert(std::endian::native == std::endian::little);
+  static constexpr std::uint64_t Pair(std::uint32_t low, std::uint32_t high) { return std::uint64_t{high} << 32 | low; }
+  static constexpr std::array<std::uint64_t, 3> CornerPairs[2]{{Pair(0, 3), Pair(1, 3), Pair(0, 2)},
+                                                               {Pair(0, 1), Pair(3, 3), Pair(2, 0)}};
   static constexpr std::array<Vec2, 4> CornerUvs{Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 0}, Vec2{1, 1}};
   static constexpr Vec3 Outward = InSlice<Axis>(1, 0, 0), Inward = InSlice<Axis>(-1, 0, 0);
   static constexpr std::array<std::array<Vec3, 4>, 2> SideNormals{std::array{Outward, Outward, Outward, Outward},
