@@ -158,8 +158,7 @@ void SliceMask::MarkColors(const FaceFinder& faces, const BoxSlice& slice) {
         lastColor = color;
       });
       sameAsLeft[at] = left;
-      // Only where the cell above is a face too: a colour there may be left from an earlier slice.
-      sameAsAbove[at] = j > 0 ? above & (before[at - words] | behind[at - words]) : 0;
+      sameAsAbove[at] = above;
     }
   }
 }
