@@ -50,35 +50,39 @@ void CulledGrid::CropMask(const SolidMask& solid) {
 void CulledGrid::FindSurface() {
   const IVec3 box = _solid.Size();
   const int words = _solid.WordsPerRow();
+  const std::ptrdiff_t layerWords = std::ptrdiff_t(box.y) * words;
   const std::vector<Word> outside(words, 0);
-  const auto rowAt = [&](int y, int z) {
-    const bool inside = unsigned(y) < unsigned(box.y) && unsigned(z) < unsigned(box.z);
-    return inside ? _solid.Words().data() + std::ptrdiff_t(y + box.y * z) * words : outside.data();
-  };
   _surface.assign(_solid.Words().size(), 0);
   _surfaceBefore.resize(_solid.Words().size());
   for (int axis = 0; axis < 3; ++axis) _surfaceInLayers[axis].assign(box[axis], 0);
+  // Held in locals: the counts written below could otherwise be the fields, which would be read again each time.
+  Word* surface = _surface.data();
+  std::uint32_t* before = _surfaceBefore.data();
+  int *const inX = _surfaceInLayers[0].data(), *const inY = _surfaceInLayers[1].data();
+  int* const inZ = _surfaceInLayers[2].data();
+  const Word* row = _solid.Words().data();
   std::uint32_t count = 0;
   for (int z = 0; z < box.z; ++z) {
-    for (int y = 0; y < box.y; ++y) {
-      const Word *row = rowAt(y, z), *below = rowAt(y - 1, z), *above = rowAt(y + 1, z);
-      const Word *front = rowAt(y, z - 1), *back = rowAt(y, z + 1);
-      const int first = _solid.WordOf(y + box.y * z, 0);
+    for (int y = 0; y < box.y; ++y, row += words, surface += words, before += words) {
+      const Word* below = y > 0 ? row - words : outside.data();
+      const Word* above = y + 1 < box.y ? row + words : outside.data();
+      const Word* front = z > 0 ? row - layerWords : outside.data();
+      const Word* back = z + 1 < box.z ? row + layerWords : outside.data();
+      const std::uint32_t rowStart = count;
       for (int word = 0; word < words; ++word) {
-        _surfaceBefore[first + word] = count;
+        before[word] = count;
         const Word solid = row[word];
         if (solid == 0) continue;
         // The cells whose neighbour is solid before them along x, and after them.
         const Word solidBefore = solid << 1 | (word > 0 ? row[word - 1] >> (WordBits - 1) : 0);
         const Word solidAfter = solid >> 1 | (word + 1 < words ? row[word + 1] << (WordBits - 1) : 0);
         const Word enclosed = solidBefore & solidAfter & below[word] & above[word] & front[word] & back[word];
-        const Word surface = _surface[first + word] = solid & ~enclosed;
-        const int cells = CountBits(surface);
-        count += std::uint32_t(cells);
-        _surfaceInLayers[1][y] += cells;
-        _surfaceInLayers[2][z] += cells;
-        ForBits(surface, [&](int bit) { ++_surfaceInLayers[0][word * WordBits + bit]; });
+        const Word cells = surface[word] = solid & ~enclosed;
+        count += std::uint32_t(CountBits(cells));
+        ForBits(cells, [&](int bit) { ++inX[word * WordBits + bit]; });
       }
+      inY[y] += int(count - rowStart);
+      inZ[z] += int(count - rowStart);
     }
   }
   _colors.resize(count);

@@ -72,7 +72,8 @@ SliceMask::SliceMask(IVec3 box)
       _before(std::make_unique_for_overwrite<Word[]>(LargestPlane(box))),
       _sameAsLeft(std::make_unique_for_overwrite<Word[]>(LargestPlane(box))),
       _sameAsAbove(std::make_unique_for_overwrite<Word[]>(LargestPlane(box))),
-      _colors(std::make_unique<std::uint32_t[]>(LargestSlice(box))) {}
+      _colors(std::make_unique<std::uint32_t[]>(LargestSlice(box))),
+      _rowsWithFaces(std::make_unique_for_overwrite<Word[]>(BitRow::WordsFor(std::max({box.x, box.y, box.z})))) {}
 
 int SliceMask::Sweep(const FaceFinder& faces, Slice slice, MaskRect* rects) {
   const std::optional<BoxSlice> inBox = faces.InBox(slice);
@@ -93,13 +94,16 @@ int SliceMask::Sweep(const FaceFinder& faces, Slice slice, MaskRect* rects) {
   // The side of a face is picked by a load, not a branch: on noisy models it is a toss-up.
   Word* const planes[2]{_before.get(), _behind.get()};
   int count = 0;
-  for (int j = 0; j < _slice.height; ++j) {
-    const Word* before = PlaneRow(_before, j);
-    const Word* behind = PlaneRow(_behind, j);
-    for (int word = 0; word < _slice.wordsPerRow; ++word) {
-      while (const Word bits = before[word] | behind[word]) {
-        const int bit = std::countr_zero(bits), isBehind = int(behind[word] >> bit & 1);
-        cutter.Cut(planes[isBehind], 2 * isBehind - 1, word * WordBits + bit, j, rects[count++]);
+  for (int rowWord = 0; rowWord < BitRow::WordsFor(_slice.height); ++rowWord) {
+    for (Word rows = RowsWithFaces(rowWord); rows != 0; rows &= rows - 1) {
+      const int j = rowWord * WordBits + std::countr_zero(rows);
+      const Word* before = PlaneRow(_before, j);
+      const Word* behind = PlaneRow(_behind, j);
+      for (int word = 0; word < _slice.wordsPerRow; ++word) {
+        while (const Word bits = before[word] | behind[word]) {
+          const int bit = std::countr_zero(bits), isBehind = int(behind[word] >> bit & 1);
+          cutter.Cut(planes[isBehind], 2 * isBehind - 1, word * WordBits + bit, j, rects[count++]);
+        }
       }
     }
   }
@@ -122,13 +126,17 @@ template <int Axis>
 void SliceMask::MarkFacesAcross(const FaceFinder& faces, const BoxSlice& slice) {
   const LayerRows nearRows = faces.Rows(slice, slice.near), farRows = faces.Rows(slice, slice.near + 1);
   const int words = slice.wordsPerRow;
-  Word *const before = _before.get(), *const behind = _behind.get();
+  Word *const before = _before.get(), *const behind = _behind.get(), *const rows = _rowsWithFaces.get();
+  std::fill_n(rows, BitRow::WordsFor(slice.height), 0);
   for (int j = 0; j < slice.height; ++j) {
     const Word *near = nearRows.At(j), *far = farRows.At(j);
+    Word any = 0;
     for (int word = 0; word < words; ++word) {
+      any |= near[word] ^ far[word];
       before[j * words + word] = near[word] & ~far[word];
       behind[j * words + word] = far[word] & ~near[word];
     }
+    rows[BitRow::WordOf(j)] |= Word{any != 0} << BitRow::ShiftOf(j);
   }
   MarkColors<Axis>(faces, slice);
 }
@@ -141,24 +149,27 @@ void SliceMask::MarkColors(const FaceFinder& faces, const BoxSlice& slice) {
   const int words = slice.wordsPerRow, width = slice.width;
   const Word *const before = _before.get(), *const behind = _behind.get();
   Word *const sameAsLeft = _sameAsLeft.get(), *const sameAsAbove = _sameAsAbove.get();
-  for (int j = 0; j < slice.height; ++j) {
-    std::uint32_t* const colors = _colors.get() + std::ptrdiff_t(j) * width;
-    const std::uint32_t* const colorsAbove = colors - (j > 0 ? width : 0);  // a row matches itself at first
-    std::uint32_t lastColor = 0;
-    for (int word = 0, at = j * words; word < words; ++word, ++at) {
-      const Word behindBits = behind[at], all = before[at] | behindBits;
-      if (all == 0) continue;  // the merge reads nothing else of a word without faces
-      const int first = word * WordBits;
-      Word left = 0, above = 0;
-      ForBits(all, [&](int bit) {
-        const int i = first + bit;
-        const std::uint32_t color = colors[i] = layerColors.At(slice.near + int(behindBits >> bit & 1), i, j);
-        left |= Word{color == lastColor} << bit;
-        above |= Word{color == colorsAbove[i]} << bit;
-        lastColor = color;
-      });
-      sameAsLeft[at] = left;
-      sameAsAbove[at] = above;
+  for (int rowWord = 0; rowWord < BitRow::WordsFor(slice.height); ++rowWord) {
+    for (Word rows = RowsWithFaces(rowWord); rows != 0; rows &= rows - 1) {
+      const int j = rowWord * WordBits + std::countr_zero(rows);
+      std::uint32_t* const colors = _colors.get() + std::ptrdiff_t(j) * width;
+      const std::uint32_t* const colorsAbove = colors - (j > 0 ? width : 0);  // a row matches itself at first
+      std::uint32_t lastColor = 0;
+      for (int word = 0, at = j * words; word < words; ++word, ++at) {
+        const Word behindBits = behind[at];
+        const int first = word * WordBits;
+        Word left = 0, above = 0;
+        // The merge reads nothing else of a word without faces.
+        for (Word all = before[at] | behindBits; all != 0; all &= all - 1) {
+          const int bit = std::countr_zero(all), i = first + bit;
+          const std::uint32_t color = colors[i] = layerColors.At(slice.near + int(behindBits >> bit & 1), i, j);
+          left |= Word{color == lastColor} << bit;
+          above |= Word{color == colorsAbove[i]} << bit;
+          lastColor = color;
+        }
+        sameAsLeft[at] = left;
+        sameAsAbove[at] = above;
+      }
     }
   }
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "voxel/meshing/bit_rows.h"
 #include "voxel/meshing/face_finder.h"
 
 namespace wd::Krumbel {
@@ -54,6 +55,8 @@ class SliceMask {
   template <int Axis>
   void MarkColors(const FaceFinder& faces, const BoxSlice& slice);
   struct Cutter;
+  /// The rows from 64 × `word` on that hold a face, a bit each.
+  Word RowsWithFaces(int word) const { return _rowsWithFaces[word]; }
   Word* PlaneRow(const std::unique_ptr<Word[]>& plane, int j) const {
     return plane.get() + std::ptrdiff_t(j) * _slice.wordsPerRow;
   }
@@ -67,6 +70,7 @@ class SliceMask {
   // colour compared with one where no face lies may be left from an earlier slice.
   std::unique_ptr<Word[]> _sameAsLeft, _sameAsAbove;
   std::unique_ptr<std::uint32_t[]> _colors;  // cleared once: where no face lies, one left by an earlier slice
+  std::unique_ptr<Word[]> _rowsWithFaces;    // a bit for each row of the slice
 };
 
 }  // namespace wd::Krumbel
