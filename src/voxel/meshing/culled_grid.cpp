@@ -14,34 +14,47 @@ CulledGrid::CulledGrid(const VoxelData& chunk) : _size(chunk.Size()) {
   CopyColors(chunk.Blocks());
 }
 
-/// Sets the origin, and the mask's size to the box's.
+/// Sets the origin, and the mask's size to the box's. The cells along x that any row holds tell the box's extent
+/// along x; the rows that hold any cell, its extent along y and z.
 void CulledGrid::FindBox(const SolidMask& solid) {
-  IVec3 low = _size, high{-1};
-  for (int row = 0; row < solid.Rows(); ++row) {
-    const std::span<const Word> words = solid.Row(row);
-    const auto first = std::ranges::find_if(words, [](Word bits) { return bits != 0; });
-    if (first == words.end()) continue;
-    const auto last = std::find_if(words.rbegin(), words.rend(), [](Word bits) { return bits != 0; });
-    const int firstX = int(first - words.begin()) * WordBits + std::countr_zero(*first);
-    const int lastX = int(words.rend() - last) * WordBits - 1 - std::countl_zero(*last);
-    low = glm::min(low, IVec3{firstX, row % _size.y, row / _size.y});
-    high = glm::max(high, IVec3{lastX, row % _size.y, row / _size.y});
+  const int words = solid.WordsPerRow();
+  std::vector<Word> alongX(words, 0);
+  int lowY = _size.y, highY = -1, lowZ = _size.z, highZ = -1;
+  const Word* row = solid.Words().data();
+  for (int z = 0; z < _size.z; ++z) {
+    for (int y = 0; y < _size.y; ++y, row += words) {
+      Word any = 0;
+      for (int word = 0; word < words; ++word) {
+        alongX[word] |= row[word];
+        any |= row[word];
+      }
+      if (any == 0) continue;
+      lowY = std::min(lowY, y), highY = std::max(highY, y);
+      lowZ = std::min(lowZ, z), highZ = z;
+    }
   }
-  if (high.x < 0) return;
-  _origin = low;
-  _solid = SolidMask(high - low + 1);
+  if (highZ < 0) return;
+  const auto first = std::ranges::find_if(alongX, [](Word bits) { return bits != 0; });
+  const auto last = std::find_if(alongX.rbegin(), alongX.rend(), [](Word bits) { return bits != 0; });
+  const int lowX = int(first - alongX.begin()) * WordBits + std::countr_zero(*first);
+  const int highX = int(alongX.rend() - last) * WordBits - 1 - std::countl_zero(*last);
+  _origin = {lowX, lowY, lowZ};
+  _solid = SolidMask(IVec3{highX, highY, highZ} - _origin + 1);
 }
 
 void CulledGrid::CropMask(const SolidMask& solid) {
   const IVec3 box = _solid.Size();
+  const int words = _solid.WordsPerRow(), firstWord = int(BitRow::WordOf(_origin.x));
+  const bool aligned = BitRow::ShiftOf(_origin.x) == 0;                   // the box's rows start words of the grid's
+  const Word lastBits = BitRow::Span(0, box.x - (words - 1) * WordBits);  // a mask holds no bit past its rows
+  Word* to = _solid.Row(0).data();
   for (int z = 0; z < box.z; ++z) {
-    for (int y = 0; y < box.y; ++y) {
-      const Word* from = solid.Row(_origin.y + y + _size.y * (_origin.z + z)).data();
-      const std::span<Word> to = _solid.Row(y + box.y * z);
-      for (int word = 0; word < std::ssize(to); ++word) {
-        to[word] = BitRow::Extract(from, _size.x, _origin.x + word * WordBits);
+    const Word* from = solid.Row(_origin.y + _size.y * (_origin.z + z)).data();
+    for (int y = 0; y < box.y; ++y, from += solid.WordsPerRow(), to += words) {
+      for (int word = 0; word < words; ++word) {
+        to[word] = aligned ? from[firstWord + word] : BitRow::Extract(from, _size.x, _origin.x + word * WordBits);
       }
-      to.back() &= BitRow::Span(0, box.x - (std::ssize(to) - 1) * WordBits);  // a mask holds no bit past its rows
+      to[words - 1] &= lastBits;
     }
   }
 }
