@@ -6,6 +6,8 @@
 #include <numeric>
 #include <span>
 
+#include "voxel/meshing/large_pages.h"
+
 namespace wd::Krumbel {
 namespace {
 
@@ -153,11 +155,11 @@ void GreedyJob::WriteMesh() {
   mesh = std::make_shared<Mesh>();
   if (const MeshPtr recycled = std::move(memory.mesh)) TakeArrays(*recycled);
   mesh->SubMeshes.resize(1);
-  mesh->SubMeshes[0].resize(6 * count);
-  mesh->Vertices.resize(4 * count);
-  mesh->Normals.resize(4 * count);
-  mesh->Colors.resize(4 * count);
-  mesh->Uvs[0].resize(4 * count);
+  GrowOnLargePages(mesh->SubMeshes[0], 6 * count);
+  GrowOnLargePages(mesh->Vertices, 4 * count);
+  GrowOnLargePages(mesh->Normals, 4 * count);
+  GrowOnLargePages(mesh->Colors, 4 * count);
+  GrowOnLargePages(mesh->Uvs[0], 4 * count);
   constexpr auto byAxis = std::array{WriteQuads<0>, WriteQuads<1>, WriteQuads<2>};
   ForSlicesByBatch([&](int number, SliceMask&) {
     const Slice slice = SliceOf(number, blocks.Size());
