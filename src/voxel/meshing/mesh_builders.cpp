@@ -141,10 +141,10 @@ void GreedyJob::MakeRoom(const FaceFinder& faces) {
 
 void GreedyJob::MergeFaces(const FaceFinder& faces) {
   const auto room = std::size_t(firstFace.back());
-  if (memory.rectRoom < room) memory = {.rects = std::make_unique_for_overwrite<MaskRect[]>(room), .rectRoom = room};
+  if (memory.rects.size() < room) GrowOnLargePages(memory.rects, room);
   quadCounts.assign(batchStarts.back(), 0);
   ForSlicesByBatch([&](int number, SliceMask& mask) {
-    quadCounts[number] = mask.Sweep(faces, SliceOf(number, blocks.Size()), memory.rects.get() + firstFace[number]);
+    quadCounts[number] = mask.Sweep(faces, SliceOf(number, blocks.Size()), memory.rects.data() + firstFace[number]);
   });
 }
 
@@ -163,7 +163,7 @@ void GreedyJob::WriteMesh() {
   constexpr auto byAxis = std::array{WriteQuads<0>, WriteQuads<1>, WriteQuads<2>};
   ForSlicesByBatch([&](int number, SliceMask&) {
     const Slice slice = SliceOf(number, blocks.Size());
-    const std::span rects(memory.rects.get() + firstFace[number], std::size_t(quadCounts[number]));
+    const std::span rects(memory.rects.data() + firstFace[number], std::size_t(quadCounts[number]));
     byAxis[slice.axis](*mesh, slice, rects, firstQuad[number]);
   });
 }
