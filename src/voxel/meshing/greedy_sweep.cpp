@@ -33,15 +33,18 @@ int CutAcrossWords(SolidMask::Word* row, const SolidMask::Word* sameAsAbove, std
 /// Grows rectangles from faces, first in width and then in height, and takes them out of their planes. Cells of a
 /// plane's rows that are set have the colour of their face; no row has a bit set past its width. Made for each slice,
 /// so that what it reads stays in registers while the planes change.
+template <int Words>
 struct SliceMask::Cutter {
   const Word *sameAsLeft, *sameAsAbove;
   const std::uint32_t* colors;
-  std::ptrdiff_t rowWords;
+  std::ptrdiff_t wordsPerRow;  // of the slice, when `Words` is 0
   int width, height, originI, originJ;
+
+  std::ptrdiff_t RowWords() const { return Words > 0 ? Words : wordsPerRow; }
 
   /// Written field by field: a face put together in a register first would be read back from memory half written.
   [[gnu::always_inline]] void Cut(Word* plane, int normal, int i, int j, MaskRect& rect) const {
-    const std::ptrdiff_t word = BitRow::WordOf(i), at = j * rowWords + word;
+    const std::ptrdiff_t rowWords = RowWords(), word = BitRow::WordOf(i), at = j * rowWords + word;
     const int shift = BitRow::ShiftOf(i), rows = height - j;
     Word* const first = plane + at;
     // Most rectangles lie within one word of each row.
@@ -81,14 +84,17 @@ int SliceMask::Sweep(const FaceFinder& faces, Slice slice, MaskRect* rects) {
   _slice = *inBox;
   MarkFaces(faces, _slice);
 
-  const Cutter cutter{_sameAsLeft.get(),
-                      _sameAsAbove.get(),
-                      _colors.get(),
-                      _slice.wordsPerRow,
-                      _slice.width,
-                      _slice.height,
-                      faces.Origin()[(slice.axis + 1) % 3],
-                      faces.Origin()[(slice.axis + 2) % 3]};
+  const IVec3 origin = faces.Origin();
+  const IVec2 originInSlice{origin[(slice.axis + 1) % 3], origin[(slice.axis + 2) % 3]};
+  return _slice.wordsPerRow == 1 ? CutRectangles<1>(originInSlice, rects) : CutRectangles<0>(originInSlice, rects);
+}
+
+/// `Words` is the words of a row, or 0 when it is known only from the slice.
+template <int Words>
+int SliceMask::CutRectangles(IVec2 origin, MaskRect* rects) {
+  const Cutter<Words> cutter{_sameAsLeft.get(), _sameAsAbove.get(), _colors.get(), _slice.wordsPerRow,
+                             _slice.width,      _slice.height,      origin.x,      origin.y};
+  const int words = Words > 0 ? Words : _slice.wordsPerRow;
 
   // Rectangles grow from their first cell in the order of the mask, row by row; a cut clears later bits too.
   // The side of a face is picked by a load, not a branch: on noisy models it is a toss-up.
@@ -97,9 +103,9 @@ int SliceMask::Sweep(const FaceFinder& faces, Slice slice, MaskRect* rects) {
   for (int rowWord = 0; rowWord < BitRow::WordsFor(_slice.height); ++rowWord) {
     for (Word rows = RowsWithFaces(rowWord); rows != 0; rows &= rows - 1) {
       const int j = rowWord * WordBits + std::countr_zero(rows);
-      const Word* before = PlaneRow(_before, j);
-      const Word* behind = PlaneRow(_behind, j);
-      for (int word = 0; word < _slice.wordsPerRow; ++word) {
+      const Word* before = planes[0] + std::ptrdiff_t(j) * words;
+      const Word* behind = planes[1] + std::ptrdiff_t(j) * words;
+      for (int word = 0; word < words; ++word) {
         while (const Word bits = before[word] | behind[word]) {
           const int bit = std::countr_zero(bits), isBehind = int(behind[word] >> bit & 1);
           cutter.Cut(planes[isBehind], 2 * isBehind - 1, word * WordBits + bit, j, rects[count++]);
@@ -110,22 +116,25 @@ int SliceMask::Sweep(const FaceFinder& faces, Slice slice, MaskRect* rects) {
   return count;
 }
 
+/// Slices of rows of one word, as most models have, are marked with that known when compiling.
 void SliceMask::MarkFaces(const FaceFinder& faces, const BoxSlice& slice) {
+  const bool oneWord = slice.wordsPerRow == 1;
   switch (slice.axis) {
     case 0:
-      return MarkFacesAcross<0>(faces, slice);
+      return oneWord ? MarkFacesAcross<0, 1>(faces, slice) : MarkFacesAcross<0, 0>(faces, slice);
     case 1:
-      return MarkFacesAcross<1>(faces, slice);
+      return oneWord ? MarkFacesAcross<1, 1>(faces, slice) : MarkFacesAcross<1, 0>(faces, slice);
     default:
-      return MarkFacesAcross<2>(faces, slice);
+      return oneWord ? MarkFacesAcross<2, 1>(faces, slice) : MarkFacesAcross<2, 0>(faces, slice);
   }
 }
 
-/// The bits where the layers before and behind the slice differ, then the colours of their solid cells.
-template <int Axis>
+/// The bits where the layers before and behind the slice differ, then the colours of their solid cells. `Words` is
+/// the words of a row, or 0 when it is known only from the slice.
+template <int Axis, int Words>
 void SliceMask::MarkFacesAcross(const FaceFinder& faces, const BoxSlice& slice) {
   const LayerRows nearRows = faces.Rows(slice, slice.near), farRows = faces.Rows(slice, slice.near + 1);
-  const int words = slice.wordsPerRow;
+  const int words = Words > 0 ? Words : slice.wordsPerRow;
   Word *const before = _before.get(), *const behind = _behind.get(), *const rows = _rowsWithFaces.get();
   std::fill_n(rows, BitRow::WordsFor(slice.height), 0);
   for (int j = 0; j < slice.height; ++j) {
@@ -138,15 +147,15 @@ void SliceMask::MarkFacesAcross(const FaceFinder& faces, const BoxSlice& slice) 
     }
     rows[BitRow::WordOf(j)] |= Word{any != 0} << BitRow::ShiftOf(j);
   }
-  MarkColors<Axis>(faces, slice);
+  MarkColors<Axis, Words>(faces, slice);
 }
 
 /// Which faces share the colour of the last face before them in their row, and of the face at their place in the row
 /// before. Most rows of a slice show no face.
-template <int Axis>
+template <int Axis, int Words>
 void SliceMask::MarkColors(const FaceFinder& faces, const BoxSlice& slice) {
   const FaceFinder::LayerColors<Axis> layerColors = faces.Colors<Axis>();
-  const int words = slice.wordsPerRow, width = slice.width;
+  const int words = Words > 0 ? Words : slice.wordsPerRow, width = slice.width;
   const Word *const before = _before.get(), *const behind = _behind.get();
   Word *const sameAsLeft = _sameAsLeft.get(), *const sameAsAbove = _sameAsAbove.get();
   for (int rowWord = 0; rowWord < BitRow::WordsFor(slice.height); ++rowWord) {

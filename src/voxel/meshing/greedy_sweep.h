@@ -50,11 +50,14 @@ class SliceMask {
   using Word = SolidMask::Word;
 
   void MarkFaces(const FaceFinder& faces, const BoxSlice& slice);
-  template <int Axis>
+  template <int Axis, int Words>
   void MarkFacesAcross(const FaceFinder& faces, const BoxSlice& slice);
-  template <int Axis>
+  template <int Axis, int Words>
   void MarkColors(const FaceFinder& faces, const BoxSlice& slice);
+  template <int Words>
   struct Cutter;
+  template <int Words>
+  int CutRectangles(IVec2 origin, MaskRect* rects);
   /// The rows from 64 × `word` on that hold a face, a bit each.
   Word RowsWithFaces(int word) const { return _rowsWithFaces[word]; }
   Word* PlaneRow(const std::unique_ptr<Word[]>& plane, int j) const {
