@@ -75,7 +75,11 @@ class QuadWriter {
     Put(_normals + first, SideNormals[isBehind]);
     Put(_uvs + first, CornerUvs);
     const Channels tint = TintOf(rect.face.color);
-    for (int corner = 0; corner < 4; ++corner) std::memcpy(static_cast<void*>(_colors + first + corner), &tint, 16);
+    Color* const colors = _colors + first;
+    std::memcpy(static_cast<void*>(colors), &tint, sizeof(tint));
+    std::memcpy(static_cast<void*>(colors + 1), &tint, sizeof(tint));
+    std::memcpy(static_cast<void*>(colors + 2), &tint, sizeof(tint));
+    std::memcpy(static_cast<void*>(colors + 3), &tint, sizeof(tint));
   }
 
  private:
@@ -119,14 +123,15 @@ void GreedyJob::Execute() {
   if (cooking) cooked = std::make_shared<CookedMesh>(mesh, cooking->scale, cooking->findsSharpEdges);
 }
 
-/// Calls visit(slice number, slice mask) for every slice that shows a face, one batch on each worker.
+/// Calls visit(slice number, the batch's slice mask, made by the first visit that needs it) for every slice that
+/// shows a face, one batch on each worker.
 template <class Visit>
 void GreedyJob::ForSlicesByBatch(Visit&& visit) {
   ParallelFor(int(batchStarts.size()) - 1, [&](int batch) {
     std::optional<SliceMask> mask;
     for (int number = batchStarts[batch]; number < batchStarts[batch + 1]; ++number) {
       if (!firstFace.empty() && firstFace[number] == firstFace[number + 1]) continue;
-      visit(number, mask ? *mask : mask.emplace(blocks.Solid().Size()));
+      visit(number, mask);
     }
   });
 }
@@ -143,8 +148,9 @@ void GreedyJob::MergeFaces(const FaceFinder& faces) {
   const auto room = std::size_t(firstFace.back());
   if (memory.rects.size() < room) GrowOnLargePages(memory.rects, room);
   quadCounts.assign(batchStarts.back(), 0);
-  ForSlicesByBatch([&](int number, SliceMask& mask) {
-    quadCounts[number] = mask.Sweep(faces, SliceOf(number, blocks.Size()), memory.rects.data() + firstFace[number]);
+  ForSlicesByBatch([&](int number, std::optional<SliceMask>& mask) {
+    if (!mask) mask.emplace(blocks.Solid().Size());
+    quadCounts[number] = mask->Sweep(faces, SliceOf(number, blocks.Size()), memory.rects.data() + firstFace[number]);
   });
 }
 
@@ -161,7 +167,7 @@ void GreedyJob::WriteMesh() {
   GrowOnLargePages(mesh->Colors, 4 * count);
   GrowOnLargePages(mesh->Uvs[0], 4 * count);
   constexpr auto byAxis = std::array{WriteQuads<0>, WriteQuads<1>, WriteQuads<2>};
-  ForSlicesByBatch([&](int number, SliceMask&) {
+  ForSlicesByBatch([&](int number, std::optional<SliceMask>&) {
     const Slice slice = SliceOf(number, blocks.Size());
     const std::span rects(memory.rects.data() + firstFace[number], std::size_t(quadCounts[number]));
     byAxis[slice.axis](*mesh, slice, rects, firstQuad[number]);
