@@ -73,8 +73,8 @@ struct SliceMask::Cutter {
 SliceMask::SliceMask(IVec3 box)
     : _behind(std::make_unique_for_overwrite<Word[]>(LargestPlane(box))),
       _before(std::make_unique_for_overwrite<Word[]>(LargestPlane(box))),
-      _sameAsLeft(std::make_unique_for_overwrite<Word[]>(LargestPlane(box))),
-      _sameAsAbove(std::make_unique_for_overwrite<Word[]>(LargestPlane(box))),
+      _sameAsLeft(std::make_unique<Word[]>(LargestPlane(box))),
+      _sameAsAbove(std::make_unique<Word[]>(LargestPlane(box))),
       _colors(std::make_unique<std::uint32_t[]>(LargestSlice(box))),
       _rowsWithFaces(std::make_unique_for_overwrite<Word[]>(BitRow::WordsFor(std::max({box.x, box.y, box.z})))) {}
 
