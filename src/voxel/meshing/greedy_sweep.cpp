@@ -86,7 +86,14 @@ int SliceMask::Sweep(const FaceFinder& faces, Slice slice, MaskRect* rects) {
 
   const IVec3 origin = faces.Origin();
   const IVec2 originInSlice{origin[(slice.axis + 1) % 3], origin[(slice.axis + 2) % 3]};
-  return _slice.wordsPerRow == 1 ? CutRectangles<1>(originInSlice, rects) : CutRectangles<0>(originInSlice, rects);
+  switch (_slice.wordsPerRow) {
+    case 1:
+      return CutRectangles<1>(originInSlice, rects);
+    case 2:
+      return CutRectangles<2>(originInSlice, rects);
+    default:
+      return CutRectangles<0>(originInSlice, rects);
+  }
 }
 
 /// `Words` is the words of a row, or 0 when it is known only from the slice.
@@ -116,16 +123,27 @@ int SliceMask::CutRectangles(IVec2 origin, MaskRect* rects) {
   return count;
 }
 
-/// Slices of rows of one word, as most models have, are marked with that known when compiling.
 void SliceMask::MarkFaces(const FaceFinder& faces, const BoxSlice& slice) {
-  const bool oneWord = slice.wordsPerRow == 1;
   switch (slice.axis) {
     case 0:
-      return oneWord ? MarkFacesAcross<0, 1>(faces, slice) : MarkFacesAcross<0, 0>(faces, slice);
+      return MarkFacesAcross<0>(faces, slice);
     case 1:
-      return oneWord ? MarkFacesAcross<1, 1>(faces, slice) : MarkFacesAcross<1, 0>(faces, slice);
+      return MarkFacesAcross<1>(faces, slice);
     default:
-      return oneWord ? MarkFacesAcross<2, 1>(faces, slice) : MarkFacesAcross<2, 0>(faces, slice);
+      return MarkFacesAcross<2>(faces, slice);
+  }
+}
+
+/// Slices of rows of one or two words, as most models have, are marked with that known when compiling.
+template <int Axis>
+void SliceMask::MarkFacesAcross(const FaceFinder& faces, const BoxSlice& slice) {
+  switch (slice.wordsPerRow) {
+    case 1:
+      return MarkFacesAcross<Axis, 1>(faces, slice);
+    case 2:
+      return MarkFacesAcross<Axis, 2>(faces, slice);
+    default:
+      return MarkFacesAcross<Axis, 0>(faces, slice);
   }
 }
 

@@ -50,6 +50,8 @@ class SliceMask {
   using Word = SolidMask::Word;
 
   void MarkFaces(const FaceFinder& faces, const BoxSlice& slice);
+  template <int Axis>
+  void MarkFacesAcross(const FaceFinder& faces, const BoxSlice& slice);
   template <int Axis, int Words>
   void MarkFacesAcross(const FaceFinder& faces, const BoxSlice& slice);
   template <int Axis, int Words>
