@@ -1,6 +1,7 @@
 #include "voxel/meshing/greedy_sweep.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "voxel/meshing/bit_rows.h"
 
@@ -17,6 +18,20 @@ int LargestPlane(IVec3 box) {
     words = std::max(words, BitRow::WordsFor(box[(axis + 1) % 3]) * box[(axis + 2) % 3]);
   }
   return words;
+}
+
+/// Slices of rows of one or two words, as most models have, are marked and cut with that known when compiling:
+/// calls visit(a constant of the words of a row, or of 0 when they are more).
+template <class Visit>
+decltype(auto) WithRowWords(int wordsPerRow, Visit&& visit) {
+  switch (wordsPerRow) {
+    case 1:
+      return visit(std::integral_constant<int, 1>{});
+    case 2:
+      return visit(std::integral_constant<int, 2>{});
+    default:
+      return visit(std::integral_constant<int, 0>{});
+  }
 }
 
 /// The height of a rectangle that spans words of its rows, which it clears.
@@ -86,14 +101,8 @@ int SliceMask::Sweep(const FaceFinder& faces, Slice slice, MaskRect* rects) {
 
   const IVec3 origin = faces.Origin();
   const IVec2 originInSlice{origin[(slice.axis + 1) % 3], origin[(slice.axis + 2) % 3]};
-  switch (_slice.wordsPerRow) {
-    case 1:
-      return CutRectangles<1>(originInSlice, rects);
-    case 2:
-      return CutRectangles<2>(originInSlice, rects);
-    default:
-      return CutRectangles<0>(originInSlice, rects);
-  }
+  return WithRowWords(_slice.wordsPerRow,
+                      [&](auto words) { return CutRectangles<decltype(words)::value>(originInSlice, rects); });
 }
 
 /// `Words` is the words of a row, or 0 when it is known only from the slice.
@@ -134,17 +143,9 @@ void SliceMask::MarkFaces(const FaceFinder& faces, const BoxSlice& slice) {
   }
 }
 
-/// Slices of rows of one or two words, as most models have, are marked with that known when compiling.
 template <int Axis>
 void SliceMask::MarkFacesAcross(const FaceFinder& faces, const BoxSlice& slice) {
-  switch (slice.wordsPerRow) {
-    case 1:
-      return MarkFacesAcross<Axis, 1>(faces, slice);
-    case 2:
-      return MarkFacesAcross<Axis, 2>(faces, slice);
-    default:
-      return MarkFacesAcross<Axis, 0>(faces, slice);
-  }
+  WithRowWords(slice.wordsPerRow, [&](auto words) { MarkFacesAcross<Axis, decltype(words)::value>(faces, slice); });
 }
 
 /// The bits where the layers before and behind the slice differ, then the colours of their solid cells. `Words` is
