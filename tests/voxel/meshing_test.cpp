@@ -175,6 +175,22 @@ TEST(Meshing, ARebuildInRecycledMemoryGivesTheMeshOfAFreshOne) {
   }
 }
 
+/// A grid with more surface than the one before, but fewer quads, still writes into the recycled mesh.
+TEST(Meshing, ARebuildWithMoreSurfaceButFewerQuadsKeepsTheRecycledMesh) {
+  RandomStream random(5);
+  MeshBuilderSafe first, second;
+  first.StartMeshDrawing(GridOf(ModelOf(IVec3{10}, [&](IVec3) { return random.Range(1, 4); })));
+  MeshingMemory spare{first.GetVoxelObject(true)};
+  spare.rects = first.TakeMemory().rects;
+  const Vec3* recycledVertices = spare.mesh->Vertices.data();
+
+  second.Recycle(std::move(spare));
+  second.StartMeshDrawing(GridOf(Block(IVec3{16})));
+  const MeshPtr mesh = second.GetVoxelObject(true);
+  EXPECT_EQ(mesh->Vertices.size(), 24);
+  EXPECT_EQ(mesh->Vertices.data(), recycledVertices);
+}
+
 TEST(Meshing, MergesEqualFacesAndWidensItsIndicesWhenItMust) {
   const std::pair<VoxModel, std::size_t> cases[]{
       {Block({1, 1, 1}), 6},

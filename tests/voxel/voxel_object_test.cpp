@@ -209,14 +209,16 @@ TEST_F(VoxelObjects, TheirMeshJobsMakeAStillColliderShapeButLeaveAConvexOneToThe
 }
 
 TEST_F(VoxelObjects, ARebuildWaitsItsLoadingTimeForASlowJobAndThenFinishesIt) {
-  const VoxModel ball = ModelOf(IVec3{160}, [](IVec3 cell) { return glm::length(Vec3{cell} - 79.5f) < 80 ? 1 : 0; });
+  // Solid at random in four colours, which merge hardly at all: tens of milliseconds of meshing on any machine.
+  RandomStream random(11);
+  const VoxModel noise = ModelOf(IVec3{128}, [&](IVec3) { return random.Chance(0.3f) ? random.Range(1, 5) : 0; });
   for (int loadingTime : {0, 1, 3}) {
     VoxelObject& object = FromFile("Ball", "");
     object.buildObject = false;
     object.createCollider = false;
     object.use32BitInt = true;
     object.loadingTime = loadingTime;
-    object.BuildModel(ball, 0);
+    object.BuildModel(noise, 0);
     int frames = 0;
     for (; !object.MeshFiler()->SharedMesh && frames < 10; ++frames) RunFrames(1);
     EXPECT_EQ(frames, loadingTime);

@@ -14,34 +14,47 @@ CulledGrid::CulledGrid(const VoxelData& chunk) : _size(chunk.Size()) {
   CopyColors(chunk.Blocks());
 }
 
-/// Sets the origin, and the mask's size to the box's.
+/// Sets the origin, and the mask's size to the box's. The cells along x that any row holds tell the box's extent
+/// along x; the rows that hold any cell, its extent along y and z.
 void CulledGrid::FindBox(const SolidMask& solid) {
-  IVec3 low = _size, high{-1};
-  for (int row = 0; row < solid.Rows(); ++row) {
-    const std::span<const Word> words = solid.Row(row);
-    const auto first = std::ranges::find_if(words, [](Word bits) { return bits != 0; });
-    if (first == words.end()) continue;
-    const auto last = std::find_if(words.rbegin(), words.rend(), [](Word bits) { return bits != 0; });
-    const int firstX = int(first - words.begin()) * WordBits + std::countr_zero(*first);
-    const int lastX = int(words.rend() - last) * WordBits - 1 - std::countl_zero(*last);
-    low = glm::min(low, IVec3{firstX, row % _size.y, row / _size.y});
-    high = glm::max(high, IVec3{lastX, row % _size.y, row / _size.y});
+  const int words = solid.WordsPerRow();
+  std::vector<Word> alongX(words, 0);
+  int lowY = _size.y, highY = -1, lowZ = _size.z, highZ = -1;
+  const Word* row = solid.Words().data();
+  for (int z = 0; z < _size.z; ++z) {
+    for (int y = 0; y < _size.y; ++y, row += words) {
+      Word any = 0;
+      for (int word = 0; word < words; ++word) {
+        alongX[word] |= row[word];
+        any |= row[word];
+      }
+      if (any == 0) continue;
+      lowY = std::min(lowY, y), highY = std::max(highY, y);
+      lowZ = std::min(lowZ, z), highZ = z;
+    }
   }
-  if (high.x < 0) return;
-  _origin = low;
-  _solid = SolidMask(high - low + 1);
+  if (highZ < 0) return;
+  const auto first = std::ranges::find_if(alongX, [](Word bits) { return bits != 0; });
+  const auto last = std::find_if(alongX.rbegin(), alongX.rend(), [](Word bits) { return bits != 0; });
+  const int lowX = int(first - alongX.begin()) * WordBits + std::countr_zero(*first);
+  const int highX = int(alongX.rend() - last) * WordBits - 1 - std::countl_zero(*last);
+  _origin = {lowX, lowY, lowZ};
+  _solid = SolidMask(IVec3{highX, highY, highZ} - _origin + 1);
 }
 
 void CulledGrid::CropMask(const SolidMask& solid) {
   const IVec3 box = _solid.Size();
+  const int words = _solid.WordsPerRow(), firstWord = int(BitRow::WordOf(_origin.x));
+  const bool aligned = BitRow::ShiftOf(_origin.x) == 0;                   // the box's rows start words of the grid's
+  const Word lastBits = BitRow::Span(0, box.x - (words - 1) * WordBits);  // a mask holds no bit past its rows
+  Word* to = _solid.Row(0).data();
   for (int z = 0; z < box.z; ++z) {
-    for (int y = 0; y < box.y; ++y) {
-      const Word* from = solid.Row(_origin.y + y + _size.y * (_origin.z + z)).data();
-      const std::span<Word> to = _solid.Row(y + box.y * z);
-      for (int word = 0; word < std::ssize(to); ++word) {
-        to[word] = BitRow::Extract(from, _size.x, _origin.x + word * WordBits);
+    const Word* from = solid.Row(_origin.y + _size.y * (_origin.z + z)).data();
+    for (int y = 0; y < box.y; ++y, from += solid.WordsPerRow(), to += words) {
+      for (int word = 0; word < words; ++word) {
+        to[word] = aligned ? from[firstWord + word] : BitRow::Extract(from, _size.x, _origin.x + word * WordBits);
       }
-      to.back() &= BitRow::Span(0, box.x - (std::ssize(to) - 1) * WordBits);  // a mask holds no bit past its rows
+      to[words - 1] &= lastBits;
     }
   }
 }
@@ -50,35 +63,39 @@ void CulledGrid::CropMask(const SolidMask& solid) {
 void CulledGrid::FindSurface() {
   const IVec3 box = _solid.Size();
   const int words = _solid.WordsPerRow();
+  const std::ptrdiff_t layerWords = std::ptrdiff_t(box.y) * words;
   const std::vector<Word> outside(words, 0);
-  const auto rowAt = [&](int y, int z) {
-    const bool inside = unsigned(y) < unsigned(box.y) && unsigned(z) < unsigned(box.z);
-    return inside ? _solid.Words().data() + std::ptrdiff_t(y + box.y * z) * words : outside.data();
-  };
   _surface.assign(_solid.Words().size(), 0);
   _surfaceBefore.resize(_solid.Words().size());
   for (int axis = 0; axis < 3; ++axis) _surfaceInLayers[axis].assign(box[axis], 0);
+  // Held in locals: the counts written below could otherwise be the fields, which would be read again each time.
+  Word* surface = _surface.data();
+  std::uint32_t* before = _surfaceBefore.data();
+  int *const inX = _surfaceInLayers[0].data(), *const inY = _surfaceInLayers[1].data();
+  int* const inZ = _surfaceInLayers[2].data();
+  const Word* row = _solid.Words().data();
   std::uint32_t count = 0;
   for (int z = 0; z < box.z; ++z) {
-    for (int y = 0; y < box.y; ++y) {
-      const Word *row = rowAt(y, z), *below = rowAt(y - 1, z), *above = rowAt(y + 1, z);
-      const Word *front = rowAt(y, z - 1), *back = rowAt(y, z + 1);
-      const int first = _solid.WordOf(y + box.y * z, 0);
+    for (int y = 0; y < box.y; ++y, row += words, surface += words, before += words) {
+      const Word* below = y > 0 ? row - words : outside.data();
+      const Word* above = y + 1 < box.y ? row + words : outside.data();
+      const Word* front = z > 0 ? row - layerWords : outside.data();
+      const Word* back = z + 1 < box.z ? row + layerWords : outside.data();
+      const std::uint32_t rowStart = count;
       for (int word = 0; word < words; ++word) {
-        _surfaceBefore[first + word] = count;
+        before[word] = count;
         const Word solid = row[word];
         if (solid == 0) continue;
         // The cells whose neighbour is solid before them along x, and after them.
         const Word solidBefore = solid << 1 | (word > 0 ? row[word - 1] >> (WordBits - 1) : 0);
         const Word solidAfter = solid >> 1 | (word + 1 < words ? row[word + 1] << (WordBits - 1) : 0);
         const Word enclosed = solidBefore & solidAfter & below[word] & above[word] & front[word] & back[word];
-        const Word surface = _surface[first + word] = solid & ~enclosed;
-        const int cells = CountBits(surface);
-        count += std::uint32_t(cells);
-        _surfaceInLayers[1][y] += cells;
-        _surfaceInLayers[2][z] += cells;
-        ForBits(surface, [&](int bit) { ++_surfaceInLayers[0][word * WordBits + bit]; });
+        const Word cells = surface[word] = solid & ~enclosed;
+        count += std::uint32_t(CountBits(cells));
+        ForBits(cells, [&](int bit) { ++inX[word * WordBits + bit]; });
       }
+      inY[y] += int(count - rowStart);
+      inZ[z] += int(count - rowStart);
     }
   }
   _colors.resize(count);

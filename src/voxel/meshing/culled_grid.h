@@ -24,12 +24,27 @@ class CulledGrid {
     const std::vector<int>& counts = _surfaceInLayers[axis];
     return layer >= 0 && layer < std::ssize(counts) ? counts[layer] : 0;
   }
-  /// Of a solid cell on the surface. Most words of a model hold cells of one colour, which they keep at hand.
-  std::uint32_t ColorAt(IVec3 cell) const {
-    const int word = _solid.WordOf(cell.y + _solid.Size().y * cell.z, cell.x);
-    if (const std::uint32_t shared = _sharedColors[word]; shared != MixedColors) return shared;
-    const SolidMask::Word below = (SolidMask::Word{1} << (cell.x % SolidMask::WordBits)) - 1;
-    return _colors[_surfaceBefore[word] + CountBits(_surface[word] & below)];
+  /// Of a solid cell on the surface.
+  std::uint32_t ColorAt(IVec3 cell) const { return Colors().At(cell); }
+
+  /// The colours of the surface cells, to be held in a local while many are read, so that writes elsewhere do not
+  /// make the compiler fetch its fields again.
+  struct SurfaceColors {
+    const std::uint32_t *shared, *before, *colors;
+    const SolidMask::Word* surface;
+    int rows, wordsPerRow;  // rows of a layer across z
+
+    /// Most words of a model hold cells of one colour, which they keep at hand.
+    std::uint32_t At(IVec3 cell) const {
+      const int word = (cell.y + rows * cell.z) * wordsPerRow + cell.x / SolidMask::WordBits;
+      if (const std::uint32_t one = shared[word]; one != MixedColors) return one;
+      const SolidMask::Word below = (SolidMask::Word{1} << (cell.x % SolidMask::WordBits)) - 1;
+      return colors[before[word] + CountBits(surface[word] & below)];
+    }
+  };
+  SurfaceColors Colors() const {
+    return {_sharedColors.data(), _surfaceBefore.data(), _colors.data(),
+            _surface.data(),      _solid.Size().y,       _solid.WordsPerRow()};
   }
 
  private:

@@ -16,16 +16,35 @@ using Word = SolidMask::Word;
 constexpr int WordBits = SolidMask::WordBits;
 using Block = std::array<Word, SolidMask::WordBits>;
 
-/// Bit j of word i becomes bit i of word j, by swapping ever smaller blocks across the diagonal.
-void Transpose(Block& block) {
-  Word low = 0x00000000ffffffff;
-  for (int half = 32; half != 0; half >>= 1, low ^= low << half) {
-    for (int i = 0; i < WordBits; i = ((i | half) + 1) & ~half) {
-      const Word swapped = ((block[i] >> half) ^ block[i | half]) & low;
-      block[i] ^= swapped << half;
-      block[i | half] ^= swapped;
+/// The lower `Half` bits of each run of 2 × `Half` bits.
+template <int Half>
+constexpr Word LowHalves() {
+  Word low = 0;
+  for (int bit = 0; bit < WordBits; bit += 2 * Half) low |= BitRow::Span(bit, Half);
+  return low;
+}
+
+/// Swaps the upper halves of words i with the lower halves of words i + `Half`, in runs of `Half` words side by side
+/// that the compiler takes two at a time.
+template <int Half>
+void SwapAcross(Block& block) {
+  for (int run = 0; run < WordBits; run += 2 * Half) {
+    for (int i = run; i < run + Half; ++i) {
+      const Word swapped = ((block[i] >> Half) ^ block[i + Half]) & LowHalves<Half>();
+      block[i] ^= swapped << Half;
+      block[i + Half] ^= swapped;
     }
   }
+}
+
+/// Bit j of word i becomes bit i of word j, by swapping ever smaller blocks across the diagonal.
+void Transpose(Block& block) {
+  SwapAcross<32>(block);
+  SwapAcross<16>(block);
+  SwapAcross<8>(block);
+  SwapAcross<4>(block);
+  SwapAcross<2>(block);
+  SwapAcross<1>(block);
 }
 
 /// Turns the mask's rows along x of each layer across `across` (y or z) into rows along the other axis (z or y),
@@ -79,14 +98,15 @@ Slice SliceOf(int number, IVec3 size) {
 FaceFinder::FaceFinder(const CulledGrid& grid, bool inParallel)
     : _grid(grid),
       _xLayers(TurnedLayers(grid.Solid(), 2, inParallel)),
-      _yLayers(TurnedLayers(grid.Solid(), 1, inParallel)) {}
+      _yLayers(TurnedLayers(grid.Solid(), 1, inParallel)),
+      _emptyRow(BitRow::WordsFor(std::max({Box().x, Box().y, Box().z})), 0) {}
 
 std::optional<BoxSlice> FaceFinder::InBox(Slice slice) const {
   const IVec3 box = Box();
   const int near = slice.position - Origin()[slice.axis];
   if (near < -1 || near >= box[slice.axis]) return std::nullopt;
   const int width = box[(slice.axis + 1) % 3], height = box[(slice.axis + 2) % 3];
-  return BoxSlice{slice.axis, near, near >= 0, near + 1 < box[slice.axis], width, height, BitRow::WordsFor(width)};
+  return BoxSlice{slice.axis, near, width, height, BitRow::WordsFor(width)};
 }
 
 int FaceFinder::FaceRoom(Slice slice) const {

@@ -31,8 +31,15 @@ struct TempBlock {
 /// axis + 2, each row in words of its own.
 struct BoxSlice {
   int axis, near;  // the layer before the slice, -1 before the first
-  bool hasNear, hasFar;
   int width, height, wordsPerRow;
+};
+
+/// Row j of a layer of the mask starts at first + j × stride.
+struct LayerRows {
+  const SolidMask::Word* first;
+  std::ptrdiff_t stride;
+
+  const SolidMask::Word* At(int j) const { return first + j * stride; }
 };
 
 /// The layers of the box across each axis, as rows of words along the next axis, so that a slice's faces are the
@@ -48,20 +55,31 @@ class FaceFinder {
   std::optional<BoxSlice> InBox(Slice slice) const;
   /// At least as many as the slice shows faces: each surface cell of its two layers can show one there.
   int FaceRoom(Slice slice) const;
-  /// Row j of layer `layer` across the slice's axis.
-  const Word* Row(const BoxSlice& slice, int layer, int j) const {
-    const std::ptrdiff_t row = slice.axis == 0   ? std::ptrdiff_t(j) * Box().x + layer
-                               : slice.axis == 1 ? std::ptrdiff_t(layer) * Box().x + j
-                                                 : j + std::ptrdiff_t(Box().y) * layer;
-    return (slice.axis == 0   ? _xLayers.data()
-            : slice.axis == 1 ? _yLayers.data()
-                              : _grid.Solid().Words().data()) +
-           row * slice.wordsPerRow;
+  /// The rows of a layer across the slice's axis; those of a layer outside the box read as empty.
+  LayerRows Rows(const BoxSlice& slice, int layer) const {
+    if (layer < 0 || layer >= Box()[slice.axis]) return {_emptyRow.data(), 0};
+    const std::ptrdiff_t words = slice.wordsPerRow;
+    switch (slice.axis) {
+      case 0:
+        return {_xLayers.data() + layer * words, Box().x * words};
+      case 1:
+        return {_yLayers.data() + std::ptrdiff_t(layer) * Box().x * words, words};
+      default:
+        return {_grid.Solid().Words().data() + std::ptrdiff_t(layer) * Box().y * words, words};
+    }
   }
-  /// Of the solid cell at i, j of a layer across `Axis`.
+  /// Of the solid cells of a layer across `Axis`, by their place i, j in it.
   template <int Axis>
-  std::uint32_t ColorAt(int layer, int i, int j) const {
-    return _grid.ColorAt(Axis == 0 ? IVec3{layer, i, j} : Axis == 1 ? IVec3{j, layer, i} : IVec3{i, j, layer});
+  struct LayerColors {
+    CulledGrid::SurfaceColors colors;
+
+    std::uint32_t At(int layer, int i, int j) const {
+      return colors.At(Axis == 0 ? IVec3{layer, i, j} : Axis == 1 ? IVec3{j, layer, i} : IVec3{i, j, layer});
+    }
+  };
+  template <int Axis>
+  LayerColors<Axis> Colors() const {
+    return {_grid.Colors()};
   }
   IVec3 Origin() const { return _grid.Origin(); }
 
@@ -73,6 +91,7 @@ class FaceFinder {
   // and within each y x by x.
   std::vector<Word> _xLayers;
   std::vector<Word> _yLayers;
+  std::vector<Word> _emptyRow;
 };
 
 }  // namespace wd::Krumbel

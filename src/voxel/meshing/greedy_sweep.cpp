@@ -1,6 +1,7 @@
 #include "voxel/meshing/greedy_sweep.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "voxel/meshing/bit_rows.h"
 
@@ -19,14 +20,78 @@ int LargestPlane(IVec3 box) {
   return words;
 }
 
+/// Slices of rows of one or two words, as most models have, are marked and cut with that known when compiling:
+/// calls visit(a constant of the words of a row, or of 0 when they are more).
+template <class Visit>
+decltype(auto) WithRowWords(int wordsPerRow, Visit&& visit) {
+  switch (wordsPerRow) {
+    case 1:
+      return visit(std::integral_constant<int, 1>{});
+    case 2:
+      return visit(std::integral_constant<int, 2>{});
+    default:
+      return visit(std::integral_constant<int, 0>{});
+  }
+}
+
+/// The height of a rectangle that spans words of its rows, which it clears.
+int CutAcrossWords(SolidMask::Word* row, const SolidMask::Word* sameAsAbove, std::ptrdiff_t rowWords, int rows, int i,
+                   int width) {
+  int height = 1;
+  while (height < rows && BitRow::AllSet(row + height * rowWords, sameAsAbove + height * rowWords, i, width)) ++height;
+  for (int at = 0; at < height; ++at) BitRow::Clear(row + at * rowWords, i, width);
+  return height;
+}
+
 }  // namespace
+
+/// Grows rectangles from faces, first in width and then in height, and takes them out of their planes. Cells of a
+/// plane's rows that are set have the colour of their face; no row has a bit set past its width. Made for each slice,
+/// so that what it reads stays in registers while the planes change.
+template <int Words>
+struct SliceMask::Cutter {
+  const Word *sameAsLeft, *sameAsAbove;
+  const std::uint32_t* colors;
+  std::ptrdiff_t wordsPerRow;  // of the slice, when `Words` is 0
+  int width, height, originI, originJ;
+
+  std::ptrdiff_t RowWords() const { return Words > 0 ? Words : wordsPerRow; }
+
+  /// Written field by field: a face put together in a register first would be read back from memory half written.
+  [[gnu::always_inline]] void Cut(Word* plane, int normal, int i, int j, MaskRect& rect) const {
+    const std::ptrdiff_t rowWords = RowWords(), word = BitRow::WordOf(i), at = j * rowWords + word;
+    const int shift = BitRow::ShiftOf(i), rows = height - j;
+    Word* const first = plane + at;
+    // Most rectangles lie within one word of each row.
+    int across = std::countr_one((first[0] & sameAsLeft[at]) >> shift | 1);
+    if (shift + across == WordBits && word + 1 < rowWords) {
+      across = 1 + BitRow::RunLength(first - word, sameAsLeft + at - word, i + 1, width - i - 1);
+    }
+    int up = 1;
+    if (shift + across <= WordBits) {
+      const Word span = BitRow::Span(shift, across);
+      while (up < rows && (first[up * rowWords] & sameAsAbove[at + up * rowWords] & span) == span) ++up;
+      for (int row = 0; row < up; ++row) first[row * rowWords] &= ~span;
+    } else {
+      up = CutAcrossWords(first - word, sameAsAbove + at - word, rowWords, rows, i, across);
+    }
+    rect.i = std::uint16_t(originI + i);
+    rect.j = std::uint16_t(originJ + j);
+    rect.width = std::uint16_t(across);
+    rect.height = std::uint16_t(up);
+    rect.face.color = colors[j * width + i];
+    rect.face.active = 0;
+    rect.face.normal = normal;
+  }
+};
 
 SliceMask::SliceMask(IVec3 box)
     : _behind(std::make_unique_for_overwrite<Word[]>(LargestPlane(box))),
       _before(std::make_unique_for_overwrite<Word[]>(LargestPlane(box))),
-      _sameAsLeft(std::make_unique_for_overwrite<Word[]>(LargestPlane(box))),
-      _sameAsAbove(std::make_unique_for_overwrite<Word[]>(LargestPlane(box))),
-      _colors(std::make_unique_for_overwrite<std::uint32_t[]>(LargestSlice(box))) {}
+      _sameAsLeft(std::make_unique<Word[]>(LargestPlane(box))),
+      _sameAsAbove(std::make_unique<Word[]>(LargestPlane(box))),
+      _colors(std::make_unique<std::uint32_t[]>(LargestSlice(box))),
+      _rowsWithFaces(std::make_unique_for_overwrite<Word[]>(BitRow::WordsFor(std::max({box.x, box.y, box.z})))) {}
 
 int SliceMask::Sweep(const FaceFinder& faces, Slice slice, MaskRect* rects) {
   const std::optional<BoxSlice> inBox = faces.InBox(slice);
@@ -34,20 +99,33 @@ int SliceMask::Sweep(const FaceFinder& faces, Slice slice, MaskRect* rects) {
   _slice = *inBox;
   MarkFaces(faces, _slice);
 
-  _originI = faces.Origin()[(slice.axis + 1) % 3];
-  _originJ = faces.Origin()[(slice.axis + 2) % 3];
+  const IVec3 origin = faces.Origin();
+  const IVec2 originInSlice{origin[(slice.axis + 1) % 3], origin[(slice.axis + 2) % 3]};
+  return WithRowWords(_slice.wordsPerRow,
+                      [&](auto words) { return CutRectangles<decltype(words)::value>(originInSlice, rects); });
+}
+
+/// `Words` is the words of a row, or 0 when it is known only from the slice.
+template <int Words>
+int SliceMask::CutRectangles(IVec2 origin, MaskRect* rects) {
+  const Cutter<Words> cutter{_sameAsLeft.get(), _sameAsAbove.get(), _colors.get(), _slice.wordsPerRow,
+                             _slice.width,      _slice.height,      origin.x,      origin.y};
+  const int words = Words > 0 ? Words : _slice.wordsPerRow;
 
   // Rectangles grow from their first cell in the order of the mask, row by row; a cut clears later bits too.
   // The side of a face is picked by a load, not a branch: on noisy models it is a toss-up.
   Word* const planes[2]{_before.get(), _behind.get()};
   int count = 0;
-  for (int j = 0; j < _slice.height; ++j) {
-    Word* before = PlaneRow(_before, j);
-    Word* behind = PlaneRow(_behind, j);
-    for (int word = 0; word < _slice.wordsPerRow; ++word) {
-      while (const Word bits = before[word] | behind[word]) {
-        const int bit = std::countr_zero(bits), isBehind = int(behind[word] >> bit & 1);
-        CutRectangle(planes[isBehind], 2 * isBehind - 1, word * WordBits + bit, j, rects[count++]);
+  for (int rowWord = 0; rowWord < BitRow::WordsFor(_slice.height); ++rowWord) {
+    for (Word rows = RowsWithFaces(rowWord); rows != 0; rows &= rows - 1) {
+      const int j = rowWord * WordBits + std::countr_zero(rows);
+      const Word* before = planes[0] + std::ptrdiff_t(j) * words;
+      const Word* behind = planes[1] + std::ptrdiff_t(j) * words;
+      for (int word = 0; word < words; ++word) {
+        while (const Word bits = before[word] | behind[word]) {
+          const int bit = std::countr_zero(bits), isBehind = int(behind[word] >> bit & 1);
+          cutter.Cut(planes[isBehind], 2 * isBehind - 1, word * WordBits + bit, j, rects[count++]);
+        }
       }
     }
   }
@@ -65,78 +143,63 @@ void SliceMask::MarkFaces(const FaceFinder& faces, const BoxSlice& slice) {
   }
 }
 
-/// The bits where the layers before and behind the slice differ, the colours of their solid cells, and which faces
-/// share the colour of their neighbours before them along the row and across it.
 template <int Axis>
 void SliceMask::MarkFacesAcross(const FaceFinder& faces, const BoxSlice& slice) {
-  for (int j = 0; j < slice.height; ++j) {
-    const Word* near = slice.hasNear ? faces.Row(slice, slice.near, j) : nullptr;
-    const Word* far = slice.hasFar ? faces.Row(slice, slice.near + 1, j) : nullptr;
-    Word* before = PlaneRow(_before, j);
-    Word* behind = PlaneRow(_behind, j);
-    Word* sameAsLeft = PlaneRow(_sameAsLeft, j);
-    Word* sameAsAbove = PlaneRow(_sameAsAbove, j);
-    std::uint32_t* colors = ColorRow(j);
-    std::uint32_t lastColor = 0;
-    for (int word = 0; word < slice.wordsPerRow; ++word) {
-      const Word nearBits = near ? near[word] : 0, farBits = far ? far[word] : 0;
-      const Word behindBits = behind[word] = farBits & ~nearBits;
-      const Word all = (before[word] = nearBits & ~farBits) | behindBits;
-      const int first = word * WordBits;
-      Word left = 0;
-      ForBits(all, [&](int bit) {
-        const int i = first + bit;
-        const int layer = slice.near + int(behindBits >> bit & 1);
-        const std::uint32_t color = colors[i] = faces.ColorAt<Axis>(layer, i, j);
-        left |= Word{color == lastColor} << bit;
-        lastColor = color;
-      });
-      sameAsLeft[word] = left;
-      Word above = 0;
-      if (j > 0) {
-        const Word facesAbove = before[word - slice.wordsPerRow] | behind[word - slice.wordsPerRow];
-        const std::uint32_t* colorsAbove = colors - slice.width;
-        ForBits(all & facesAbove,
-                [&](int bit) { above |= Word{colors[first + bit] == colorsAbove[first + bit]} << bit; });
-      }
-      sameAsAbove[word] = above;
-    }
-  }
+  WithRowWords(slice.wordsPerRow, [&](auto words) { MarkFacesAcross<Axis, decltype(words)::value>(faces, slice); });
 }
 
-/// Grows a rectangle from a face, first in width and then in height, and takes it out of its plane. Cells of the
-/// plane's rows that are set have the colour of their face.
-void SliceMask::CutRectangle(Word* plane, int normal, int i, int j, MaskRect& rect) {
-  const std::ptrdiff_t rowWords = _slice.wordsPerRow;
-  Word* const first = plane + j * rowWords;
-  const Word* const sameAsLeft = PlaneRow(_sameAsLeft, j);
-  const Word* const sameAsAbove = PlaneRow(_sameAsAbove, j);
-
-  const int width = 1 + BitRow::RunLength(first, sameAsLeft, i + 1, _slice.width - i - 1);
-  const int rows = _slice.height - j;
-  int height = 1;
-  if (const int shift = BitRow::ShiftOf(i); shift + width <= WordBits) {
-    // Most rectangles lie within one word of each row.
-    const auto word = std::ptrdiff_t(BitRow::WordOf(i));
-    const Word span = BitRow::Span(shift, width);
-    while (height < rows && (first[height * rowWords + word] & sameAsAbove[height * rowWords + word] & span) == span) {
-      ++height;
+/// The bits where the layers before and behind the slice differ, then the colours of their solid cells. `Words` is
+/// the words of a row, or 0 when it is known only from the slice.
+template <int Axis, int Words>
+void SliceMask::MarkFacesAcross(const FaceFinder& faces, const BoxSlice& slice) {
+  const LayerRows nearRows = faces.Rows(slice, slice.near), farRows = faces.Rows(slice, slice.near + 1);
+  const int words = Words > 0 ? Words : slice.wordsPerRow;
+  Word *const before = _before.get(), *const behind = _behind.get(), *const rows = _rowsWithFaces.get();
+  std::fill_n(rows, BitRow::WordsFor(slice.height), 0);
+  for (int j = 0; j < slice.height; ++j) {
+    const Word *near = nearRows.At(j), *far = farRows.At(j);
+    Word any = 0;
+    for (int word = 0; word < words; ++word) {
+      any |= near[word] ^ far[word];
+      before[j * words + word] = near[word] & ~far[word];
+      behind[j * words + word] = far[word] & ~near[word];
     }
-    for (int row = 0; row < height; ++row) first[row * rowWords + word] &= ~span;
-  } else {
-    while (height < rows && BitRow::AllSet(first + height * rowWords, sameAsAbove + height * rowWords, i, width)) {
-      ++height;
-    }
-    for (int row = 0; row < height; ++row) BitRow::Clear(first + row * rowWords, i, width);
+    rows[BitRow::WordOf(j)] |= Word{any != 0} << BitRow::ShiftOf(j);
   }
+  MarkColors<Axis, Words>(faces, slice);
+}
 
-  rect.i = std::uint16_t(_originI + i);
-  rect.j = std::uint16_t(_originJ + j);
-  rect.width = std::uint16_t(width);
-  rect.height = std::uint16_t(height);
-  rect.face.color = ColorRow(j)[i];
-  rect.face.active = 0;
-  rect.face.normal = normal;
+/// Which faces share the colour of the last face before them in their row, and of the face at their place in the row
+/// before. Most rows of a slice show no face.
+template <int Axis, int Words>
+void SliceMask::MarkColors(const FaceFinder& faces, const BoxSlice& slice) {
+  const FaceFinder::LayerColors<Axis> layerColors = faces.Colors<Axis>();
+  const int words = Words > 0 ? Words : slice.wordsPerRow, width = slice.width;
+  const Word *const before = _before.get(), *const behind = _behind.get();
+  Word *const sameAsLeft = _sameAsLeft.get(), *const sameAsAbove = _sameAsAbove.get();
+  for (int rowWord = 0; rowWord < BitRow::WordsFor(slice.height); ++rowWord) {
+    for (Word rows = RowsWithFaces(rowWord); rows != 0; rows &= rows - 1) {
+      const int j = rowWord * WordBits + std::countr_zero(rows);
+      std::uint32_t* const colors = _colors.get() + std::ptrdiff_t(j) * width;
+      const std::uint32_t* const colorsAbove = colors - (j > 0 ? width : 0);  // a row matches itself at first
+      std::uint32_t lastColor = 0;
+      for (int word = 0, at = j * words; word < words; ++word, ++at) {
+        const Word behindBits = behind[at];
+        const int first = word * WordBits;
+        Word left = 0, above = 0;
+        // The merge reads nothing else of a word without faces.
+        for (Word all = before[at] | behindBits; all != 0; all &= all - 1) {
+          const int bit = std::countr_zero(all), i = first + bit;
+          const std::uint32_t color = colors[i] = layerColors.At(slice.near + int(behindBits >> bit & 1), i, j);
+          left |= Word{color == lastColor} << bit;
+          above |= Word{color == colorsAbove[i]} << bit;
+          lastColor = color;
+        }
+        sameAsLeft[at] = left;
+        sameAsAbove[at] = above;
+      }
+    }
+  }
 }
 
 }  // namespace wd::Krumbel

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "voxel/meshing/bit_rows.h"
 #include "voxel/meshing/face_finder.h"
 
 namespace wd::Krumbel {
@@ -51,22 +52,30 @@ class SliceMask {
   void MarkFaces(const FaceFinder& faces, const BoxSlice& slice);
   template <int Axis>
   void MarkFacesAcross(const FaceFinder& faces, const BoxSlice& slice);
-  /// Written field by field: a face put together in a register first would be read back from memory half written.
-  void CutRectangle(Word* plane, int normal, int i, int j, MaskRect& rect);
+  template <int Axis, int Words>
+  void MarkFacesAcross(const FaceFinder& faces, const BoxSlice& slice);
+  template <int Axis, int Words>
+  void MarkColors(const FaceFinder& faces, const BoxSlice& slice);
+  template <int Words>
+  struct Cutter;
+  template <int Words>
+  int CutRectangles(IVec2 origin, MaskRect* rects);
+  /// The rows from 64 × `word` on that hold a face, a bit each.
+  Word RowsWithFaces(int word) const { return _rowsWithFaces[word]; }
   Word* PlaneRow(const std::unique_ptr<Word[]>& plane, int j) const {
     return plane.get() + std::ptrdiff_t(j) * _slice.wordsPerRow;
   }
-  std::uint32_t* ColorRow(int j) const { return _colors.get() + std::ptrdiff_t(j) * _slice.width; }
 
   BoxSlice _slice{};
-  int _originI = 0, _originJ = 0;  // of the box in the grid, along the slice's rows and across them
   // Each slice writes the rows of its planes before it reads them, and a colour where a plane holds a face.
   std::unique_ptr<Word[]> _behind, _before;  // faces whose solid cell lies behind the slice (+1) or before it (-1)
   // Faces of the colour of the last face before them in their row, and of the face at their place in the row before,
-  // so that merging compares the colours of a whole run of faces at once. A run only reads them where the cell before
-  // is a face of its plane too.
+  // so that merging compares the colours of a whole run of faces at once. A rectangle only reads them where the cell
+  // before, in the row or in the row above, is a face of its own: words without faces are left as they were (cleared
+  // once), and a colour compared with one where no face lies may be left from an earlier slice.
   std::unique_ptr<Word[]> _sameAsLeft, _sameAsAbove;
-  std::unique_ptr<std::uint32_t[]> _colors;
+  std::unique_ptr<std::uint32_t[]> _colors;  // cleared once: where no face lies, one left by an earlier slice
+  std::unique_ptr<Word[]> _rowsWithFaces;    // a bit for each row of the slice
 };
 
 }  // namespace wd::Krumbel

@@ -1,9 +1,12 @@
 #include "voxel/meshing/mesh_builders.h"
 
 #include <array>
+#include <bit>
 #include <cstring>
 #include <numeric>
 #include <span>
+
+#include "voxel/meshing/large_pages.h"
 
 namespace wd::Krumbel {
 namespace {
@@ -28,8 +31,12 @@ constexpr std::array<float, 256> ChannelOfByte = [] {
   return channels;
 }();
 
-Color TintOf(std::uint32_t color) {
-  return {ChannelOfByte[color >> 16 & 255], ChannelOfByte[color >> 8 & 255], ChannelOfByte[color & 255], 1};
+/// A colour as one register holds it, so that it is copied to each corner of a quad in one store.
+using Channels = float __attribute__((vector_size(16)));
+static_assert(sizeof(Channels) == sizeof(Color));
+
+Channels TintOf(std::uint32_t color) {
+  return Channels{ChannelOfByte[color >> 16 & 255], ChannelOfByte[color >> 8 & 255], ChannelOfByte[color & 255], 1};
 }
 
 /// A point of a slice across `Axis`, from its place along the slice's rows and across them.
@@ -54,9 +61,10 @@ class QuadWriter {
   void Write(const MaskRect& rect, std::size_t k) {
     const int isBehind = rect.face.normal > 0;
     const auto first = std::uint32_t(4 * k);
-    std::array<std::uint32_t, 6> indices;
-    for (int corner = 0; corner < 6; ++corner) indices[corner] = first + CornerOrder[isBehind][corner];
-    Put(_indices + 6 * k, indices);
+    // Two indices to a word: the vertex numbers are far too small to carry from one into the other.
+    const std::uint64_t firstTwice = first * std::uint64_t{0x100000001};
+    const std::array<std::uint64_t, 3>& order = CornerPairs[isBehind];
+    Put(_indices + 6 * k, std::array{order[0] + firstTwice, order[1] + firstTwice, order[2] + firstTwice});
     const float i = float(rect.i) - 0.5f, j = float(rect.j) - 0.5f;
     const float across = i + float(rect.width), up = j + float(rect.height);
     Vec3* vertex = _vertices + first;
@@ -66,18 +74,27 @@ class QuadWriter {
     vertex[3] = InSlice<Axis>(_plane, across, up);
     Put(_normals + first, SideNormals[isBehind]);
     Put(_uvs + first, CornerUvs);
-    const Color tint = TintOf(rect.face.color);
-    Put(_colors + first, std::array{tint, tint, tint, tint});
+    const Channels tint = TintOf(rect.face.color);
+    Color* const colors = _colors + first;
+    std::memcpy(static_cast<void*>(colors), &tint, sizeof(tint));
+    std::memcpy(static_cast<void*>(colors + 1), &tint, sizeof(tint));
+    std::memcpy(static_cast<void*>(colors + 2), &tint, sizeof(tint));
+    std::memcpy(static_cast<void*>(colors + 3), &tint, sizeof(tint));
   }
 
  private:
   /// In one piece: element by element the copy would be a loop.
-  template <class T, std::size_t N>
-  static void Put(T* to, const std::array<T, N>& from) {
+  template <class T, class From, std::size_t N>
+  static void Put(T* to, const std::array<From, N>& from) {
     std::memcpy(static_cast<void*>(to), from.data(), sizeof(from));
   }
 
-  static constexpr std::uint32_t CornerOrder[2][6]{{0, 3, 1, 3, 0, 2}, {0, 1, 3, 3, 2, 0}};  // sides -1, +1
+  /// The corners of the two triangles of sides -1 and +1, two to a word, the first in the low half, which comes
+  /// first in memory.
+  static_assert(std::endian::native == std::endian::little);
+  static constexpr std::uint64_t Pair(std::uint32_t low, std::uint32_t high) { return std::uint64_t{high} << 32 | low; }
+  static constexpr std::array<std::uint64_t, 3> CornerPairs[2]{{Pair(0, 3), Pair(1, 3), Pair(0, 2)},
+                                                               {Pair(0, 1), Pair(3, 3), Pair(2, 0)}};
   static constexpr std::array<Vec2, 4> CornerUvs{Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 0}, Vec2{1, 1}};
   static constexpr Vec3 Outward = InSlice<Axis>(1, 0, 0), Inward = InSlice<Axis>(-1, 0, 0);
   static constexpr std::array<std::array<Vec3, 4>, 2> SideNormals{std::array{Outward, Outward, Outward, Outward},
@@ -106,14 +123,15 @@ void GreedyJob::Execute() {
   if (cooking) cooked = std::make_shared<CookedMesh>(mesh, cooking->scale, cooking->findsSharpEdges);
 }
 
-/// Calls visit(slice number, slice mask) for every slice that shows a face, one batch on each worker.
+/// Calls visit(slice number, the batch's slice mask, made by the first visit that needs it) for every slice that
+/// shows a face, one batch on each worker.
 template <class Visit>
 void GreedyJob::ForSlicesByBatch(Visit&& visit) {
   ParallelFor(int(batchStarts.size()) - 1, [&](int batch) {
     std::optional<SliceMask> mask;
     for (int number = batchStarts[batch]; number < batchStarts[batch + 1]; ++number) {
       if (!firstFace.empty() && firstFace[number] == firstFace[number + 1]) continue;
-      visit(number, mask ? *mask : mask.emplace(blocks.Solid().Size()));
+      visit(number, mask);
     }
   });
 }
@@ -128,10 +146,11 @@ void GreedyJob::MakeRoom(const FaceFinder& faces) {
 
 void GreedyJob::MergeFaces(const FaceFinder& faces) {
   const auto room = std::size_t(firstFace.back());
-  if (memory.rectRoom < room) memory = {.rects = std::make_unique_for_overwrite<MaskRect[]>(room), .rectRoom = room};
+  if (memory.rects.size() < room) GrowOnLargePages(memory.rects, room);
   quadCounts.assign(batchStarts.back(), 0);
-  ForSlicesByBatch([&](int number, SliceMask& mask) {
-    quadCounts[number] = mask.Sweep(faces, SliceOf(number, blocks.Size()), memory.rects.get() + firstFace[number]);
+  ForSlicesByBatch([&](int number, std::optional<SliceMask>& mask) {
+    if (!mask) mask.emplace(blocks.Solid().Size());
+    quadCounts[number] = mask->Sweep(faces, SliceOf(number, blocks.Size()), memory.rects.data() + firstFace[number]);
   });
 }
 
@@ -142,15 +161,15 @@ void GreedyJob::WriteMesh() {
   mesh = std::make_shared<Mesh>();
   if (const MeshPtr recycled = std::move(memory.mesh)) TakeArrays(*recycled);
   mesh->SubMeshes.resize(1);
-  mesh->SubMeshes[0].resize(6 * count);
-  mesh->Vertices.resize(4 * count);
-  mesh->Normals.resize(4 * count);
-  mesh->Colors.resize(4 * count);
-  mesh->Uvs[0].resize(4 * count);
+  GrowOnLargePages(mesh->SubMeshes[0], 6 * count);
+  GrowOnLargePages(mesh->Vertices, 4 * count);
+  GrowOnLargePages(mesh->Normals, 4 * count);
+  GrowOnLargePages(mesh->Colors, 4 * count);
+  GrowOnLargePages(mesh->Uvs[0], 4 * count);
   constexpr auto byAxis = std::array{WriteQuads<0>, WriteQuads<1>, WriteQuads<2>};
-  ForSlicesByBatch([&](int number, SliceMask&) {
+  ForSlicesByBatch([&](int number, std::optional<SliceMask>&) {
     const Slice slice = SliceOf(number, blocks.Size());
-    const std::span rects(memory.rects.get() + firstFace[number], std::size_t(quadCounts[number]));
+    const std::span rects(memory.rects.data() + firstFace[number], std::size_t(quadCounts[number]));
     byAxis[slice.axis](*mesh, slice, rects, firstQuad[number]);
   });
 }

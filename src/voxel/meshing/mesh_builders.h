@@ -14,8 +14,7 @@ namespace wd::Krumbel {
 /// rather than fresh ones. The mesh must be held by nobody else: its arrays move into the new mesh.
 struct MeshingMemory {
   MeshPtr mesh;
-  std::unique_ptr<MaskRect[]> rects;
-  std::size_t rectRoom = 0;
+  std::vector<MaskRect> rects;
 };
 
 /// The still collider shape that a job makes for its mesh, at the collider's scale.
