@@ -189,7 +189,8 @@ void Solid::EndStep() {
   _destination.reset();
   if (IsDynamic() && Native.isActive()) {
     Now = FromBullet(Native.getCenterOfMassTransform() * Translation(-Center));
-    if (!Body->ContinuousCollision && !Pieces.empty()) StopAtScenery(Before.TransformPoint(Center));
+    if (!Body->ContinuousCollision && !Pieces.empty() && !IsClearOfScenery)
+      StopAtScenery(Before.TransformPoint(Center));
   }
   Body->Velocity = FromBullet(Native.getLinearVelocity());
   Body->AngularVelocity = FromBullet(Native.getAngularVelocity());

@@ -80,6 +80,7 @@ class Solid {
   bool WasMoved = false;
   bool IsShapeStale = true;
   bool IsShownAtRest = false;
+  bool IsClearOfScenery = false;  // all through the last step: its centre cannot have crossed any
 
  private:
   void TakeMove();
