@@ -163,6 +163,21 @@ TEST_F(BodyTest, RubbleLandsOnAMeshOfTrianglesFromEitherSide) {
   }
 }
 
+/// Loose rubble that keeps still sleeps well before the library's two seconds, and what lands on it wakes it.
+TEST_F(BodyTest, StillRubbleSleepsSoonAndWakesWhenHit) {
+  AddBlock({0, -0.5f, 0}, {10, 1, 10});
+  const RigidBody& below = AddCrate({0, 0.5f, 0});
+  RunSteps(40);
+  EXPECT_TRUE(below.IsSleeping());
+  RigidBody& above = AddCrate({0.2f, 3, 0});
+  above.Velocity = {0, -5, 0};
+  RunSteps(15);
+  EXPECT_FALSE(below.IsSleeping());
+  RunSteps(60);
+  EXPECT_TRUE(below.IsSleeping() && above.IsSleeping());
+  EXPECT_NEAR(above.Position().y, 1.5f, 0.03f);
+}
+
 /// A hull of many vertices is made of those farthest out, so a round stone keeps nearly all its reach every way.
 TEST_F(BodyTest, AHullOfManyVerticesReachesAsFarAsTheMesh) {
   auto& stone = Object::Create("Stone").Add<MeshCollider>();

@@ -89,6 +89,7 @@ class Solid {
   void TakeFields();
   void AimAtDestination();
   void StopAtScenery(Vec3 from);
+  void DozeOff();
 
   btDynamicsWorld& _world;
   std::unique_ptr<btCompoundShape> _compound;
