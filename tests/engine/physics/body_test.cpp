@@ -1,6 +1,8 @@
 #include <array>
 #include <span>
 
+#include <glm/gtc/matrix_access.hpp>
+
 #include "engine/core/random.h"
 #include "support/physics_test.h"
 
@@ -115,6 +117,65 @@ TEST_F(BodyTest, RubbleStacksPartsAndLandsAgain) {
   RunSteps(100);
   EXPECT_THAT(witness.Seen, ElementsAre("began", "ended", "began"));
   EXPECT_NEAR(top.Position().y, 1.2f, 0.03f);
+}
+
+/// Rubble meets a mesh's triangles through a test of its own. A box or a hull lands on the face, wherever its corners
+/// fall between the seams, and stops at it from below too.
+TEST_F(BodyTest, RubbleLandsOnAMeshOfTrianglesFromEitherSide) {
+  AddSheet({}, 20, 10);  // cells of 2 m, cut along x = z
+  struct Drop {
+    bool IsHull;
+    float Side;  // 1 from above, -1 from below
+    Vec3 Turn;   // degrees
+    Vec3 At;     // within a face, or over the seams at the origin
+  };
+  const Vec3 inFace{1.4f, 0, 0.55f}, onSeams{0.1f, 0, 0.2f};
+  for (const Drop& drop :
+       {Drop{false, 1, {0, 30, 0}, inFace}, Drop{true, 1, {20, 40, 10}, inFace}, Drop{false, 1, {0, 30, 0}, onSeams},
+        Drop{true, 1, {0, 30, 0}, onSeams}, Drop{false, -1, {0, 30, 0}, inFace}, Drop{true, -1, {0, 70, 0}, onSeams}}) {
+    const Vec3 size{0.6f, 0.4f, 0.5f};
+    Object& piece = Object::Create("Piece");
+    piece.SetPosition(drop.At + Vec3{0, drop.Side * 1.5f, 0});
+    piece.SetRotation(Quat{glm::radians(drop.Turn)});
+    if (drop.IsHull) {
+      auto& hull = piece.Add<MeshCollider>();
+      hull.SharedMesh = MeshBuilder().Box({}, size).Build();
+      hull.Convex = true;
+    } else {
+      piece.Add<BoxCollider>().Size = size;
+    }
+    auto& body = piece.Add<RigidBody>();
+    body.Mass = 30;
+    body.UseGravity = drop.Side > 0;
+    body.Velocity = {0, -drop.Side * 6, 0};
+    RunSteps(100);
+    // The corner nearest the sheet: the box's own, without the slack of its bounds.
+    const glm::mat3 turn = glm::mat3_cast(piece.Rotation());
+    const float reach = glm::dot(glm::abs(glm::row(turn, 1)), size / 2.0f);
+    const float nearest = drop.Side * piece.Position().y - reach;
+    EXPECT_GT(nearest, -0.01f) << drop.IsHull << " " << drop.Side;
+    if (drop.Side > 0) {
+      EXPECT_LT(nearest, 0.03f) << drop.IsHull;
+    }
+    EXPECT_LT(std::abs(body.Velocity.y), 0.5f) << drop.IsHull << " " << drop.Side;
+    piece.Destroy();
+    RunSteps(1);
+  }
+}
+
+/// Loose rubble that keeps still sleeps well before the library's two seconds, and what lands on it wakes it.
+TEST_F(BodyTest, StillRubbleSleepsSoonAndWakesWhenHit) {
+  AddBlock({0, -0.5f, 0}, {10, 1, 10});
+  const RigidBody& below = AddCrate({0, 0.5f, 0});
+  RunSteps(40);
+  EXPECT_TRUE(below.IsSleeping());
+  RigidBody& above = AddCrate({0.2f, 3, 0});
+  above.Velocity = {0, -5, 0};
+  RunSteps(15);
+  EXPECT_FALSE(below.IsSleeping());
+  RunSteps(60);
+  EXPECT_TRUE(below.IsSleeping() && above.IsSleeping());
+  EXPECT_NEAR(above.Position().y, 1.5f, 0.03f);
 }
 
 /// A hull of many vertices is made of those farthest out, so a round stone keeps nearly all its reach every way.

@@ -7,9 +7,11 @@
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
+#include <algorithm>
 #include <array>
 
 #include "engine/core/math.h"
+#include "engine/physics/bullet/convex_triangles.h"
 #include "engine/physics/bullet/solid.h"
 
 namespace wd {
@@ -199,6 +201,7 @@ class Pair : public btConvexConvexAlgorithm {
 
 }  // namespace
 
+template <class Algorithm>
 struct ConvexPairs::Create : btCollisionAlgorithmCreateFunc {
   btConvexPenetrationDepthSolver* Depth;
   explicit Create(btConvexPenetrationDepthSolver* depth) : Depth(depth) {}
@@ -206,15 +209,17 @@ struct ConvexPairs::Create : btCollisionAlgorithmCreateFunc {
   btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
                                                  const btCollisionObjectWrapper* a,
                                                  const btCollisionObjectWrapper* b) override {
-    void* memory = info.m_dispatcher1->allocateCollisionAlgorithm(sizeof(Pair));
-    return new (memory) Pair(info, a, b, Depth);
+    void* memory = info.m_dispatcher1->allocateCollisionAlgorithm(sizeof(Algorithm));
+    return new (memory) Algorithm(info, a, b, Depth);
   }
 };
 
-int ConvexPairs::LargestPair() { return int(sizeof(Pair)); }
+int ConvexPairs::LargestPair() { return int(std::max(sizeof(Pair), sizeof(TrianglePair))); }
 
 ConvexPairs::ConvexPairs()
-    : _depth(std::make_unique<btGjkEpaPenetrationDepthSolver>()), _create(std::make_unique<Create>(_depth.get())) {}
+    : _depth(std::make_unique<btGjkEpaPenetrationDepthSolver>()),
+      _createPair(std::make_unique<Create<Pair>>(_depth.get())),
+      _createTrianglePair(std::make_unique<Create<TrianglePair>>(_depth.get())) {}
 
 ConvexPairs::~ConvexPairs() = default;
 
@@ -222,8 +227,9 @@ void ConvexPairs::RegisterWith(btCollisionDispatcher& dispatcher) {
   for (const int first : {BOX_SHAPE_PROXYTYPE, CONVEX_HULL_SHAPE_PROXYTYPE}) {
     for (const int second : {BOX_SHAPE_PROXYTYPE, CONVEX_HULL_SHAPE_PROXYTYPE}) {
       if (first != BOX_SHAPE_PROXYTYPE || second != BOX_SHAPE_PROXYTYPE)
-        dispatcher.registerCollisionCreateFunc(first, second, _create.get());
+        dispatcher.registerCollisionCreateFunc(first, second, _createPair.get());
     }
+    dispatcher.registerCollisionCreateFunc(first, TRIANGLE_SHAPE_PROXYTYPE, _createTrianglePair.get());
   }
 }
 

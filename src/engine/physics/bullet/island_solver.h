@@ -9,7 +9,7 @@ namespace wd {
 /// far less. Joints keep their own count of iterations wherever they are.
 class IslandSolver : public btSequentialImpulseConstraintSolver {
  public:
-  static constexpr int DebrisIterations = 6;
+  static constexpr int DebrisIterations = 4;
 
   btScalar solveGroup(btCollisionObject** bodies, int bodyCount, btPersistentManifold** manifolds, int manifoldCount,
                       btTypedConstraint** constraints, int constraintCount, const btContactSolverInfo& info,

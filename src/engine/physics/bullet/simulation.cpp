@@ -66,14 +66,17 @@ void Simulation::Step() {
 void Simulation::Simulate() {
   if (_bodies.empty()) return;
   SittingOut outOfReach;
+  bool isWhole = true;
   for (float left = Time::PhysicsStep; left > 0;) {
     const int parts = SubStepsFor(left);
     if (parts > 1 && left == Time::PhysicsStep) HoldOutOfReach(outOfReach);
+    isWhole = isWhole && parts == 1;
     const float seconds = left / float(parts);
     left = parts == 1 ? 0 : left - seconds;
     SimulatePart(seconds, 1 - left / Time::PhysicsStep);
   }
   CatchUp(outOfReach);
+  NoteClearOfScenery(isWhole);
   _world.updateAabbs();
 }
 
@@ -133,6 +136,25 @@ void Simulation::CatchUp(SittingOut& waiting) {
   _contacts.Gather(_dispatcher, [&](const btPersistentManifold& manifold) {
     return waiting.WasHeld(*manifold.getBody0()) || waiting.WasHeld(*manifold.getBody1());
   });
+}
+
+/// The library found this step's pairs from each body's bounds over the whole step. Debris that met no scenery
+/// there, and that nothing touched or held to turn it from its course, ended the step where those bounds said.
+void Simulation::NoteClearOfScenery(bool wasWhole) {
+  for (const auto& solid : _bodies) solid->IsClearOfScenery = wasWhole && solid->Native.getNumConstraintRefs() == 0;
+  if (!wasWhole) return;
+  const btBroadphasePairArray& pairs = _broadphase.getOverlappingPairCache()->getOverlappingPairArray();
+  for (int i = 0; i < pairs.size(); ++i) {
+    Solid& a = Solid::Of(*static_cast<btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject));
+    Solid& b = Solid::Of(*static_cast<btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject));
+    if (!a.IsDynamic()) b.IsClearOfScenery = false;
+    if (!b.IsDynamic()) a.IsClearOfScenery = false;
+  }
+  for (int i = 0; i < _dispatcher.getNumManifolds(); ++i) {
+    const btPersistentManifold& manifold = *_dispatcher.getManifoldByIndexInternal(i);
+    if (manifold.getNumContacts() == 0) continue;
+    Solid::Of(*manifold.getBody0()).IsClearOfScenery = Solid::Of(*manifold.getBody1()).IsClearOfScenery = false;
+  }
 }
 
 void Simulation::RemoveJoint(const Joint& joint) {

@@ -65,6 +65,7 @@ class Simulation : public Current<Simulation>, private btOverlapFilterCallback {
   void SimulatePart(float seconds, float shareDone);
   void HoldOutOfReach(SittingOut& outOfReach);
   void CatchUp(SittingOut& waiting);
+  void NoteClearOfScenery(bool wasWhole);
   void BreakOverloadedJoints();
   void Show(Solid& solid, float share);
 

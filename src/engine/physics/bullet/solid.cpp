@@ -12,6 +12,7 @@ namespace wd {
 namespace {
 
 constexpr float FastestSpin = 30;     // rad/s
+constexpr float DebrisDozesOff = 4;   // times as fast as other bodies, loose debris that keeps still counts to sleep
 constexpr float LongestCarry = 2.5f;  // m in a step; a kinematic body that is put farther away has jumped there
 
 btCollisionShape& NoShape() {
@@ -189,11 +190,19 @@ void Solid::EndStep() {
   _destination.reset();
   if (IsDynamic() && Native.isActive()) {
     Now = FromBullet(Native.getCenterOfMassTransform() * Translation(-Center));
-    if (!Body->ContinuousCollision && !Pieces.empty()) StopAtScenery(Before.TransformPoint(Center));
+    if (!Body->ContinuousCollision && !Pieces.empty() && !IsClearOfScenery)
+      StopAtScenery(Before.TransformPoint(Center));
+    if (!Body->ContinuousCollision && Native.getNumConstraintRefs() == 0) DozeOff();
   }
   Body->Velocity = FromBullet(Native.getLinearVelocity());
   Body->AngularVelocity = FromBullet(Native.getAngularVelocity());
   if (Now != Before) IsShownAtRest = false;
+}
+
+/// Loose debris that keeps still falls asleep sooner than the library's two seconds; whatever meets it wakes it.
+void Solid::DozeOff() {
+  const float stillFor = Native.getDeactivationTime();  // s, or 0 while it moves
+  if (stillFor > 0) Native.setDeactivationTime(stillFor + (DebrisDozesOff - 1) * Time::PhysicsStep);
 }
 
 /// The cheap guard for debris, whose steps are never split: its centre may not cross a still surface.

@@ -80,6 +80,7 @@ class Solid {
   bool WasMoved = false;
   bool IsShapeStale = true;
   bool IsShownAtRest = false;
+  bool IsClearOfScenery = false;  // all through the last step: its centre cannot have crossed any
 
  private:
   void TakeMove();
@@ -88,6 +89,7 @@ class Solid {
   void TakeFields();
   void AimAtDestination();
   void StopAtScenery(Vec3 from);
+  void DozeOff();
 
   btDynamicsWorld& _world;
   std::unique_ptr<btCompoundShape> _compound;

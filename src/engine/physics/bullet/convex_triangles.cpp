@@ -1,0 +1,170 @@
+#include "engine/physics/bullet/convex_triangles.h"
+
+#include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+#include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btConvexHullShape.h>
+#include <BulletCollision/CollisionShapes/btTriangleShape.h>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <span>
+
+#include "engine/physics/bullet/solid.h"
+
+namespace wd {
+namespace {
+
+constexpr int MinimumPoints = 3;        // the library's own, for the pairs that it searches
+constexpr float Leeway = 0.01f;         // m beyond the contact distance, against rounding
+constexpr int MostCorners = 64;         // a hull has at most 48
+constexpr float LevelCorners = 0.005f;  // m of height within which the deepest corners are taken as one face
+
+/// A corner of a piece, in the piece's axes, and how far it stands over a triangle's plane ([0]) and out of each of
+/// the triangle's edges ([1] to [3]), in metres.
+struct Corner {
+  btVector3 Point;
+  std::array<float, 4> Heights;
+
+  bool IsOverFace() const { return Heights[1] <= 0 && Heights[2] <= 0 && Heights[3] <= 0; }
+};
+
+/// A piece's corners, measured against a triangle.
+class Corners {
+ public:
+  Corners(const btConvexShape& piece, const btTransform& place, const std::array<btVector3, 3>& triangle) {
+    std::array<btVector3, 4> axes;
+    axes[0] = (triangle[1] - triangle[0]).cross(triangle[2] - triangle[0]).normalized();
+    for (int i = 0; i < 3; ++i) axes[i + 1] = (triangle[(i + 1) % 3] - triangle[i]).cross(axes[0]).normalized();
+    for (int axis = 0; axis < 4; ++axis) {
+      _inPiece[axis] = axes[axis] * place.getBasis();
+      _offsets[axis] = (place.getOrigin() - triangle[std::max(axis - 1, 0)]).dot(axes[axis]);
+    }
+    Take(piece);
+  }
+
+  bool IsFull() const { return _count > MostCorners; }
+  std::span<Corner> All() { return {_corners.data(), std::size_t(std::min(_count, MostCorners))}; }
+
+ private:
+  void Take(const btConvexShape& piece) {
+    if (piece.getShapeType() == BOX_SHAPE_PROXYTYPE) {
+      const btVector3 half = static_cast<const btBoxShape&>(piece).getHalfExtentsWithoutMargin();
+      for (int i = 0; i < 8; ++i)
+        Add({i & 1 ? half.x() : -half.x(), i & 2 ? half.y() : -half.y(), i & 4 ? half.z() : -half.z()});
+    } else {
+      const auto& hull = static_cast<const btConvexHullShape&>(piece);
+      for (int i = 0; i < hull.getNumPoints(); ++i) Add(hull.getUnscaledPoints()[i] * hull.getLocalScalingNV());
+    }
+  }
+
+  void Add(const btVector3& point) {
+    if (_count++ >= MostCorners) return;
+    Corner& corner = _corners[std::size_t(_count - 1)];
+    corner.Point = point;
+    for (int axis = 0; axis < 4; ++axis) corner.Heights[axis] = point.dot(_inPiece[axis]) + _offsets[axis];
+  }
+
+  std::array<btVector3, 4> _inPiece;
+  std::array<float, 4> _offsets{};
+  std::array<Corner, MostCorners> _corners;
+  int _count = 0;
+};
+
+/// Whether the part of the piece within `reach` of the plane stands more than `reach` out of one of the edges. That
+/// part is spanned by the corners within reach, and the points where a line from one of those to another corner
+/// leaves the reach.
+bool IsBesideFace(std::span<const Corner> corners, float reach) {
+  std::array<float, 3> nearest{BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT};
+  for (const Corner& near : corners) {
+    if (near.Heights[0] > reach) continue;
+    for (int edge = 0; edge < 3; ++edge) nearest[edge] = std::min(nearest[edge], near.Heights[edge + 1]);
+    for (const Corner& far : corners) {
+      if (far.Heights[0] <= reach) continue;
+      const float share = (reach - near.Heights[0]) / (far.Heights[0] - near.Heights[0]);
+      for (int edge = 0; edge < 3; ++edge) {
+        const float out = near.Heights[edge + 1] + (far.Heights[edge + 1] - near.Heights[edge + 1]) * share;
+        nearest[edge] = std::min(nearest[edge], out);
+      }
+    }
+  }
+  return std::ranges::any_of(nearest, [&](float out) { return out > reach; });
+}
+
+/// Where a piece touches a face: the middle of its deepest corners over the face, so that a piece lying flat is held
+/// under its middle as the library would hold it. Without such a corner, the triangle meets the piece at an edge.
+struct FaceContact {
+  btVector3 Middle;    // in the piece's axes
+  float MiddleHeight;  // m over the plane
+  float Depth;         // m, the deepest corner's height
+};
+
+std::optional<FaceContact> ContactOver(std::span<const Corner> corners, float reach) {
+  const Corner* deepest = nullptr;
+  for (const Corner& corner : corners) {
+    if (corner.Heights[0] < reach && corner.IsOverFace() && (!deepest || corner.Heights[0] < deepest->Heights[0]))
+      deepest = &corner;
+  }
+  if (!deepest) return std::nullopt;
+  FaceContact contact{{0, 0, 0}, 0, deepest->Heights[0]};
+  float count = 0;
+  for (const Corner& corner : corners) {
+    if (corner.Heights[0] > contact.Depth + LevelCorners || !corner.IsOverFace()) continue;
+    contact.Middle += corner.Point;
+    contact.MiddleHeight += corner.Heights[0];
+    ++count;
+  }
+  contact.Middle /= count;
+  contact.MiddleHeight /= count;
+  return contact;
+}
+
+}  // namespace
+
+TrianglePair::TrianglePair(const btCollisionAlgorithmConstructionInfo& info, const btCollisionObjectWrapper* convex,
+                           const btCollisionObjectWrapper* triangle, btConvexPenetrationDepthSolver* depth)
+    : btConvexConvexAlgorithm(info.m_manifold, info, convex, triangle, depth, 0, MinimumPoints) {}
+
+void TrianglePair::processCollision(const btCollisionObjectWrapper* convex, const btCollisionObjectWrapper* triangle,
+                                    const btDispatcherInfo& info, btManifoldResult* result) {
+  if (!MeetFace(*convex, *triangle, *result)) btConvexConvexAlgorithm::processCollision(convex, triangle, info, result);
+}
+
+bool TrianglePair::MeetFace(const btCollisionObjectWrapper& convex, const btCollisionObjectWrapper& triangle,
+                            btManifoldResult& result) {
+  const btPersistentManifold* manifold = getManifold();
+  if (!manifold || Solid::Of(*convex.getCollisionObject()).SplitsSteps()) return false;
+  const auto& piece = static_cast<const btConvexShape&>(*convex.getCollisionShape());
+  const auto& shape = static_cast<const btTriangleShape&>(*triangle.getCollisionShape());
+  const btTransform& frame = triangle.getWorldTransform();
+  const std::array<btVector3, 3> points{frame * shape.m_vertices1[0], frame * shape.m_vertices1[1],
+                                        frame * shape.m_vertices1[2]};
+  const btVector3 face = (points[1] - points[0]).cross(points[2] - points[0]);
+  if (face.length2() < 1e-12f) return false;  // a sliver
+
+  const btTransform& place = convex.getWorldTransform();
+  Corners measured(piece, place, points);
+  if (measured.IsFull()) return false;
+  const std::span<Corner> corners = measured.All();
+
+  // The piece meets the side of the plane where most of it is.
+  const auto [lowest, highest] =
+      std::ranges::minmax(corners, {}, [](const Corner& corner) { return corner.Heights[0]; });
+  const float side = lowest.Heights[0] + highest.Heights[0] < 0 ? -1.0f : 1.0f;
+  for (Corner& corner : corners) corner.Heights[0] *= side;
+  const btVector3 up = face.normalized() * side;
+
+  const float margins = piece.getMargin() + shape.getMargin();
+  const float reach = manifold->getContactBreakingThreshold() + result.m_closestPointDistanceThreshold + margins;
+  if ((side > 0 ? lowest.Heights[0] : -highest.Heights[0]) > reach + Leeway) return true;
+  if (IsBesideFace(corners, reach + Leeway)) return true;
+
+  const auto contact = ContactOver(corners, reach);
+  if (!contact) return false;
+  const btVector3 onFace = place * contact->Middle - up * (contact->MiddleHeight - shape.getMargin());
+  result.addContactPoint(up, onFace, contact->Depth - margins);
+  return true;
+}
+
+}  // namespace wd
