@@ -61,7 +61,7 @@ void VehicleDamageController::AddMesh(Object& holder, MeshPtr mesh, MeshCollider
     collider->SharedMesh = mesh;
     collider->Refresh();
   }
-  _damageableMeshes.push_back({holder, collider, mesh, mesh->Vertices, mesh->Normals});
+  _damageableMeshes.push_back({holder, collider, mesh, mesh->Vertices, mesh->Normals, false, DentNormals(*mesh)});
 }
 
 Vec3 VehicleDamageController::MeanVertex() const {
