@@ -174,6 +174,24 @@ TEST_F(Lifecycle, APoolReusesInstancesAndAnOldDelayDoesNotTakeThemBack) {
   EXPECT_THROW(pool.Spawn("Spark", {}), std::runtime_error);
 }
 
+TEST_F(Lifecycle, APoolIsFoundByItsNameWhileItsObjectIsActive) {
+  auto& effects = Object::Create("effects").Add<Pool>();
+  auto& debris = Object::Create("debris").Add<Pool>();
+  effects.Name = "Effects";
+  debris.Name = "Debris";
+  EXPECT_EQ(&Pool::Named("Effects"), &effects);
+  EXPECT_EQ(&Pool::Named("Debris"), &debris);
+  effects.Owner().SetActive(false);
+  EXPECT_THROW(Pool::Named("Effects"), std::runtime_error);
+  EXPECT_EQ(&Pool::Named("Debris"), &debris);
+  effects.Owner().SetActive(true);
+  EXPECT_EQ(&Pool::Named("Effects"), &effects);
+  debris.Owner().Destroy();
+  Step();
+  EXPECT_THROW(Pool::Named("Debris"), std::runtime_error);
+  EXPECT_EQ(&Pool::Named("Effects"), &effects);
+}
+
 struct Motor : Component {};
 struct Diesel : Motor {};
 struct Tuned {
