@@ -6,8 +6,6 @@ namespace {
 // Walking the fans round the moved vertices costs more than a recount once about a quarter of them moved.
 constexpr std::size_t MostMovedForAFanWalk = 4;  // one in this many vertices
 
-Vec3 UnitOrUp(Vec3 sum) { return LengthSquared(sum) > 1e-30f ? glm::normalize(sum) : Axis::Up; }
-
 }  // namespace
 
 DentNormals::DentNormals(const Mesh& mesh)
@@ -84,12 +82,6 @@ void DentNormals::RefreshAroundMoved(Mesh& mesh) {
       if (std::exchange(_vertexRounds[corner], _round) != _round) mesh.Normals[corner] = NormalAt(corner);
     }
   }
-}
-
-Vec3 DentNormals::Face(const std::vector<Vec3>& vertices, std::size_t triangle) const {
-  const std::uint32_t* corners = &_corners[3 * triangle];
-  const Vec3 a = vertices[corners[0]];
-  return glm::cross(vertices[corners[1]] - a, vertices[corners[2]] - a);
 }
 
 Vec3 DentNormals::NormalAt(std::uint32_t vertex) const {

@@ -30,7 +30,12 @@ class DentNormals {
   enum class State { Initial, Kept, Stale };
 
   std::size_t VertexCount() const { return _movedRounds.size(); }
-  Vec3 Face(const std::vector<Vec3>& vertices, std::size_t triangle) const;
+  Vec3 Face(const std::vector<Vec3>& vertices, std::size_t triangle) const {
+    const std::uint32_t* corners = &_corners[3 * triangle];
+    const Vec3 a = vertices[corners[0]];
+    return glm::cross(vertices[corners[1]] - a, vertices[corners[2]] - a);
+  }
+  static Vec3 UnitOrUp(Vec3 sum) { return LengthSquared(sum) > 1e-30f ? glm::normalize(sum) : Axis::Up; }
   Vec3 NormalAt(std::uint32_t vertex) const;
   void RecountAll(Mesh& mesh);
   void RefreshAroundMoved(Mesh& mesh);

@@ -25,6 +25,7 @@ void VehicleDamageController::OnStarted() {
   _moveObjects = ToRefs(Owner().GetAllInChildren<MoveableDO>(Inactive::Include));
   for (DamageableObject* part : Owner().GetAllInChildren<DamageableObject>()) _damageableObjects.push_back({part});
   _localCenterPoint = MeanVertex();
+  _falloff = CurveTable(DamageDistanceCurve);
 }
 
 bool VehicleDamageController::IsInIgnoredSubtree(const Object& object) const {

@@ -16,8 +16,8 @@ struct VehicleDamageController::Impact {
   const CurveTable& Falloff;
 
   /// Nothing beyond the radius.
-  std::optional<float> WeightAt(Vec3 offset) const {
-    const float reach = LengthSquared(offset);
+  std::optional<float> WeightAt(Vec3 offset) const { return WeightAtSquare(LengthSquared(offset)); }
+  std::optional<float> WeightAtSquare(float reach) const {
     return reach < Square(Radius) ? std::optional{Falloff.Evaluate(reach / Square(Radius))} : std::nullopt;
   }
   std::optional<float> WeightOn(const DamageableObject* part) const {
@@ -68,8 +68,10 @@ void VehicleDamageController::Dent(DamageMeshData& data, const Impact& impact) {
   std::vector<Vec3>& vertices = data.Mesh->Vertices;
   for (std::uint32_t i = 0; i < vertices.size(); ++i) {
     Vec3& vertex = vertices[i];
-    const auto weight = impact.WeightAt(vertex - point);
-    if (!weight) continue;
+    // Most vertices of a mesh that the hit reaches lie beyond it, so they are turned away before any call.
+    const float reach = LengthSquared(vertex - point);
+    if (reach >= Square(impact.Radius)) continue;
+    const auto weight = impact.WeightAtSquare(reach);
     const float crumple = UseNoise ? PerlinNoise(scale * vertex.x, scale * vertex.y) + 0.5f : 1;
     vertex += push * (*weight * crumple);
     data.Normals.Moved(i);
