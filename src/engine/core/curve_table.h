@@ -24,11 +24,13 @@ class CurveTable {
     if (_keys.empty()) return 0;
     if (!(time > _keys.front().Time)) return _keys.front().Value;
     if (time >= _keys.back().Time) return _keys.back().Value;
-    const Span& span = _spans[std::size_t(std::ranges::upper_bound(_ends, time) - _ends.begin())];
+    std::size_t index = 0;
+    while (time >= _ends[index]) ++index;  // a curve has few spans, and the last ends beyond `time`
+    const Span& span = _spans[index];
     const float at = (time - span.Start) * span.SamplesPerTime;
-    const auto below = std::min(std::size_t(at), std::size_t(SamplesPerSpan - 1));
-    const float low = _samples[span.First + below], high = _samples[span.First + below + 1];
-    return low + (high - low) * (at - float(below));
+    const int below = std::min(int(at), SamplesPerSpan - 1);
+    const float* samples = &_samples[span.First + std::size_t(below)];
+    return samples[0] + (samples[1] - samples[0]) * (at - float(below));
   }
 
  private:
