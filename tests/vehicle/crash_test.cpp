@@ -379,7 +379,8 @@ TEST_F(Crashing, DentedPanelsHaveTheNormalsOfAWholeRecountThroughRepeatedHitsAnd
   Spawn();
   Damage->MaxDeformRadiusInMaxMag = 0.5f;  // m: dents that leave most of a panel as it was
   std::vector<Mesh*> panels;
-  for (const MeshRenderer* piece : Car->Owner().GetAllInChildren<MeshRenderer>()) panels.push_back(piece->SharedMesh.get());
+  for (const MeshRenderer* piece : Car->Owner().GetAllInChildren<MeshRenderer>())
+    panels.push_back(piece->SharedMesh.get());
   const auto hit = [&](Vec3 local) {
     std::vector<Mesh> before;
     for (const Mesh* panel : panels) before.push_back(*panel);

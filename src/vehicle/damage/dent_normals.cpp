@@ -9,9 +9,7 @@ constexpr std::size_t MostMovedForAFanWalk = 4;  // one in this many vertices
 }  // namespace
 
 DentNormals::DentNormals(const Mesh& mesh)
-    : _fanStarts(mesh.Vertices.size() + 1),
-      _vertexRounds(mesh.Vertices.size()),
-      _movedRounds(mesh.Vertices.size()) {
+    : _fanStarts(mesh.Vertices.size() + 1), _vertexRounds(mesh.Vertices.size()), _movedRounds(mesh.Vertices.size()) {
   for (const Mesh::Triangles& indices : mesh.SubMeshes) {
     _corners.insert(_corners.end(), indices.begin(), indices.begin() + std::ptrdiff_t(indices.size() / 3 * 3));
   }

@@ -8,8 +8,8 @@
 #include "engine/physics/collision.h"
 #include "engine/render/mesh_renderer.h"
 #include "vehicle/damage/damageable_object.h"
-#include "vehicle/damage/detachable_object.h"
 #include "vehicle/damage/dent_normals.h"
+#include "vehicle/damage/detachable_object.h"
 
 namespace wd::Vantor {
 
