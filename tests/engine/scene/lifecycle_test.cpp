@@ -10,6 +10,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 using Lifecycle = ProbeTest;
 
@@ -220,6 +221,33 @@ TEST_F(Lifecycle, SearchesFindEveryComponentOfAClassOrItsDescendantsAndSkipTheDo
   diesel.Destroy();
   EXPECT_EQ(first.Get<Motor>(), &tuned);
   EXPECT_EQ(Scene::Find<Diesel>(), &tuned);
+}
+
+TEST_F(Lifecycle, TheWorldListsTheActiveComponentsOfAClassAndItsDescendantsAsTheyComeAndGo) {
+  Object& first = Object::Create("first");
+  Diesel& diesel = first.Add<Diesel>();
+  TunedDiesel& tuned = first.Add<TunedDiesel>();
+  Object& second = AddProbe("second").Owner();
+  Motor& motor = second.Add<Motor>();
+  Diesel& spare = second.Add<Diesel>();
+  Diesel& third = Object::Create("third").Add<Diesel>();
+  Step();
+  World& world = World::Get();
+  EXPECT_THAT(world.AllActive<Motor>(), UnorderedElementsAre(&diesel, &tuned, &motor, &spare, &third));
+  EXPECT_THAT(world.AllActive<Tuned>(), ElementsAre(static_cast<Tuned*>(&tuned)));
+
+  first.SetActive(false);
+  third.SetEnabled(false);
+  EXPECT_THAT(world.AllActive<Motor>(), UnorderedElementsAre(&motor, &spare));
+  first.SetActive(true);
+  third.SetEnabled(true);
+  EXPECT_THAT(world.AllActive<Diesel>(), UnorderedElementsAre(&diesel, &tuned, &spare, &third));
+
+  diesel.Destroy();
+  EXPECT_THAT(world.AllActive<Diesel>(), UnorderedElementsAre(&tuned, &spare, &third)) << "doomed";
+  second.Destroy();
+  Step();
+  EXPECT_THAT(world.AllActive<Motor>(), UnorderedElementsAre(&tuned, &third));
 }
 
 TEST_F(Lifecycle, TheAppIsPausedOnceHoweverManyReasonsHold) {
