@@ -224,14 +224,10 @@ TEST_F(Lifecycle, SearchesFindEveryComponentOfAClassOrItsDescendantsAndSkipTheDo
 }
 
 TEST_F(Lifecycle, TheWorldListsTheActiveComponentsOfAClassAndItsDescendantsAsTheyComeAndGo) {
-  Object& first = Object::Create("first");
-  Diesel& diesel = first.Add<Diesel>();
+  Object &first = Object::Create("first"), &second = Object::Create("second");
   TunedDiesel& tuned = first.Add<TunedDiesel>();
-  Object& second = AddProbe("second").Owner();
+  Diesel &diesel = first.Add<Diesel>(), &spare = second.Add<Diesel>(), &third = Object::Create("third").Add<Diesel>();
   Motor& motor = second.Add<Motor>();
-  Diesel& spare = second.Add<Diesel>();
-  Diesel& third = Object::Create("third").Add<Diesel>();
-  Step();
   World& world = World::Get();
   EXPECT_THAT(world.AllActive<Motor>(), UnorderedElementsAre(&diesel, &tuned, &motor, &spare, &third));
   EXPECT_THAT(world.AllActive<Tuned>(), ElementsAre(static_cast<Tuned*>(&tuned)));
