@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace wd {
 
 Pool& Pool::Named(std::string_view name) {
