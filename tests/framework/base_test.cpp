@@ -43,10 +43,15 @@ TEST_F(BaseTest, ASingletonIsTheFirstActiveOneOfItsSceneOrElseANewOne) {
 
   Scene::Load("Three");
   RunFrames(1);
-  EXPECT_EQ(PopupConfirm::Instance().Owner().Name, "First");
+  Object& first = PopupConfirm::Instance().Owner();
+  EXPECT_EQ(first.Name, "First");
   EXPECT_EQ(Scene::FindAll<PopupConfirm>().size(), 2u);
-  Scene::FindByName("First")->SetActive(false);
+  first.SetActive(false);
   EXPECT_EQ(PopupConfirm::Instance().Owner().Name, "First") << "kept for as long as it lives";
+  Scene::FindByName("Second")->Require<PopupConfirm>().SetEnabled(false);
+  first.Destroy();
+  RunFrames(1);
+  EXPECT_EQ(PopupConfirm::Instance().Owner().Name, "Second") << "on an active object, if not active itself";
 
   EXPECT_EQ(Varnok::GPSManager::Instance().Owner().Name, "(singleton) Varnok.GPSManager");
 }

@@ -375,6 +375,45 @@ TEST_F(Crashing, AHitDentsOnlyTheMeshesThatMeetABoxOfHalfItsRadiusAroundIt) {
   }
 }
 
+TEST_F(Crashing, DentedPanelsHaveTheNormalsOfAWholeRecountThroughRepeatedHitsAndRepairs) {
+  Spawn();
+  Damage->MaxDeformRadiusInMaxMag = 0.5f;  // m: dents that leave most of a panel as it was
+  std::vector<Mesh*> panels;
+  for (const MeshRenderer* piece : Car->Owner().GetAllInChildren<MeshRenderer>())
+    panels.push_back(piece->SharedMesh.get());
+  const auto hit = [&](Vec3 local) {
+    std::vector<Mesh> before;
+    for (const Mesh* panel : panels) before.push_back(*panel);
+    const Vec3 point = Car->Owner().TransformPoint(local);
+    const Vec3 inward = Normalized(Car->Owner().TransformPoint(Vec3{0, 0.55f, 0}) - point);
+    Damage->AddDamageToQueue(
+        {.DamagePoint = point, .DamageForce = inward * Damage->MaxCollisionMagnitude, .SurfaceNormal = inward});
+    Damage->ChecDamageQueue();
+    int dented = 0;
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+      Mesh recount = *panels[i];
+      if (recount.Vertices == before[i].Vertices) {
+        EXPECT_TRUE(recount.Normals == before[i].Normals) << recount.Name << " is not dented";
+        continue;
+      }
+      ++dented;
+      recount.RecalculateNormals();
+      EXPECT_TRUE(panels[i]->Normals == recount.Normals) << recount.Name << " at " << local.x << ", " << local.z;
+    }
+    EXPECT_GT(dented, 0);
+  };
+  const Bounds body = Car->Bounds();
+  hit({0, 0.55f, body.Max.z});
+  hit({0.3f, 0.55f, body.Max.z});  // beside and over the first dent
+  hit({body.Max.x, 0.6f, 0});
+  Damage->RestoreCar();
+  RunSeconds(0.45f);  // lifted and half-way through the morph
+  Damage->StopAllRoutines();
+  hit({0.1f, 0.55f, body.Max.z});
+  Damage->ForceRestoreCar();
+  hit({0, 0.55f, body.Max.z});
+}
+
 TEST_F(Crashing, AHitSharedByMoreContactsHurtsEachPartByItsShare) {
   std::vector<float> losses;
   int shared = 0;

@@ -4,7 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
 
 namespace wd {
 
@@ -25,7 +25,7 @@ void Momentum::OnFrame() {
 /// The fastest body within reach is the one that burst; the others are what it struck or shed.
 Vec3 Momentum::VelocityOfWhatBurst() const {
   Vec3 fastest{};
-  for (const RigidBody* body : Scene::FindAll<RigidBody>()) {
+  for (const RigidBody* body : World::Get().AllActive<RigidBody>()) {
     const bool isNear = glm::distance(body->Position(), Owner().Position()) < Reach;
     if (isNear && LengthSquared(body->Velocity) > LengthSquared(fastest)) fastest = body->Velocity;
   }

@@ -13,6 +13,8 @@ struct Keyframe {
   float OutTangent = 0;
   float InWeight = 1.0f / 3;  // how far the tangent's handle reaches, as a share of the span
   float OutWeight = 1.0f / 3;
+
+  bool operator==(const Keyframe&) const = default;
 };
 
 /// A tuning curve: cubic spans between keys, level beyond the first and the last.

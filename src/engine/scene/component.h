@@ -118,6 +118,7 @@ class Component : public Entity {
   Object* _owner = nullptr;
   const ComponentType* _type = nullptr;
   std::array<std::uint32_t, TickHandlerCount> _tickSlots{};
+  std::uint32_t _classList = 0, _classSlot = 0;  // where the world lists it among the active ones of its class
   bool _isEnabled = true;
   bool _isInert = true;
   bool _isCreated = false;

@@ -1,6 +1,8 @@
 #pragma once
 
 // The templates of Object; included by its header.
+#include <cstddef>
+#include <cstdint>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -11,12 +13,17 @@ namespace wd {
 template <class T>
 T* Object::Match(Component& component) {
   if (component.IsDoomed()) return nullptr;
-  // Whether a class is a `T` never changes, and a failed dynamic_cast walks its whole ancestry: scene-wide
-  // searches skip the other classes by one look-up each. Per thread, as any thread may search its own objects.
-  thread_local std::unordered_map<const std::type_info*, bool> isT;
-  const auto [known, isNew] = isT.try_emplace(&typeid(component));
-  if (isNew) known->second = dynamic_cast<T*>(&component) != nullptr;
-  return known->second ? dynamic_cast<T*>(&component) : nullptr;
+  // Whether a class is a `T`, and where the `T` lies within it, never change, and a dynamic_cast walks the class's
+  // ancestry: scene-wide searches pay one look-up for each component. Per thread, as any thread may search its own
+  // objects.
+  constexpr std::ptrdiff_t NotT = PTRDIFF_MIN;
+  thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+  auto* const bytes = reinterpret_cast<std::byte*>(&component);
+  const auto [known, isNew] = offsets.try_emplace(&typeid(component), NotT);
+  if (T* const cast = isNew ? dynamic_cast<T*>(&component) : nullptr) {
+    known->second = reinterpret_cast<std::byte*>(cast) - bytes;
+  }
+  return known->second == NotT ? nullptr : reinterpret_cast<T*>(bytes + known->second);
 }
 
 template <class T>

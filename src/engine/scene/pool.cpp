@@ -2,21 +2,15 @@
 
 #include <fmt/format.h>
 
-#include <map>
-
-#include "engine/scene/scene.h"
+#include <algorithm>
 
 namespace wd {
 
 Pool& Pool::Named(std::string_view name) {
-  static std::map<std::string, Ref<Pool>, std::less<>> lastFound;
-  Ref<Pool>& pool = lastFound[std::string(name)];
-  if (pool && pool->Name == name && pool->Owner().IsActive()) return *pool;
-
-  for (Pool* candidate : Scene::FindAll<Pool>()) {
-    if (candidate->Name == name) return *(pool = candidate);
-  }
-  throw std::runtime_error(fmt::format("there is no pool \"{}\"", name));
+  const auto& pools = AllActive();
+  const auto found = std::ranges::find(pools, name, &Pool::Name);
+  if (found == pools.end()) throw std::runtime_error(fmt::format("there is no pool \"{}\"", name));
+  return **found;
 }
 
 Object& Pool::Spawn(std::string_view item, const Pose& pose) {

@@ -4,17 +4,18 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/listed.h"
 #include "engine/scene/template.h"
 
 namespace wd {
 
 /// A named store of reusable objects, which live as its children.
-class Pool : public Component {
+class Pool : public Listed<Pool> {
  public:
   std::string Name;
   std::vector<Template> Items;
 
-  /// Throws when no active pool has that name.
+  /// Throws when no active pool has that name. Asks no search of the scene.
   static Pool& Named(std::string_view name);
 
   /// Reuses a despawned instance or makes one. Throws when `Items` has none of that name.

@@ -60,10 +60,20 @@ void World::Wake(std::span<Component* const> components) {
 void World::Enlist(Component& component) {
   for (TickList& list : _tickLists) list.Add(component);
   if (!component._isStarted) _unstarted.emplace_back(component);
+  const auto [entry, isNew] = _classIndex.try_emplace(&typeid(component), std::uint32_t(_classLists.size()));
+  if (isNew) _classLists.emplace_back();
+  std::vector<Component*>& members = _classLists[entry->second];
+  component._classList = entry->second;
+  component._classSlot = std::uint32_t(members.size());
+  members.push_back(&component);
 }
 
 void World::Delist(Component& component) {
   for (TickList& list : _tickLists) list.Remove(component);
+  std::vector<Component*>& members = _classLists[component._classList];
+  members[component._classSlot] = members.back();
+  members[component._classSlot]->_classSlot = component._classSlot;
+  members.pop_back();
 }
 
 void World::StartPending() {

@@ -7,6 +7,8 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/current.h"
@@ -37,6 +39,23 @@ class World : public Current<World> {
   template <class... Params>
   void Broadcast(void (Component::*handler)(Params...), Params... args) {
     for (const Ref<Object>& object : AllObjects()) object->Send(handler, args...);
+  }
+
+  /// The active components of class `T` or of a class derived from it, by class and then in no particular order.
+  /// It visits the classes with active components, and each `T`, but not the scene.
+  template <class T>
+  std::vector<T*> AllActive() const {
+    std::vector<T*> all;
+    for (const std::vector<Component*>& members : _classLists) {
+      for (Component* member : members) {
+        if (T* match = Object::Match<T>(*member)) {
+          all.push_back(match);
+        } else if (!member->IsDoomed()) {
+          break;  // a class that is no `T`
+        }
+      }
+    }
+    return all;
   }
 
   const std::vector<Object*>& Roots() const { return _roots; }
@@ -70,6 +89,8 @@ class World : public Current<World> {
 
   std::vector<std::unique_ptr<Object>> _objects;
   std::vector<Object*> _roots;
+  std::unordered_map<const std::type_info*, std::uint32_t> _classIndex;  // into `_classLists`
+  std::vector<std::vector<Component*>> _classLists;                      // of the active components, by class
   std::array<TickList, TickHandlerCount> _tickLists{{{Handler::PhysicsStep, &Component::OnPhysicsStep},
                                                      {Handler::Frame, &Component::OnFrame},
                                                      {Handler::LateFrame, &Component::OnLateFrame}}};

@@ -25,6 +25,7 @@ void VehicleDamageController::OnStarted() {
   _moveObjects = ToRefs(Owner().GetAllInChildren<MoveableDO>(Inactive::Include));
   for (DamageableObject* part : Owner().GetAllInChildren<DamageableObject>()) _damageableObjects.push_back({part});
   _localCenterPoint = MeanVertex();
+  _falloff = CurveTable(DamageDistanceCurve);
 }
 
 bool VehicleDamageController::IsInIgnoredSubtree(const Object& object) const {
@@ -61,7 +62,7 @@ void VehicleDamageController::AddMesh(Object& holder, MeshPtr mesh, MeshCollider
     collider->SharedMesh = mesh;
     collider->Refresh();
   }
-  _damageableMeshes.push_back({holder, collider, mesh, mesh->Vertices, mesh->Normals});
+  _damageableMeshes.push_back({holder, collider, mesh, mesh->Vertices, mesh->Normals, false, DentNormals(*mesh)});
 }
 
 Vec3 VehicleDamageController::MeanVertex() const {

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "engine/core/curve.h"
+#include "engine/core/curve_table.h"
 #include "engine/physics/collision.h"
 #include "engine/render/mesh_renderer.h"
 #include "vehicle/damage/damageable_object.h"
+#include "vehicle/damage/dent_normals.h"
 #include "vehicle/damage/detachable_object.h"
 
 namespace wd::Vantor {
@@ -74,6 +76,7 @@ class VehicleDamageController : public Component, public DamageSettings {
     std::vector<Vec3> InitialVerts;
     std::vector<Vec3> InitialNormals;
     bool Damaged = false;
+    DentNormals Normals;
   };
   struct DamageableObjectData {
     Ref<Vantor::DamageableObject> DamageableObject;
@@ -114,6 +117,7 @@ class VehicleDamageController : public Component, public DamageSettings {
   std::vector<DamageableObjectData> _damageableObjects;
   std::vector<Ref<MoveableDO>> _moveObjects;
   Vec3 _localCenterPoint;
+  CurveTable _falloff;  // of `DamageDistanceCurve`, read for every vertex within a hit's reach
   std::deque<DamageData> _damageQueue;
   int _numberCollide = 0;
   bool _isHoldingBody = false;  // made kinematic by a smooth repair

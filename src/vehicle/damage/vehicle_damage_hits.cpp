@@ -13,11 +13,11 @@ struct VehicleDamageController::Impact {
   float Damage;  // at the point itself
   float Share;   // of its collision
   float Radius;  // m
-  const Curve& Falloff;
+  const CurveTable& Falloff;
 
   /// Nothing beyond the radius.
-  std::optional<float> WeightAt(Vec3 offset) const {
-    const float reach = LengthSquared(offset);
+  std::optional<float> WeightAt(Vec3 offset) const { return WeightAtSquare(LengthSquared(offset)); }
+  std::optional<float> WeightAtSquare(float reach) const {
     return reach < Square(Radius) ? std::optional{Falloff.Evaluate(reach / Square(Radius))} : std::nullopt;
   }
   std::optional<float> WeightOn(const DamageableObject* part) const {
@@ -43,13 +43,14 @@ void VehicleDamageController::DoSetDamage(const DamageData& hit) {
   const float strength = squareness * (glm::dot(direction, Normalized(CenterPoint() - hit.DamagePoint)) + 1) * 0.3f;
   if (strength <= MinStrength) return;
 
+  if (!_falloff.IsOf(DamageDistanceCurve)) _falloff = CurveTable(DamageDistanceCurve);
   const float power = glm::length(force) * DamageFactor * hit.MassFactor;
   const Impact impact{.Point = hit.DamagePoint,
                       .Push = force * (DamageFactor * strength * 0.01f * DeformMultiplier),
                       .Damage = power * strength,
                       .Share = hit.DamageMultiplier,
                       .Radius = MaxDeformRadiusInMaxMag * power / MaxCollisionMagnitude,
-                      .Falloff = DamageDistanceCurve};
+                      .Falloff = _falloff};
   for (DamageMeshData& data : _damageableMeshes) Dent(data, impact);
   HurtParts(impact);
   ShiftParts(impact);
@@ -64,11 +65,16 @@ void VehicleDamageController::Dent(DamageMeshData& data, const Impact& impact) {
 
   const Vec3 push = data.Transform->InverseTransformDirection(impact.Push);
   const auto scale = float(NoiseSize);
-  for (Vec3& vertex : data.Mesh->Vertices) {
-    const auto weight = impact.WeightAt(vertex - point);
-    if (!weight) continue;
+  std::vector<Vec3>& vertices = data.Mesh->Vertices;
+  for (std::uint32_t i = 0; i < vertices.size(); ++i) {
+    Vec3& vertex = vertices[i];
+    // Most vertices of a mesh that the hit reaches lie beyond it, so they are turned away before any call.
+    const float reach = LengthSquared(vertex - point);
+    if (reach >= Square(impact.Radius)) continue;
+    const auto weight = impact.WeightAtSquare(reach);
     const float crumple = UseNoise ? PerlinNoise(scale * vertex.x, scale * vertex.y) + 0.5f : 1;
     vertex += push * (*weight * crumple);
+    data.Normals.Moved(i);
     data.Damaged = true;
   }
 }
@@ -105,7 +111,11 @@ void VehicleDamageController::FinalizeDamage() {
 }
 
 void VehicleDamageController::Publish(DamageMeshData& data, bool withNormals) {
-  if (withNormals) data.Mesh->RecalculateNormals();
+  if (withNormals) {
+    data.Normals.Refresh(*data.Mesh);
+  } else {
+    data.Normals.Forget();
+  }
   data.Mesh->MarkChanged();
   if (data.MeshCollider) data.MeshCollider->Refresh();
 }

@@ -97,6 +97,7 @@ void VehicleDamageController::RestoreMeshes() {
     data.Mesh->Vertices = data.InitialVerts;
     data.Mesh->Normals = data.InitialNormals;
     Publish(data, false);
+    data.Normals.Restored();
   }
 }
 

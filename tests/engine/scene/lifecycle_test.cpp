@@ -10,6 +10,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 using Lifecycle = ProbeTest;
 
@@ -174,6 +175,24 @@ TEST_F(Lifecycle, APoolReusesInstancesAndAnOldDelayDoesNotTakeThemBack) {
   EXPECT_THROW(pool.Spawn("Spark", {}), std::runtime_error);
 }
 
+TEST_F(Lifecycle, APoolIsFoundByItsNameWhileItsObjectIsActive) {
+  auto& effects = Object::Create("effects").Add<Pool>();
+  auto& debris = Object::Create("debris").Add<Pool>();
+  effects.Name = "Effects";
+  debris.Name = "Debris";
+  EXPECT_EQ(&Pool::Named("Effects"), &effects);
+  EXPECT_EQ(&Pool::Named("Debris"), &debris);
+  effects.Owner().SetActive(false);
+  EXPECT_THROW(Pool::Named("Effects"), std::runtime_error);
+  EXPECT_EQ(&Pool::Named("Debris"), &debris);
+  effects.Owner().SetActive(true);
+  EXPECT_EQ(&Pool::Named("Effects"), &effects);
+  debris.Owner().Destroy();
+  Step();
+  EXPECT_THROW(Pool::Named("Debris"), std::runtime_error);
+  EXPECT_EQ(&Pool::Named("Effects"), &effects);
+}
+
 struct Motor : Component {};
 struct Diesel : Motor {};
 struct Tuned {
@@ -202,6 +221,29 @@ TEST_F(Lifecycle, SearchesFindEveryComponentOfAClassOrItsDescendantsAndSkipTheDo
   diesel.Destroy();
   EXPECT_EQ(first.Get<Motor>(), &tuned);
   EXPECT_EQ(Scene::Find<Diesel>(), &tuned);
+}
+
+TEST_F(Lifecycle, TheWorldListsTheActiveComponentsOfAClassAndItsDescendantsAsTheyComeAndGo) {
+  Object &first = Object::Create("first"), &second = Object::Create("second");
+  TunedDiesel& tuned = first.Add<TunedDiesel>();
+  Diesel &diesel = first.Add<Diesel>(), &spare = second.Add<Diesel>(), &third = Object::Create("third").Add<Diesel>();
+  Motor& motor = second.Add<Motor>();
+  World& world = World::Get();
+  EXPECT_THAT(world.AllActive<Motor>(), UnorderedElementsAre(&diesel, &tuned, &motor, &spare, &third));
+  EXPECT_THAT(world.AllActive<Tuned>(), ElementsAre(static_cast<Tuned*>(&tuned)));
+
+  first.SetActive(false);
+  third.SetEnabled(false);
+  EXPECT_THAT(world.AllActive<Motor>(), UnorderedElementsAre(&motor, &spare));
+  first.SetActive(true);
+  third.SetEnabled(true);
+  EXPECT_THAT(world.AllActive<Diesel>(), UnorderedElementsAre(&diesel, &tuned, &spare, &third));
+
+  diesel.Destroy();
+  EXPECT_THAT(world.AllActive<Diesel>(), UnorderedElementsAre(&tuned, &spare, &third)) << "doomed";
+  second.Destroy();
+  Step();
+  EXPECT_THAT(world.AllActive<Motor>(), UnorderedElementsAre(&tuned, &third));
 }
 
 TEST_F(Lifecycle, TheAppIsPausedOnceHoweverManyReasonsHold) {
