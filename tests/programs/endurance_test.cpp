@@ -1,7 +1,9 @@
 #include <malloc.h>
 
+#include <chrono>
 #include <climits>
 #include <limits>
+#include <thread>
 
 #include "engine/audio/audio_system.h"
 #include "engine/io/assets.h"
@@ -31,28 +33,35 @@ INSTANTIATE_TEST_SUITE_P(Ads, RandomPlay, testing::Values(AdStock::Ready, AdStoc
 TEST(SceneLoads, LeaveNothingBehind) {
   Log::SetPrintLevel(Log::Level::Error);
   Playtest game({.Host{.ScreenSize{160, 90}}, .Scene = "MenuScene", .Ads = AdStock::None});
-  const auto loadScenes = [&](int count) {
+  const auto loadScenes = [&](int count, bool draws) {
     for (int load = 1; load <= count; ++load) {
       load % 10 == 0 ? game.OpenScene("MenuScene")
                      : game.OpenLevel(GameEnum::LevelType(load % 10 % 3), 1, load % 10 % 8);
-      if (load % 10 == 0 || load % 10 == 9) game.DrawFrames(2);
+      if (load % 10 == 0 || load % 10 == 9) draws ? (void)game.DrawFrames(2) : game.RunFrames(2);
     }
     return std::array<std::size_t, 3>{World::Get().ObjectCount(), std::size_t(Renderer::GlObjectCount()),
                                       AudioSystem::Get().PlaybackCount()};
   };
-  // The lowest reading over a few frames, so that work still under way on a worker is not taken for a leak.
+  // The lowest reading over half a second of frames, so that work still under way on a worker, which a busy machine
+  // may hold up for a while, is not taken for a leak. Nothing is drawn meanwhile: the GL driver keeps memory of its
+  // own, more or less by the megabyte with what it last drew.
   const auto heapInUse = [&] {
+    using Clock = std::chrono::steady_clock;
     double lowest = std::numeric_limits<double>::infinity();
-    for (int frame = 0; frame < 8; ++frame, game.DrawFrames(1)) {
+    for (const Clock::time_point end = Clock::now() + std::chrono::milliseconds(500); Clock::now() < end;) {
       lowest = std::min(lowest, double(mallinfo2().uordblks + mallinfo2().hblkhd));
+      game.RunFrames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return lowest;
   };
 
-  const auto counts = loadScenes(20);
+  const auto counts = loadScenes(20, true);
+  EXPECT_EQ(loadScenes(60, true), counts);
+  loadScenes(10, false);
   const double heap = heapInUse();
-  EXPECT_EQ(loadScenes(180), counts);
-  EXPECT_LE(heapInUse(), heap + 2e6);
+  EXPECT_EQ(loadScenes(180, false), counts);
+  EXPECT_LE(heapInUse(), heap + 1e6);
   EXPECT_EQ(game.ErrorCount(), 0);
 }
 
