@@ -110,6 +110,15 @@ Polygon Trace(const Contour& contour, const Sprite& look, const Rect& rect, Colo
   return outline;
 }
 
+/// The longest that a screen pixel is in the element's units, whichever way it lies: one over the least stretch of
+/// its axes.
+float LongestPixel(const UiFrame& frame) {
+  const glm::mat2& axes = frame.Axes;
+  const float sum = Square(axes[0][0]) + Square(axes[0][1]) + Square(axes[1][0]) + Square(axes[1][1]);
+  const float leastSquared = 0.5f * (sum - std::sqrt(std::max(Square(sum) - 4 * Square(glm::determinant(axes)), 0.0f)));
+  return 1 / std::sqrt(std::max(leastSquared, 1e-12f));
+}
+
 /// The convex regions that a partly filled image shows.
 std::vector<std::vector<Cut>> FilledRegions(const Image& image, const Rect& rect) {
   const float amount = Clamp01(image.FillAmount);
@@ -144,7 +153,9 @@ void PaintImage(SpriteList& sprites, const PlacedGraphic& placed, const Image& i
 
 void PaintLabel(SpriteList& sprites, const PlacedGraphic& placed, const Label& label, Color tint) {
   Brush brush(sprites, placed);
-  for (const GlyphQuad& quad : LayOutText(label.Text, label.Style, tint, placed.Frame.Local)) {
+  const float pixel = LongestPixel(placed.Frame);
+  for (const GlyphQuad& laid : LayOutText(label.Text, label.Style, tint, placed.Frame.Local)) {
+    const GlyphQuad quad = Trimmed(laid, pixel);
     const auto corner = [&](Vec2 share) {
       return SpriteVertex{{glm::mix(quad.Box.Min, quad.Box.Max, share), 0},
                           glm::mix(quad.Uv.Min, quad.Uv.Max, share),
