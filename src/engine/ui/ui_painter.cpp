@@ -34,7 +34,7 @@ void Apply(const Cut& cut, Polygon& polygon) {
 /// Takes polygons in one element's local space, and cuts them to what shows of it.
 class Brush {
  public:
-  Brush(SpriteList& sprites, const PlacedGraphic& placed, std::vector<Cut> cuts = {}, TexturePtr picture = nullptr)
+  Brush(SpriteBatcher& sprites, const PlacedGraphic& placed, std::vector<Cut> cuts = {}, TexturePtr picture = nullptr)
       : _sprites(sprites), _frame(placed.Frame), _cuts(std::move(cuts)), _picture(std::move(picture)) {
     const glm::mat2 normalToLocal = glm::transpose(_frame.Axes);
     for (Vec2 axis : {Vec2{1, 0}, Vec2{0, 1}}) {
@@ -58,7 +58,7 @@ class Brush {
   }
 
  private:
-  SpriteList& _sprites;
+  SpriteBatcher& _sprites;
   const UiFrame& _frame;
   std::vector<Cut> _cuts;
   TexturePtr _picture;
@@ -133,7 +133,7 @@ std::vector<std::vector<Cut>> FilledRegions(const Image& image, const Rect& rect
   return {{rightHalf}, {leftHalf, beforeHand}};
 }
 
-void PaintImage(SpriteList& sprites, const PlacedGraphic& placed, const Image& image, Color tint) {
+void PaintImage(SpriteBatcher& sprites, const PlacedGraphic& placed, const Image& image, Color tint) {
   const Sprite& look = image.Look;
   const Rect& rect = placed.Frame.Local;
   const bool isFilled = look.Top.a > 0 || look.Bottom.a > 0;
@@ -151,7 +151,7 @@ void PaintImage(SpriteList& sprites, const PlacedGraphic& placed, const Image& i
   }
 }
 
-void PaintLabel(SpriteList& sprites, const PlacedGraphic& placed, const Label& label, Color tint) {
+void PaintLabel(SpriteBatcher& sprites, const PlacedGraphic& placed, const Label& label, Color tint) {
   Brush brush(sprites, placed);
   const float pixel = LongestPixel(placed.Frame);
   for (const GlyphQuad& laid : LayOutText(label.Text, label.Style, tint, placed.Frame.Local)) {
@@ -171,13 +171,15 @@ void PaintLabel(SpriteList& sprites, const PlacedGraphic& placed, const Label& l
 void PaintUi(SpriteList& sprites) {
   constexpr float Overhang = 100;  // pixels that a blur or a line of text may reach beyond its rectangle
   const UiSnapshot snapshot;
+  SpriteBatcher batcher;
   for (const PlacedGraphic& placed : snapshot.Graphics()) {
     const Color tint = WithAlpha(placed.Source->Tint, placed.Source->Tint.a * placed.Alpha);
     const Rect reach{placed.Clip.Min - Overhang, placed.Clip.Max + Overhang};
     if (tint.a <= 0 || glm::any(glm::lessThan(Overlap(placed.Frame.ScreenRect(), reach).Size(), Vec2{}))) continue;
-    if (const auto* image = dynamic_cast<const Image*>(placed.Source)) PaintImage(sprites, placed, *image, tint);
-    if (const auto* label = dynamic_cast<const Label*>(placed.Source)) PaintLabel(sprites, placed, *label, tint);
+    if (const auto* image = dynamic_cast<const Image*>(placed.Source)) PaintImage(batcher, placed, *image, tint);
+    if (const auto* label = dynamic_cast<const Label*>(placed.Source)) PaintLabel(batcher, placed, *label, tint);
   }
+  batcher.MoveTo(sprites);
 }
 
 }  // namespace wd
