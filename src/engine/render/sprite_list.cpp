@@ -16,13 +16,29 @@ float UvPerUnit(std::span<const SpriteVertex> corners) {
   return fastest;
 }
 
+bool IsPlain(const TexturePtr& picture, std::span<const SpriteVertex> corners) {
+  return !picture &&
+         std::ranges::all_of(corners, [](const SpriteVertex& corner) { return corner.Uv == GlyphAtlas::SolidUv; });
+}
+
+Rect BoundsOf(std::span<const SpriteVertex> corners) {
+  Rect bounds{Vec2{corners.front().Position}, Vec2{corners.front().Position}};
+  for (const SpriteVertex& corner : corners) {
+    bounds = {glm::min(bounds.Min, Vec2{corner.Position}), glm::max(bounds.Max, Vec2{corner.Position})};
+  }
+  return bounds;
+}
+
+/// Counting a shared edge, which spares the question of whose its pixels are.
+bool Touch(const Rect& a, const Rect& b) {
+  return glm::all(glm::lessThanEqual(a.Min, b.Max)) && glm::all(glm::lessThanEqual(b.Min, a.Max));
+}
+
 }  // namespace
 
 void SpriteList::Add(const TexturePtr& picture, std::span<const SpriteVertex> corners) {
   if (corners.size() < 3) return;
-  const bool isPlain = !picture && std::ranges::all_of(corners, [](const SpriteVertex& corner) {
-    return corner.Uv == GlyphAtlas::SolidUv;
-  });
+  const bool isPlain = IsPlain(picture, corners);
   if (_runs.empty() || _runs.back().Picture != picture || _runs.back().IsPlain != isPlain) {
     _runs.push_back({.Picture = picture, .IsPlain = isPlain, .First = int(_vertices.size())});
   }
@@ -45,9 +61,48 @@ void SpriteList::AddQuad(const TexturePtr& picture, const Rect& uv, Vec3 middle,
   Add(picture, corners);
 }
 
+void SpriteList::Append(const SpriteList& other) {
+  const int offset = int(_vertices.size());
+  _vertices.insert(_vertices.end(), other._vertices.begin(), other._vertices.end());
+  for (const Run& run : other._runs) {
+    if (!_runs.empty() && _runs.back().Picture == run.Picture && _runs.back().IsPlain == run.IsPlain &&
+        _runs.back().First + _runs.back().Count == run.First + offset) {
+      _runs.back().Count += run.Count;
+    } else {
+      _runs.push_back(
+          {.Picture = run.Picture, .IsPlain = run.IsPlain, .First = run.First + offset, .Count = run.Count});
+    }
+  }
+}
+
 void SpriteList::Clear() {
   _vertices.clear();
   _runs.clear();
+}
+
+void SpriteBatcher::Add(const TexturePtr& picture, std::span<const SpriteVertex> corners) {
+  if (corners.size() < 3) return;
+  const bool isPlain = IsPlain(picture, corners);
+  const Rect bounds = BoundsOf(corners);
+  auto joined = _layers.rbegin();
+  while (joined != _layers.rend() && (joined->Picture != picture || joined->IsPlain != isPlain)) {
+    if (Touch(joined->Bounds, bounds)) {
+      joined = _layers.rend();
+      break;
+    }
+    ++joined;
+  }
+  if (joined == _layers.rend()) {
+    _layers.push_back({.Picture = picture, .IsPlain = isPlain, .Bounds = bounds});
+    joined = _layers.rbegin();
+  }
+  joined->Bounds = {glm::min(joined->Bounds.Min, bounds.Min), glm::max(joined->Bounds.Max, bounds.Max)};
+  joined->Sprites.Add(picture, corners);
+}
+
+void SpriteBatcher::MoveTo(SpriteList& sprites) {
+  for (const Layer& layer : _layers) sprites.Append(layer.Sprites);
+  _layers.clear();
 }
 
 }  // namespace wd

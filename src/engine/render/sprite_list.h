@@ -33,6 +33,8 @@ class SpriteList {
   void Add(const TexturePtr& picture, std::span<const SpriteVertex> corners);
   /// `right` and `up` reach from the middle to the edges.
   void AddQuad(const TexturePtr& picture, const Rect& uv, Vec3 middle, Vec3 right, Vec3 up, Color tint, float edge = 0);
+  /// All of `other`, after what this holds.
+  void Append(const SpriteList& other);
   void Clear();
 
   const std::vector<SpriteVertex>& Vertices() const { return _vertices; }
@@ -41,6 +43,26 @@ class SpriteList {
  private:
   std::vector<SpriteVertex> _vertices;
   std::vector<Run> _runs;
+};
+
+/// Gathers flat polygons, seen from the front, into as few runs as draw the same picture: a polygon joins the last
+/// run of its kind when nothing gathered after that run overlaps it, since blending order matters only where
+/// polygons overlap. Each change of run costs a software rasteriser more than many triangles.
+class SpriteBatcher {
+ public:
+  void Add(const TexturePtr& picture, std::span<const SpriteVertex> corners);
+  /// Appends all that it gathered, and starts afresh.
+  void MoveTo(SpriteList& sprites);
+
+ private:
+  struct Layer {
+    TexturePtr Picture;
+    bool IsPlain = false;
+    Rect Bounds;  // of the positions' x and y
+    SpriteList Sprites;
+  };
+
+  std::vector<Layer> _layers;
 };
 
 }  // namespace wd

@@ -34,7 +34,7 @@ void Apply(const Cut& cut, Polygon& polygon) {
 /// Takes polygons in one element's local space, and cuts them to what shows of it.
 class Brush {
  public:
-  Brush(SpriteList& sprites, const PlacedGraphic& placed, std::vector<Cut> cuts = {}, TexturePtr picture = nullptr)
+  Brush(SpriteBatcher& sprites, const PlacedGraphic& placed, std::vector<Cut> cuts = {}, TexturePtr picture = nullptr)
       : _sprites(sprites), _frame(placed.Frame), _cuts(std::move(cuts)), _picture(std::move(picture)) {
     const glm::mat2 normalToLocal = glm::transpose(_frame.Axes);
     for (Vec2 axis : {Vec2{1, 0}, Vec2{0, 1}}) {
@@ -58,7 +58,7 @@ class Brush {
   }
 
  private:
-  SpriteList& _sprites;
+  SpriteBatcher& _sprites;
   const UiFrame& _frame;
   std::vector<Cut> _cuts;
   TexturePtr _picture;
@@ -110,6 +110,15 @@ Polygon Trace(const Contour& contour, const Sprite& look, const Rect& rect, Colo
   return outline;
 }
 
+/// The longest that a screen pixel is in the element's units, whichever way it lies: one over the least stretch of
+/// its axes.
+float LongestPixel(const UiFrame& frame) {
+  const glm::mat2& axes = frame.Axes;
+  const float sum = Square(axes[0][0]) + Square(axes[0][1]) + Square(axes[1][0]) + Square(axes[1][1]);
+  const float leastSquared = 0.5f * (sum - std::sqrt(std::max(Square(sum) - 4 * Square(glm::determinant(axes)), 0.0f)));
+  return 1 / std::sqrt(std::max(leastSquared, 1e-12f));
+}
+
 /// The convex regions that a partly filled image shows.
 std::vector<std::vector<Cut>> FilledRegions(const Image& image, const Rect& rect) {
   const float amount = Clamp01(image.FillAmount);
@@ -124,7 +133,7 @@ std::vector<std::vector<Cut>> FilledRegions(const Image& image, const Rect& rect
   return {{rightHalf}, {leftHalf, beforeHand}};
 }
 
-void PaintImage(SpriteList& sprites, const PlacedGraphic& placed, const Image& image, Color tint) {
+void PaintImage(SpriteBatcher& sprites, const PlacedGraphic& placed, const Image& image, Color tint) {
   const Sprite& look = image.Look;
   const Rect& rect = placed.Frame.Local;
   const bool isFilled = look.Top.a > 0 || look.Bottom.a > 0;
@@ -142,9 +151,11 @@ void PaintImage(SpriteList& sprites, const PlacedGraphic& placed, const Image& i
   }
 }
 
-void PaintLabel(SpriteList& sprites, const PlacedGraphic& placed, const Label& label, Color tint) {
+void PaintLabel(SpriteBatcher& sprites, const PlacedGraphic& placed, const Label& label, Color tint) {
   Brush brush(sprites, placed);
-  for (const GlyphQuad& quad : LayOutText(label.Text, label.Style, tint, placed.Frame.Local)) {
+  const float pixel = LongestPixel(placed.Frame);
+  for (const GlyphQuad& laid : LayOutText(label.Text, label.Style, tint, placed.Frame.Local)) {
+    const GlyphQuad quad = Trimmed(laid, pixel);
     const auto corner = [&](Vec2 share) {
       return SpriteVertex{{glm::mix(quad.Box.Min, quad.Box.Max, share), 0},
                           glm::mix(quad.Uv.Min, quad.Uv.Max, share),
@@ -160,13 +171,15 @@ void PaintLabel(SpriteList& sprites, const PlacedGraphic& placed, const Label& l
 void PaintUi(SpriteList& sprites) {
   constexpr float Overhang = 100;  // pixels that a blur or a line of text may reach beyond its rectangle
   const UiSnapshot snapshot;
+  SpriteBatcher batcher;
   for (const PlacedGraphic& placed : snapshot.Graphics()) {
     const Color tint = WithAlpha(placed.Source->Tint, placed.Source->Tint.a * placed.Alpha);
     const Rect reach{placed.Clip.Min - Overhang, placed.Clip.Max + Overhang};
     if (tint.a <= 0 || glm::any(glm::lessThan(Overlap(placed.Frame.ScreenRect(), reach).Size(), Vec2{}))) continue;
-    if (const auto* image = dynamic_cast<const Image*>(placed.Source)) PaintImage(sprites, placed, *image, tint);
-    if (const auto* label = dynamic_cast<const Label*>(placed.Source)) PaintLabel(sprites, placed, *label, tint);
+    if (const auto* image = dynamic_cast<const Image*>(placed.Source)) PaintImage(batcher, placed, *image, tint);
+    if (const auto* label = dynamic_cast<const Label*>(placed.Source)) PaintLabel(batcher, placed, *label, tint);
   }
+  batcher.MoveTo(sprites);
 }
 
 }  // namespace wd

@@ -75,6 +75,21 @@ void AddOutline(std::vector<GlyphQuad>& quads, const TextStyle& style, float alp
 
 }  // namespace
 
+GlyphQuad Trimmed(GlyphQuad quad, float pixel) {
+  constexpr float Slack = 2;  // texels: the outline lies up to half of one beyond the bitmap, and filtering reaches one
+  const Vec2 texels = quad.Uv.Size() * float(GlyphAtlas::Size);
+  if (texels.x <= 0 || texels.y <= 0) return quad;
+  const Vec2 unitsPerTexel = quad.Box.Size() / texels;
+  const float texelsPerPixel = pixel / std::min(unitsPerTexel.x, unitsPerTexel.y);
+  // The field falls by 1 / (2 Margin) a texel, and shows down to half a pixel's fall below the edge.
+  const float reach = 2.0f * GlyphAtlas::Margin * (0.5f - quad.Edge) + 0.5f * texelsPerPixel + Slack;
+  const float cut = std::clamp(float(GlyphAtlas::Margin) - reach, 0.0f, std::min(texels.x, texels.y) / 2);
+  if (cut == 0) return quad;
+  quad.Box = {quad.Box.Min + cut * unitsPerTexel, quad.Box.Max - cut * unitsPerTexel};
+  quad.Uv = {quad.Uv.Min + cut / float(GlyphAtlas::Size), quad.Uv.Max - cut / float(GlyphAtlas::Size)};
+  return quad;
+}
+
 std::vector<GlyphQuad> LayOutText(std::string_view text, const TextStyle& style, Color tint, const Rect& box) {
   if (text.empty() || style.Size <= 0) return {};
   const float room = box.Size().x;

@@ -17,5 +17,8 @@ struct GlyphQuad {
 
 /// Sets UTF-8 text in a box, lines by the height of their capitals. The quads of an outline come first.
 std::vector<GlyphQuad> LayOutText(std::string_view text, const TextStyle& style, Color tint, const Rect& box);
+/// The part of the quad where its shape can show when a pixel is `pixel` long in the quad's units: the glyph's margin
+/// beyond its reach is cut off, which spares the pixels that would be drawn transparent.
+GlyphQuad Trimmed(GlyphQuad quad, float pixel);
 
 }  // namespace wd

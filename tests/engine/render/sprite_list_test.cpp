@@ -1,0 +1,83 @@
+#include "engine/render/sprite_list.h"
+#include "engine/render/text/glyph_atlas.h"
+#include "support/engine_test.h"
+
+namespace wd {
+namespace {
+
+enum class Kind { Plain, Glyph };
+
+/// A square of that kind from `min`, `size` on a side.
+struct Square {
+  Kind Of;
+  Vec2 Min;
+  float Size = 10;
+};
+
+void Add(SpriteBatcher& batcher, const Square& square) {
+  const Vec2 uv = square.Of == Kind::Plain ? GlyphAtlas::SolidUv : Vec2{0.5f};
+  std::vector<SpriteVertex> corners;
+  for (Vec2 share : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}}) {
+    corners.push_back({{square.Min + share * square.Size, 0}, uv, Colors::White});
+  }
+  batcher.Add(nullptr, corners);
+}
+
+/// The squares' left edges, run by run, with each run's kind.
+std::vector<std::pair<Kind, std::vector<float>>> RunsOf(const SpriteList& sprites) {
+  std::vector<std::pair<Kind, std::vector<float>>> runs;
+  for (const SpriteList::Run& run : sprites.Runs()) {
+    runs.push_back({run.IsPlain ? Kind::Plain : Kind::Glyph, {}});
+    for (int i = run.First; i < run.First + run.Count; i += 6)
+      runs.back().second.push_back(sprites.Vertices()[i].Position.x);
+  }
+  return runs;
+}
+
+TEST(SpriteBatcherTest, JoinsRunsOfAKindOnlyPastWhatTheyDoNotOverlap) {
+  using Runs = std::vector<std::pair<Kind, std::vector<float>>>;
+  struct Case {
+    const char* Name;
+    std::vector<Square> Squares;
+    Runs Expected;
+  };
+  const std::vector<Case> cases{
+      {"apart, so that they join",
+       {{Kind::Plain, {0, 0}}, {Kind::Glyph, {0, 0}}, {Kind::Plain, {20, 0}}, {Kind::Glyph, {20, 0}}},
+       {{Kind::Plain, {0, 20}}, {Kind::Glyph, {0, 20}}}},
+      {"over a glyph, so that it keeps its place",
+       {{Kind::Plain, {0, 0}}, {Kind::Glyph, {20, 0}}, {Kind::Plain, {25, 5}}},
+       {{Kind::Plain, {0}}, {Kind::Glyph, {20}}, {Kind::Plain, {25}}}},
+      {"on a shared edge, which counts as over",
+       {{Kind::Plain, {0, 0}}, {Kind::Glyph, {20, 0}}, {Kind::Plain, {30, 0}}},
+       {{Kind::Plain, {0}}, {Kind::Glyph, {20}}, {Kind::Plain, {30}}}},
+      {"into the last run of its kind",
+       {{Kind::Plain, {0, 0}},
+        {Kind::Glyph, {5, 5}},
+        {Kind::Plain, {5, 5}},
+        {Kind::Glyph, {80, 0}},
+        {Kind::Plain, {100, 0}}},
+       {{Kind::Plain, {0}}, {Kind::Glyph, {5, 80}}, {Kind::Plain, {5, 100}}}},
+  };
+  for (const Case& test : cases) {
+    SpriteBatcher batcher;
+    for (const Square& square : test.Squares) Add(batcher, square);
+    SpriteList sprites;
+    batcher.MoveTo(sprites);
+    EXPECT_EQ(RunsOf(sprites), test.Expected) << test.Name;
+  }
+}
+
+TEST(SpriteBatcherTest, AppendsAfterWhatTheListHoldsAndStartsAfresh) {
+  SpriteList sprites;
+  sprites.AddQuad(nullptr, {GlyphAtlas::SolidUv, GlyphAtlas::SolidUv}, {-5, 0, 0}, {1, 0, 0}, {0, 1, 0}, Colors::White);
+  SpriteBatcher batcher;
+  Add(batcher, {Kind::Plain, {0, 0}});
+  batcher.MoveTo(sprites);
+  batcher.MoveTo(sprites);
+  ASSERT_EQ(sprites.Runs().size(), 1);
+  EXPECT_EQ(sprites.Runs()[0].Count, 12);
+}
+
+}  // namespace
+}  // namespace wd
