@@ -59,19 +59,33 @@ void MeshBatch::Bake(BatchGeometry& geometry) {
   geometry.Vertices.clear();
   geometry.Indices.clear();
   _baked = _members;
+  _inIndexOrder.clear();
   for (bool casters : {true, false}) {  // side by side, so that the shadow pass can leave the others out
-    for (Member& member : _baked) {
+    for (std::size_t i = 0; i < _baked.size(); ++i) {
+      Member& member = _baked[i];
       if (member.Piece.CastsShadow != casters) continue;
       member.Indices.First = int(geometry.Indices.size());
       if (member.Piece.IsTwoSided) Append(geometry, member.Piece, -1);
       Append(geometry, member.Piece, 1);
       member.Indices.Count = int(geometry.Indices.size()) - member.Indices.First;
+      _inIndexOrder.push_back(i);
     }
   }
 }
 
 IndexRange MeshBatch::Within(const Frustum& volume) const { return Span(volume, false); }
 IndexRange MeshBatch::CastersWithin(const Frustum& volume) const { return Span(volume, true); }
+
+void MeshBatch::Runs(const Frustum& view, const Frustum& inner, std::vector<IndexRun>& runs) const {
+  runs.clear();
+  for (const std::size_t i : _inIndexOrder) {
+    const Member& member = _baked[i];
+    if (!view.Touches(member.Box)) continue;
+    const bool isInside = inner.Touches(member.Box);
+    if (runs.empty() || runs.back().IsInside != isInside) runs.push_back({{member.Indices.First, 0}, isInside});
+    runs.back().Indices.Count = member.Indices.End() - runs.back().Indices.First;
+  }
+}
 
 IndexRange MeshBatch::Span(const Frustum& volume, bool castersOnly) const {
   int first = std::numeric_limits<int>::max(), end = 0;

@@ -42,6 +42,14 @@ struct BatchGeometry {
 struct IndexRange {
   int First = 0;
   int Count = 0;
+
+  int End() const { return First + Count; }
+};
+
+/// Baked indices, and whether their pieces lie in the inner volume of `MeshBatch::Runs`.
+struct IndexRun {
+  IndexRange Indices;
+  bool IsInside = false;
 };
 
 /// Pieces that are drawn in one call. They are handed in anew each frame, and baked again only when they differ.
@@ -58,6 +66,9 @@ class MeshBatch {
   /// Of the baked indices, those from the first to the last piece within the volume.
   IndexRange Within(const Frustum& volume) const;
   IndexRange CastersWithin(const Frustum& volume) const;
+  /// The pieces within the view, in as few runs as they allow, so that those in `inner` can be drawn apart from the
+  /// others. A run may also hold pieces out of view.
+  void Runs(const Frustum& view, const Frustum& inner, std::vector<IndexRun>& runs) const;
 
  private:
   struct Member {
@@ -70,6 +81,7 @@ class MeshBatch {
   IndexRange Span(const Frustum& volume, bool castersOnly) const;
 
   std::vector<Member> _members, _baked;
+  std::vector<std::size_t> _inIndexOrder;  // of the baked
   Bounds _bounds;
 };
 

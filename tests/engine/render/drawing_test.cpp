@@ -80,6 +80,22 @@ TEST_F(DrawingTest, DrawsWhatLiesBeyondTheShadowsAsWellAsWhatTheyFallOn) {
   EXPECT_THAT(Pixel(170, 100), Shows(Green));
 }
 
+/// The sun's view reaches from x = -4 to 4 m on the ground here. The still tiles share one batch, the first of them
+/// beyond that view, and the one that casts no shadow is added before its neighbour but baked after it.
+TEST_F(DrawingTest, ShadesEachPieceOfABatchWithinTheSunsViewAndLightsTheOthersInFull) {
+  Air.SunDirection = {0, 1, -1};
+  Air.ShadowRadius = 4;
+  for (auto [x, width, castsShadow] : {std::tuple{7.0f, 4.0f, true}, {2.0f, 2.0f, false}, {-2.0f, 4.0f, true}})
+    AddTile({x, 0, 5}, {.Tint = Rgb(0x808080), .CastsShadow = castsShadow}, {width, 0.01f, 6}).IsStatic = true;
+  for (const float x : {-2.0f, 2.0f}) AddTile({x, 3, 1}, {.Tint = Red});
+  Shoot();
+  const float sunlit = Ground(-2, 7).r;
+  EXPECT_LT(Ground(-2, 4).r, 0.7f * sunlit);
+  EXPECT_LT(Ground(2, 4).r, 0.7f * sunlit);
+  EXPECT_NEAR(Ground(7, 4).r, sunlit, 0.01f);
+  EXPECT_NEAR(Ground(7, 7).r, sunlit, 0.01f);
+}
+
 TEST_F(DrawingTest, ShowsEveryChangeToAStillMeshAndItsMaterial) {
   const TexturePtr map = Texture::Paint({1, 1}, [](Vec2) { return Red; });
   MeshRenderer& tile = AddTile({}, {.Map = map, .IsLit = false});

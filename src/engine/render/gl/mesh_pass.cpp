@@ -121,36 +121,40 @@ void MeshPass::DrawShadows(const Frustum& sunVolume) {
   }
 }
 
-// A draw that reads the shadow map waits until the map is drawn. So what lies beyond the shadows goes first, while the
-// map is still being drawn, and the rest after it, each the nearest first.
+// Only the pieces within the sun's view read its map: it would light all others in full. Those others go first, so
+// that a software rasteriser starts on them while the rest is sorted into its tiles, each the nearest first.
 void MeshPass::DrawSolid(const View& view, const FrameUniforms& frame, TextureCache& textures) {
   const Frustum sunVolume(frame.SunViewProjection);
   for (const bool isShadowed : {false, true}) {
     for (Entry* entry : _inView) {
-      if (entry->first.Blending == Blend::Opaque && sunVolume.Touches(entry->second.WorldBounds()) == isShadowed)
-        Draw(*entry, view, frame, textures);
+      if (entry->first.Blending != Blend::Opaque) continue;
+      Refresh(*entry);
+      entry->second.Runs(view.Volume, sunVolume, _runs);
+      for (const IndexRun& run : _runs) {
+        if (run.IsInside == isShadowed) Draw(*entry, run.Indices, isShadowed, frame, textures);
+      }
     }
-    glFlush();  // so that a software rasteriser starts on these while the rest is sorted into its tiles
+    glFlush();
   }
 }
 
 void MeshPass::DrawTransparent(const View& view, const FrameUniforms& frame, TextureCache& textures) {
   std::for_each(_inView.rbegin(), _inView.rend(), [&](Entry* entry) {
-    if (entry->first.Blending != Blend::Opaque) Draw(*entry, view, frame, textures);
+    if (entry->first.Blending == Blend::Opaque) return;
+    Refresh(*entry);
+    Draw(*entry, entry->second.Within(view.Volume), false, frame, textures);
   });
 }
 
-void MeshPass::Draw(Entry& entry, const View& view, const FrameUniforms& frame, TextureCache& textures) {
-  Refresh(entry);
-  const auto& [key, batch] = entry;
-  const IndexRange range = batch.Within(view.Volume);
+void MeshPass::Draw(const Entry& entry, IndexRange range, bool isShadowed, const FrameUniforms& frame,
+                    TextureCache& textures) {
   if (range.Count == 0) return;
-
+  const auto& [key, batch] = entry;
   const bool isOpaque = key.Blending == Blend::Opaque;
   ProgramOf({.IsTextured = key.Map != nullptr,
              .IsGlossy = key.IsGlossy,
              .Blending = key.Blending,
-             .IsShadowed = isOpaque && Frustum(frame.SunViewProjection).Touches(batch.WorldBounds()),
+             .IsShadowed = isShadowed,
              .IsLampLit = isOpaque && frame.IsLampLit(batch.WorldBounds())})
       .Use();
   if (key.Map) textures.Bind(key.Map);

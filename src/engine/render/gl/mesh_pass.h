@@ -61,7 +61,7 @@ class MeshPass {
 
   void Add(const MeshRenderer& renderer);
   void Refresh(Entry& entry);
-  void Draw(Entry& entry, const View& view, const FrameUniforms& frame, TextureCache& textures);
+  void Draw(const Entry& entry, IndexRange range, bool isShadowed, const FrameUniforms& frame, TextureCache& textures);
   const Gl::Program& ProgramOf(const MeshVariant& variant);
 
   std::map<Key, Batch> _batches;
@@ -70,6 +70,7 @@ class MeshPass {
   Batch _nothing;  // three vertices at one point
   Gl::Program _depthOnly{"shadow"};
   BatchGeometry _scratch;
+  std::vector<IndexRun> _runs;
 };
 
 }  // namespace wd
