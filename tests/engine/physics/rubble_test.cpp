@@ -1,0 +1,87 @@
+#include <glm/gtc/matrix_access.hpp>
+
+#include "support/physics_test.h"
+
+namespace wd {
+namespace {
+
+/// Every point at which its body was held in the last step.
+struct ContactLog : Component {
+  std::vector<Vec3> Points;
+
+  void OnContactStay(const Collision& collision) override {
+    Points.clear();
+    for (const ContactPoint& contact : collision.Contacts) Points.push_back(contact.Point);
+  }
+};
+
+struct RubbleTest : PhysicsTest {
+  /// A box of rubble, or a hull of the same box, at rest with its bottom on the ground at `at`.
+  static RigidBody& AddPiece(bool isHull, Vec3 at, Vec3 size, float turn = 0) {
+    Object& piece = Object::Create("Piece");
+    piece.SetPosition(at + Vec3{0, size.y / 2, 0});
+    piece.SetRotation(AngleAxis(turn, Axis::Up));
+    if (isHull) {
+      auto& hull = piece.Add<MeshCollider>();
+      hull.SharedMesh = MeshBuilder().Box({}, size).Build();
+      hull.Convex = true;
+    } else {
+      piece.Add<BoxCollider>().Size = size;
+    }
+    auto& body = piece.Add<RigidBody>();
+    body.Mass = 30;
+    return body;
+  }
+
+  /// How far the piece's lowest corner stands over y = 0, in metres.
+  static float Clearance(const RigidBody& body, Vec3 size) {
+    const glm::mat3 turn = glm::mat3_cast(body.Rotation());
+    return body.Position().y - glm::dot(glm::abs(glm::row(turn, 1)), size / 2.0f);
+  }
+};
+
+/// A piece laid on the road stays where it lies: on a face, across a seam between triangles or meshes, and reaching
+/// out over the edge of a mesh. It neither sinks nor floats, stays level, and is held on the face, just as on a block.
+TEST_F(RubbleTest, APieceLaidOnTrianglesRestsOnThemWhereverItLies) {
+  AddSheet({}, 8, 2);              // cells of 4 m, cut along x = z
+  AddSheet({{8.3f, 0, 0}}, 8, 2);  // 30 cm beyond the first's edge at x = 4
+  AddBlock({0, -0.5f, 30}, {10, 1, 10});
+  struct Lay {
+    const char* Where;
+    Vec3 At;
+    Vec3 Size;
+    float Turn;  // degrees about the up axis
+  };
+  const Vec3 crate{0.6f, 0.4f, 0.5f}, plank{0.5f, 0.1f, 0.3f};
+  for (const Lay& lay :
+       {Lay{"in a face", {1.5f, 0, -1.2f}, crate, 0}, Lay{"across the diagonal", {1, 0, 1}, crate, 20},
+        Lay{"across a cell's edge", {0, 0, 2}, crate, 0}, Lay{"where four cells meet", {0, 0, 0}, crate, 45},
+        Lay{"2 cm onto each mesh", {4.15f, 0, 1}, Vec3{0.34f, 0.1f, 0.3f}, 0},
+        Lay{"5 cm out over the edge", {3.8f, 0, -1}, plank, 0},
+        Lay{"a corner out over the edge", {3.9f, 0, -2.5f}, plank, 30}}) {
+    for (const bool isHull : {false, true}) {
+      const std::string what = std::string(lay.Where) + (isHull ? ", hull" : ", box");
+      const auto settle = [&](Vec3 at) {
+        RigidBody& body = AddPiece(isHull, at, lay.Size, lay.Turn);
+        auto& log = body.Owner().Add<ContactLog>();
+        RunSteps(60);
+        EXPECT_GT(glm::dot(body.Owner().Up(), Axis::Up), std::cos(glm::radians(2.0f))) << what;
+        EXPECT_LT(glm::length(body.Velocity), 0.05f) << what;
+        EXPECT_FALSE(log.Points.empty()) << what;
+        float highest = -Infinity;
+        for (const Vec3& point : log.Points) highest = std::max(highest, std::abs(point.y));
+        const std::pair rest{Clearance(body, lay.Size), highest};
+        body.Owner().Destroy();
+        RunSteps(1);
+        return rest;
+      };
+      const auto [onBlock, heldOnBlock] = settle({0, 0, 30});
+      const auto [onMesh, heldOnMesh] = settle(lay.At);
+      EXPECT_NEAR(onMesh, onBlock, 0.01f) << what;
+      EXPECT_LT(heldOnMesh, heldOnBlock + 0.005f) << what;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace wd
