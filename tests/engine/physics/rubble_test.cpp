@@ -1,5 +1,7 @@
 #include <glm/gtc/matrix_access.hpp>
 
+#include "engine/physics/joint.h"
+
 #include "support/physics_test.h"
 
 namespace wd {
@@ -80,6 +82,35 @@ TEST_F(RubbleTest, APieceLaidOnTrianglesRestsOnThemWhereverItLies) {
       EXPECT_NEAR(onMesh, onBlock, 0.01f) << what;
       EXPECT_LT(heldOnMesh, heldOnBlock + 0.005f) << what;
     }
+  }
+}
+
+/// A chip that was still before the step cannot reach a wall by its own motion, but a heavy body that touches it, or
+/// holds it by a joint, throws it across in one step: the chip must still stop at the wall, not pass through it.
+TEST_F(RubbleTest, DebrisThrownByWhatTouchesOrHoldsItStopsAtAWall) {
+  AddSheet({{}, AngleAxis(-90, Axis::Forward)}, 20, 10);  // the plane x = 0, facing +x
+  struct Throw {
+    const char* How;
+    bool IsHeld;       // a metre off and holding it, or pressed on its side
+    bool ChipIsFirst;  // either may be the first of their pair
+  };
+  for (const Throw& thrown :
+       {Throw{"pushed", false, true}, Throw{"pushed, pusher first", false, false}, Throw{"held", true, true}}) {
+    const auto addChip = [] { return &AddCrate({0.5f, 0.5f, 0.3f}, Vec3{0.2f}, 1); };
+    RigidBody* chip = thrown.ChipIsFirst ? addChip() : nullptr;
+    RigidBody& pusher = AddCrate({thrown.IsHeld ? 1.5f : 1.09f, 0.5f, 0.3f}, Vec3{1}, 500);
+    if (!chip) chip = addChip();
+    if (thrown.IsHeld) chip->Owner().Add<HingeJoint>().ConnectedBody = &pusher;
+    for (RigidBody* body : {chip, &pusher}) body->UseGravity = false;
+    RunSteps(2);
+    pusher.Velocity = {-40, 0, 0};  // 0.8 m a step
+    RunSteps(1);
+    EXPECT_GT(chip->Position().x, 0) << thrown.How;
+    RunSteps(10);
+    EXPECT_GT(chip->Position().x, 0) << thrown.How;
+    chip->Owner().Destroy();
+    pusher.Owner().Destroy();
+    RunSteps(1);
   }
 }
 
