@@ -20,19 +20,7 @@ struct ContactLog : Component {
 struct RubbleTest : PhysicsTest {
   /// A box of rubble, or a hull of the same box, at rest with its bottom on the ground at `at`.
   static RigidBody& AddPiece(bool isHull, Vec3 at, Vec3 size, float turn = 0) {
-    Object& piece = Object::Create("Piece");
-    piece.SetPosition(at + Vec3{0, size.y / 2, 0});
-    piece.SetRotation(AngleAxis(turn, Axis::Up));
-    if (isHull) {
-      auto& hull = piece.Add<MeshCollider>();
-      hull.SharedMesh = MeshBuilder().Box({}, size).Build();
-      hull.Convex = true;
-    } else {
-      piece.Add<BoxCollider>().Size = size;
-    }
-    auto& body = piece.Add<RigidBody>();
-    body.Mass = 30;
-    return body;
+    return AddRubble({at + Vec3{0, size.y / 2, 0}, AngleAxis(turn, Axis::Up)}, size, isHull, 30);
   }
 
   /// How far the piece's lowest corner stands over y = 0, in metres.
