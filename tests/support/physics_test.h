@@ -35,6 +35,22 @@ class PhysicsTest : public EngineTest {
     return body;
   }
 
+  /// A piece of rubble: a box, or a convex hull of the same box.
+  static RigidBody& AddRubble(const Pose& pose, Vec3 size, bool isHull, float mass) {
+    Object& piece = Object::Create("Rubble");
+    piece.SetWorldPose(pose);
+    if (isHull) {
+      auto& hull = piece.Add<MeshCollider>();
+      hull.SharedMesh = MeshBuilder().Box({}, size).Build();
+      hull.Convex = true;
+    } else {
+      piece.Add<BoxCollider>().Size = size;
+    }
+    auto& body = piece.Add<RigidBody>();
+    body.Mass = mass;
+    return body;
+  }
+
   /// Two boxes of a car's size and weight, the lower one's floor at the body's origin.
   static RigidBody& AddChassis(Vec3 position) {
     RigidBody& body = AddCrate(position, {1.8f, 0.6f, 4.2f}, 1200);

@@ -134,18 +134,9 @@ TEST_F(BodyTest, RubbleLandsOnAMeshOfTrianglesFromEitherSide) {
        {Drop{false, 1, {0, 30, 0}, inFace}, Drop{true, 1, {20, 40, 10}, inFace}, Drop{false, 1, {0, 30, 0}, onSeams},
         Drop{true, 1, {0, 30, 0}, onSeams}, Drop{false, -1, {0, 30, 0}, inFace}, Drop{true, -1, {0, 70, 0}, onSeams}}) {
     const Vec3 size{0.6f, 0.4f, 0.5f};
-    Object& piece = Object::Create("Piece");
-    piece.SetPosition(drop.At + Vec3{0, drop.Side * 1.5f, 0});
-    piece.SetRotation(Quat{glm::radians(drop.Turn)});
-    if (drop.IsHull) {
-      auto& hull = piece.Add<MeshCollider>();
-      hull.SharedMesh = MeshBuilder().Box({}, size).Build();
-      hull.Convex = true;
-    } else {
-      piece.Add<BoxCollider>().Size = size;
-    }
-    auto& body = piece.Add<RigidBody>();
-    body.Mass = 30;
+    RigidBody& body =
+        AddRubble({drop.At + Vec3{0, drop.Side * 1.5f, 0}, Quat{glm::radians(drop.Turn)}}, size, drop.IsHull, 30);
+    Object& piece = body.Owner();
     body.UseGravity = drop.Side > 0;
     body.Velocity = {0, -drop.Side * 6, 0};
     RunSteps(100);

@@ -93,7 +93,8 @@ bool IsBesideFace(std::span<const Corner> corners, float reach) {
 }
 
 /// Where a piece touches a face: the middle of its deepest corners over the face, so that a piece lying flat is held
-/// under its middle as the library would hold it. Without such a corner, the triangle meets the piece at an edge.
+/// under its middle as the library would hold it. Without such a corner, or where some of the deepest lie beyond an
+/// edge, the triangle meets the piece at an edge.
 struct FaceContact {
   btVector3 Middle;    // in the piece's axes
   float MiddleHeight;  // m over the plane
@@ -110,7 +111,8 @@ std::optional<FaceContact> ContactOver(std::span<const Corner> corners, float re
   FaceContact contact{{0, 0, 0}, 0, deepest->Heights[0]};
   float count = 0;
   for (const Corner& corner : corners) {
-    if (corner.Heights[0] > contact.Depth + LevelCorners || !corner.IsOverFace()) continue;
+    if (corner.Heights[0] > contact.Depth + LevelCorners) continue;
+    if (!corner.IsOverFace()) return std::nullopt;  // one point beside its middle would tip it
     contact.Middle += corner.Point;
     contact.MiddleHeight += corner.Heights[0];
     ++count;

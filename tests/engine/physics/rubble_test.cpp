@@ -1,0 +1,106 @@
+#include <glm/gtc/matrix_access.hpp>
+
+#include "engine/physics/joint.h"
+
+#include "support/physics_test.h"
+
+namespace wd {
+namespace {
+
+/// Every point at which its body was held in the last step.
+struct ContactLog : Component {
+  std::vector<Vec3> Points;
+
+  void OnContactStay(const Collision& collision) override {
+    Points.clear();
+    for (const ContactPoint& contact : collision.Contacts) Points.push_back(contact.Point);
+  }
+};
+
+struct RubbleTest : PhysicsTest {
+  /// A box of rubble, or a hull of the same box, at rest with its bottom on the ground at `at`.
+  static RigidBody& AddPiece(bool isHull, Vec3 at, Vec3 size, float turn = 0) {
+    return AddRubble({at + Vec3{0, size.y / 2, 0}, AngleAxis(turn, Axis::Up)}, size, isHull, 30);
+  }
+
+  /// How far the piece's lowest corner stands over y = 0, in metres.
+  static float Clearance(const RigidBody& body, Vec3 size) {
+    const glm::mat3 turn = glm::mat3_cast(body.Rotation());
+    return body.Position().y - glm::dot(glm::abs(glm::row(turn, 1)), size / 2.0f);
+  }
+};
+
+/// A piece laid on the road stays where it lies: on a face, across a seam between triangles or meshes, and reaching
+/// out over the edge of a mesh. It neither sinks nor floats, stays level, and is held on the face, just as on a block.
+TEST_F(RubbleTest, APieceLaidOnTrianglesRestsOnThemWhereverItLies) {
+  AddSheet({}, 8, 2);              // cells of 4 m, cut along x = z
+  AddSheet({{8.3f, 0, 0}}, 8, 2);  // 30 cm beyond the first's edge at x = 4
+  AddBlock({0, -0.5f, 30}, {10, 1, 10});
+  struct Lay {
+    const char* Where;
+    Vec3 At;
+    Vec3 Size;
+    float Turn;  // degrees about the up axis
+  };
+  const Vec3 crate{0.6f, 0.4f, 0.5f}, plank{0.5f, 0.1f, 0.3f};
+  for (const Lay& lay :
+       {Lay{"in a face", {1.5f, 0, -1.2f}, crate, 0}, Lay{"across the diagonal", {1, 0, 1}, crate, 20},
+        Lay{"across a cell's edge", {0, 0, 2}, crate, 0}, Lay{"where four cells meet", {0, 0, 0}, crate, 45},
+        Lay{"2 cm onto each mesh", {4.15f, 0, 1}, Vec3{0.34f, 0.1f, 0.3f}, 0},
+        Lay{"5 cm out over the edge", {3.8f, 0, -1}, plank, 0},
+        Lay{"a corner out over the edge", {3.9f, 0, -2.5f}, plank, 30}}) {
+    for (const bool isHull : {false, true}) {
+      const std::string what = std::string(lay.Where) + (isHull ? ", hull" : ", box");
+      const auto settle = [&](Vec3 at) {
+        RigidBody& body = AddPiece(isHull, at, lay.Size, lay.Turn);
+        auto& log = body.Owner().Add<ContactLog>();
+        RunSteps(60);
+        EXPECT_GT(glm::dot(body.Owner().Up(), Axis::Up), std::cos(glm::radians(2.0f))) << what;
+        EXPECT_LT(glm::length(body.Velocity), 0.05f) << what;
+        EXPECT_FALSE(log.Points.empty()) << what;
+        float highest = -Infinity;
+        for (const Vec3& point : log.Points) highest = std::max(highest, std::abs(point.y));
+        const std::pair rest{Clearance(body, lay.Size), highest};
+        body.Owner().Destroy();
+        RunSteps(1);
+        return rest;
+      };
+      const auto [onBlock, heldOnBlock] = settle({0, 0, 30});
+      const auto [onMesh, heldOnMesh] = settle(lay.At);
+      EXPECT_NEAR(onMesh, onBlock, 0.01f) << what;
+      EXPECT_LT(heldOnMesh, heldOnBlock + 0.005f) << what;
+    }
+  }
+}
+
+/// A chip that was still before the step cannot reach a wall by its own motion, but a heavy body that touches it, or
+/// holds it by a joint, throws it across in one step: the chip must still stop at the wall, not pass through it.
+TEST_F(RubbleTest, DebrisThrownByWhatTouchesOrHoldsItStopsAtAWall) {
+  AddSheet({{}, AngleAxis(-90, Axis::Forward)}, 20, 10);  // the plane x = 0, facing +x
+  struct Throw {
+    const char* How;
+    bool IsHeld;       // a metre off and holding it, or pressed on its side
+    bool ChipIsFirst;  // either may be the first of their pair
+  };
+  for (const Throw& thrown :
+       {Throw{"pushed", false, true}, Throw{"pushed, pusher first", false, false}, Throw{"held", true, true}}) {
+    const auto addChip = [] { return &AddCrate({0.5f, 0.5f, 0.3f}, Vec3{0.2f}, 1); };
+    RigidBody* chip = thrown.ChipIsFirst ? addChip() : nullptr;
+    RigidBody& pusher = AddCrate({thrown.IsHeld ? 1.5f : 1.09f, 0.5f, 0.3f}, Vec3{1}, 500);
+    if (!chip) chip = addChip();
+    if (thrown.IsHeld) chip->Owner().Add<HingeJoint>().ConnectedBody = &pusher;
+    for (RigidBody* body : {chip, &pusher}) body->UseGravity = false;
+    RunSteps(2);
+    pusher.Velocity = {-40, 0, 0};  // 0.8 m a step
+    RunSteps(1);
+    EXPECT_GT(chip->Position().x, 0) << thrown.How;
+    RunSteps(10);
+    EXPECT_GT(chip->Position().x, 0) << thrown.How;
+    chip->Owner().Destroy();
+    pusher.Owner().Destroy();
+    RunSteps(1);
+  }
+}
+
+}  // namespace
+}  // namespace wd
