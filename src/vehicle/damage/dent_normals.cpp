@@ -1,5 +1,7 @@
 #include "vehicle/damage/dent_normals.h"
 
+#include <stdexcept>
+
 namespace wd::Vantor {
 namespace {
 
@@ -29,10 +31,9 @@ DentNormals::DentNormals(const Mesh& mesh)
 }
 
 void DentNormals::Refresh(Mesh& mesh) {
-  if (VertexCount() != mesh.Vertices.size()) {
-    mesh.RecalculateNormals();  // not the mesh that it was made for
-  } else if (_state == State::Stale || _moved.size() > VertexCount() / MostMovedForAFanWalk ||
-             (_state == State::Kept && mesh.Normals.size() != VertexCount())) {
+  if (VertexCount() != mesh.Vertices.size()) throw std::logic_error("Dent normals refreshed on a mesh of another size");
+  if (_state == State::Stale || _moved.size() > VertexCount() / MostMovedForAFanWalk ||
+      (_state == State::Kept && mesh.Normals.size() != VertexCount())) {
     RecountAll(mesh);
   } else {
     if (_state == State::Initial) {

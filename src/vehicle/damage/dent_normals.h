@@ -17,8 +17,9 @@ class DentNormals {
   /// At the mesh's initial shape.
   explicit DentNormals(const Mesh& mesh);
 
+  /// `vertex` is one of the mesh's.
   void Moved(std::uint32_t vertex) {
-    if (vertex < _movedRounds.size() && std::exchange(_movedRounds[vertex], _round) != _round) _moved.push_back(vertex);
+    if (std::exchange(_movedRounds.at(vertex), _round) != _round) _moved.push_back(vertex);
   }
   /// The normals of the vertices that moved and of those that share a triangle with one.
   void Refresh(Mesh& mesh);
