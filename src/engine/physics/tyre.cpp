@@ -5,12 +5,14 @@
 namespace wd {
 
 Spun Tyre::Spin(float spin, int steps, float seconds) const {
-  if (steps <= 2) return Integrate(spin, steps, seconds);
-  const Spun halves = Integrate(spin, 2, seconds), whole = Integrate(spin, 1, seconds);
-  const bool isSettled = std::abs(halves.Spin - whole.Spin) * Radius < SpinTolerance &&
-                         std::abs(halves.Impulse - whole.Impulse) < ImpulseTolerance * Load * seconds;
-  if (!isSettled) return Integrate(spin, steps, seconds);
-  return {2 * halves.Spin - whole.Spin, 2 * halves.Impulse - whole.Impulse, halves.CircleScale, 2};
+  // A try in `parts` costs half as much again, and pays while it is well short of all the steps.
+  for (int parts = 2; 3 * parts <= steps; parts *= 8) {
+    const Spun fine = Integrate(spin, parts, seconds), coarse = Integrate(spin, parts / 2, seconds);
+    const bool isSettled = std::abs(fine.Spin - coarse.Spin) * Radius < SpinTolerance &&
+                           std::abs(fine.Impulse - coarse.Impulse) < ImpulseTolerance * Load * seconds;
+    if (isSettled) return {2 * fine.Spin - coarse.Spin, 2 * fine.Impulse - coarse.Impulse, fine.CircleScale, parts};
+  }
+  return Integrate(spin, steps, seconds);
 }
 
 Spun Tyre::Integrate(float spin, int steps, float seconds) const {

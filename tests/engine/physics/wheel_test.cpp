@@ -83,12 +83,11 @@ TEST(TyreTest, TheSpinEndsAsInAHundredPartsWhereverTheSlipIs) {
     float RoadSpeed, Spin, MotorTorque, Resistance;
     std::optional<float> RolledAt = {};  // m/s of the road in the second before, through which its slip settled
   };
-  for (const Case& each : {Case{"rolling on", 20, 20 / Radius, 100, 10, 20},
-                           Case{"braking steadily", 20, 20 / Radius, 0, 300, 20},
-                           Case{"pulling away", 10, 10 / Radius, 1000, 10, 9.92f},
-                           Case{"spinning up at a launch", 1, 1 / Radius, 1500, 10},
-                           Case{"locking", 20, 20 / Radius, 0, 3000},
-                           Case{"letting go of a lock", 20, 0, 0, 10}}) {
+  for (const Case& each :
+       {Case{"rolling on", 20, 20 / Radius, 100, 10, 20}, Case{"braking steadily", 20, 20 / Radius, 0, 300, 20},
+        Case{"pulling away", 10, 10 / Radius, 1000, 10, 9.92f},
+        Case{"spinning up at a launch", 1, 1 / Radius, 1500, 10}, Case{"locking", 20, 20 / Radius, 0, 3000},
+        Case{"letting go of a lock", 20, 0, 0, 10}}) {
     Tyre tyre{.Along = curve,
               .SlipSpeed = std::max(each.RoadSpeed, 3.0f),
               .RoadSpeed = each.RolledAt.value_or(each.RoadSpeed),
