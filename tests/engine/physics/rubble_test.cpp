@@ -94,6 +94,28 @@ TEST_F(RubbleTest, AThinPanelSlidingAlongASeamStaysOnTheRoad) {
   }
 }
 
+/// Rubble that meets a triangle only beyond its edges is left to the triangles beyond a seam, but not beyond a sharp
+/// edge, where nothing else holds it: a plank laid across a ridge rests on the ridge.
+TEST_F(RubbleTest, APlankAcrossARidgeRestsOnIt) {
+  const float slope = std::tan(glm::radians(15.0f)), top = 2 * slope;
+  MeshBuilder roof;
+  roof.Quad({-2, 0, -2}, {-2, 0, 2}, {0, top, 2}, {0, top, -2});
+  roof.Quad({0, top, -2}, {0, top, 2}, {2, 0, 2}, {2, 0, -2});
+  Object::Create("Roof").Add<MeshCollider>().SharedMesh = roof.Build();
+  const Vec3 size{1.2f, 0.05f, 0.3f};
+  for (const bool isHull : {false, true}) {
+    RigidBody& plank = AddPiece(isHull, {0, top + 0.01f, 0}, size);
+    float lowest = Infinity;
+    for (int step = 0; step < 60; ++step) {
+      RunSteps(1);
+      lowest = std::min(lowest, plank.Position().y - (top - slope * std::abs(plank.Position().x)));
+    }
+    EXPECT_GT(lowest, 0) << (isHull ? "hull" : "box") << ": its middle sank into the roof";
+    plank.Owner().Destroy();
+    RunSteps(1);
+  }
+}
+
 /// A chip that was still before the step cannot reach a wall by its own motion, but a heavy body that touches it, or
 /// holds it by a joint, throws it across in one step: the chip must still stop at the wall, not pass through it.
 TEST_F(RubbleTest, DebrisThrownByWhatTouchesOrHoldsItStopsAtAWall) {

@@ -13,6 +13,7 @@
 
 #include "engine/core/math.h"
 #include "engine/physics/bullet/solid.h"
+#include "engine/physics/bullet/triangle_shape.h"
 
 namespace wd {
 namespace {
@@ -110,6 +111,25 @@ bool IsBesideFace(std::span<const Corner> corners, float reach) {
   return std::ranges::any_of(nearest, [&](float out) { return out > reach; });
 }
 
+/// Whether all of the piece within `reach` of the plane lies beyond seams, over the neighbours that meet it there.
+bool LiesBeyondSeams(std::span<const Corner> corners, float reach, const std::array<bool, 3>& seams) {
+  for (const Corner& corner : corners) {
+    if (corner.Heights[0] > reach) continue;
+    if (corner.IsOverFace()) return false;
+    for (int edge = 0; edge < 3; ++edge) {
+      if (corner.Heights[edge + 1] > 0 && !seams[edge]) return false;
+    }
+  }
+  return true;
+}
+
+std::array<bool, 3> SeamsOf(const btCollisionObjectWrapper& triangle) {
+  const btCollisionShape& mesh = *triangle.getCollisionObject()->getCollisionShape();
+  if (!mesh.isConcave()) return {};
+  const auto& shape = static_cast<const TriangleShape&>(mesh);
+  return {shape.IsSeam(triangle.m_index, 0), shape.IsSeam(triangle.m_index, 1), shape.IsSeam(triangle.m_index, 2)};
+}
+
 /// Where a piece touches a face: the middle of its deepest corners, so that a piece lying flat is held under its
 /// middle as the library would hold it. Those of them that lie beyond an edge count where they come nearest to the
 /// face, so that a piece lying across a seam is held on both sides of it, and one reaching out over the mesh's edge
@@ -180,6 +200,7 @@ bool TrianglePair::MeetFace(const btCollisionObjectWrapper& convex, const btColl
   const float reach = manifold->getContactBreakingThreshold() + result.m_closestPointDistanceThreshold + margins;
   if ((side > 0 ? lowest.Heights[0] : -highest.Heights[0]) > reach + Leeway) return true;
   if (IsBesideFace(corners, reach + Leeway)) return true;
+  if (LiesBeyondSeams(corners, reach + Leeway, SeamsOf(triangle))) return true;
 
   // A blow at a seam is left to the library's search, which finds the way out of the deepest overlap.
   const btRigidBody* body = btRigidBody::upcast(convex.getCollisionObject());
