@@ -51,7 +51,8 @@ class WheelCollider : public Component {
   const std::optional<WheelHit>& GroundHit() const { return _hit; }
   /// The hub, steered and spun.
   Pose WorldPose() const;
-  /// How often in a step the spin is integrated, below and above a speed in m/s.
+  /// At most how often in a step the spin is integrated, below and above a speed in m/s. A tyre whose slip holds
+  /// still takes two parts.
   void ConfigureSubSteps(float speedThreshold, int stepsBelow, int stepsAbove);
 
   void OnActivated() override;

@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/tyre.h"
 
 namespace wd {
 namespace {
@@ -169,20 +170,20 @@ void WheelSolver::Roll(Patch& patch, Chassis& chassis) {
   const float sideShare = side.Peak() > 0 ? sideGrip / side.Peak() : 0;
   const float resistance = wheel.BrakeTorque + RollingResistance * patch.Load * wheel.Radius;
 
-  // The spin is integrated implicitly against the tyre's grip, which is far too stiff for anything else.
+  const Tyre tyre{.Along = along,
+                  .SideShare = sideShare,
+                  .SlipSpeed = slipSpeed,
+                  .RoadSpeed = roadSpeed,
+                  .Load = patch.Load,
+                  .Resistance = resistance,
+                  .MotorTorque = wheel.MotorTorque,
+                  .Radius = wheel.Radius,
+                  .Inertia = InertiaOf(wheel),
+                  .DampingRate = wheel.DampingRate};
   const int steps = std::abs(roadSpeed) < wheel._subStepSpeed ? wheel._stepsBelow : wheel._stepsAbove;
-  const float h = Dt / float(steps), inertia = InertiaOf(wheel);
-  float impulse = 0, circleScale = 1;
-  for (int i = 0; i < steps; ++i) {
-    const float slip = std::max(std::abs(wheel._spin * wheel.Radius - roadSpeed) / slipSpeed, 1e-3f);
-    const float grip = along.Evaluate(slip);
-    circleScale = 1 / std::sqrt(std::max(1.0f, Square(along.Peak() > 0 ? grip / along.Peak() : 0) + Square(sideShare)));
-    const float forcePerSpeed = patch.Load * grip * circleScale / (slip * slipSpeed);
-    const float momentum = inertia * wheel._spin + h * (wheel.MotorTorque + forcePerSpeed * roadSpeed * wheel.Radius);
-    wheel._spin = MoveTowards(momentum, 0, h * resistance) /
-                  (inertia + h * (forcePerSpeed * Square(wheel.Radius) + wheel.DampingRate));
-    impulse += h * forcePerSpeed * (wheel._spin * wheel.Radius - roadSpeed);
-  }
+  const Spun spun = tyre.Spin(wheel._spin, steps, Dt);
+  const float impulse = spun.Impulse, circleScale = spun.CircleScale;
+  wheel._spin = spun.Spin;
   wheel._hit->ForwardSlip = (wheel._spin * wheel.Radius - roadSpeed) / slipSpeed;
   wheel._hit->SidewaysSlip = sideSpeed / slipSpeed;
 

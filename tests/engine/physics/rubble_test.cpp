@@ -73,6 +73,49 @@ TEST_F(RubbleTest, APieceLaidOnTrianglesRestsOnThemWhereverItLies) {
   }
 }
 
+/// A thin panel, tipped on one edge and sliding slowly along a seam between triangles, is held on both sides of it:
+/// it neither sinks into the road nor drops through.
+TEST_F(RubbleTest, AThinPanelSlidingAlongASeamStaysOnTheRoad) {
+  AddSheet({}, 40, 4);  // cells of 10 m, with a seam along x = 0
+  const Vec3 size{0.9f, 0.02f, 0.6f};
+  for (const bool isHull : {false, true}) {
+    const Quat tipped = AngleAxis(10, Axis::Forward);
+    const float lift = glm::dot(glm::abs(glm::row(glm::mat3_cast(tipped), 1)), size / 2.0f);
+    RigidBody& panel = AddRubble({{0.05f, lift, -4}, tipped}, size, isHull, 8);
+    panel.Velocity = {0, 0, 2};
+    float deepest = Infinity;
+    for (int step = 0; step < 150; ++step) {
+      RunSteps(1);
+      deepest = std::min(deepest, Clearance(panel, size));
+    }
+    EXPECT_GT(deepest, -0.02f) << (isHull ? "hull" : "box");
+    panel.Owner().Destroy();
+    RunSteps(1);
+  }
+}
+
+/// Rubble that meets a triangle only beyond its edges is left to the triangles beyond a seam, but not beyond a sharp
+/// edge, where nothing else holds it: a plank laid across a ridge rests on the ridge.
+TEST_F(RubbleTest, APlankAcrossARidgeRestsOnIt) {
+  const float slope = std::tan(glm::radians(15.0f)), top = 2 * slope;
+  MeshBuilder roof;
+  roof.Quad({-2, 0, -2}, {-2, 0, 2}, {0, top, 2}, {0, top, -2});
+  roof.Quad({0, top, -2}, {0, top, 2}, {2, 0, 2}, {2, 0, -2});
+  Object::Create("Roof").Add<MeshCollider>().SharedMesh = roof.Build();
+  const Vec3 size{1.2f, 0.05f, 0.3f};
+  for (const bool isHull : {false, true}) {
+    RigidBody& plank = AddPiece(isHull, {0, top + 0.01f, 0}, size);
+    float lowest = Infinity;
+    for (int step = 0; step < 60; ++step) {
+      RunSteps(1);
+      lowest = std::min(lowest, plank.Position().y - (top - slope * std::abs(plank.Position().x)));
+    }
+    EXPECT_GT(lowest, 0) << (isHull ? "hull" : "box") << ": its middle sank into the roof";
+    plank.Owner().Destroy();
+    RunSteps(1);
+  }
+}
+
 /// A chip that was still before the step cannot reach a wall by its own motion, but a heavy body that touches it, or
 /// holds it by a joint, throws it across in one step: the chip must still stop at the wall, not pass through it.
 TEST_F(RubbleTest, DebrisThrownByWhatTouchesOrHoldsItStopsAtAWall) {

@@ -1,3 +1,4 @@
+#include "engine/physics/tyre.h"
 #include "engine/physics/wheel_collider.h"
 #include "support/physics_test.h"
 
@@ -70,6 +71,42 @@ TEST_F(WheelTest, TheBumpStopsKeepTheFloorOffTheRoadInAHardLanding) {
   }
   EXPECT_GT(lowest, 0.07f);
   EXPECT_LT(fastestRebound, 2);
+}
+
+/// The spin of a wheel over a step of 0.02 s in a hundred parts, or in two where its slip holds still: either way it
+/// ends as the hundred parts end it, while the tyre rolls, pulls, spins up, locks or lets go.
+TEST(TyreTest, TheSpinEndsAsInAHundredPartsWhereverTheSlipIs) {
+  constexpr float Step = 0.02f, Radius = 0.35f;
+  const FrictionCurve curve;
+  struct Case {
+    const char* What;
+    float RoadSpeed, Spin, MotorTorque, Resistance;
+    std::optional<float> RolledAt = {};  // m/s of the road in the second before, through which its slip settled
+  };
+  for (const Case& each :
+       {Case{"rolling on", 20, 20 / Radius, 100, 10, 20}, Case{"braking steadily", 20, 20 / Radius, 0, 300, 20},
+        Case{"pulling away", 10, 10 / Radius, 1000, 10, 9.92f},
+        Case{"spinning up at a launch", 1, 1 / Radius, 1500, 10}, Case{"locking", 20, 20 / Radius, 0, 3000},
+        Case{"letting go of a lock", 20, 0, 0, 10}}) {
+    Tyre tyre{.Along = curve,
+              .SlipSpeed = std::max(each.RoadSpeed, 3.0f),
+              .RoadSpeed = each.RolledAt.value_or(each.RoadSpeed),
+              .Load = 3000,
+              .Resistance = each.Resistance,
+              .MotorTorque = each.MotorTorque,
+              .Radius = Radius,
+              .Inertia = 1.2f,
+              .DampingRate = 0.25f};
+    const float spin = each.RolledAt ? tyre.Integrate(each.Spin, 100, 1).Spin : each.Spin;
+    tyre.RoadSpeed = each.RoadSpeed;
+    const Spun fine = tyre.Integrate(spin, 100, Step), spun = tyre.Spin(spin, 100, Step);
+    EXPECT_NEAR(spun.Spin * Radius, fine.Spin * Radius, Tyre::SpinTolerance) << each.What;
+    EXPECT_NEAR(spun.Impulse, fine.Impulse, Tyre::ImpulseTolerance * tyre.Load * Step) << each.What;
+    EXPECT_NEAR(spun.CircleScale, fine.CircleScale, 0.01f) << each.What;
+    if (each.RolledAt == each.RoadSpeed) {
+      EXPECT_EQ(spun.Parts, 2) << each.What;
+    }
+  }
 }
 
 }  // namespace

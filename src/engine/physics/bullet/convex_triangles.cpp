@@ -11,7 +11,9 @@
 #include <optional>
 #include <span>
 
+#include "engine/core/math.h"
 #include "engine/physics/bullet/solid.h"
+#include "engine/physics/bullet/triangle_shape.h"
 
 namespace wd {
 namespace {
@@ -20,6 +22,7 @@ constexpr int MinimumPoints = 3;        // the library's own, for the pairs that
 constexpr float Leeway = 0.01f;         // m beyond the contact distance, against rounding
 constexpr int MostCorners = 64;         // a hull has at most 48
 constexpr float LevelCorners = 0.005f;  // m of height within which the deepest corners are taken as one face
+constexpr float SlowestBlow = 3;        // m/s of a piece that meets a seam
 
 /// A corner of a piece, in the piece's axes, and how far it stands over a triangle's plane ([0]) and out of each of
 /// the triangle's edges ([1] to [3]), in metres.
@@ -46,6 +49,22 @@ class Corners {
 
   bool IsFull() const { return _count > MostCorners; }
   std::span<Corner> All() { return {_corners.data(), std::size_t(std::min(_count, MostCorners))}; }
+
+  /// The point over the face nearest to a corner, at the corner's height, in the piece's axes.
+  btVector3 OverFace(const Corner& corner) const {
+    btVector3 point = corner.Point;
+    std::array<float, 4> heights = corner.Heights;
+    // Once in from each edge, and again for a corner beyond two, which the first pass leaves beyond one.
+    for (int pass = 0; pass < 2; ++pass) {
+      for (int edge = 1; edge < 4; ++edge) {
+        const float out = heights[edge];
+        if (out <= 0) continue;
+        point -= _inPiece[edge] * out;
+        for (int axis = 1; axis < 4; ++axis) heights[axis] -= out * _inPiece[edge].dot(_inPiece[axis]);
+      }
+    }
+    return point;
+  }
 
  private:
   void Take(const btConvexShape& piece) {
@@ -92,31 +111,51 @@ bool IsBesideFace(std::span<const Corner> corners, float reach) {
   return std::ranges::any_of(nearest, [&](float out) { return out > reach; });
 }
 
-/// Where a piece touches a face: the middle of its deepest corners over the face, so that a piece lying flat is held
-/// under its middle as the library would hold it. Without such a corner, or where some of the deepest lie beyond an
-/// edge, the triangle meets the piece at an edge.
+/// Whether all of the piece within `reach` of the plane lies beyond seams, over the neighbours that meet it there.
+bool LiesBeyondSeams(std::span<const Corner> corners, float reach, const std::array<bool, 3>& seams) {
+  for (const Corner& corner : corners) {
+    if (corner.Heights[0] > reach) continue;
+    if (corner.IsOverFace()) return false;
+    for (int edge = 0; edge < 3; ++edge) {
+      if (corner.Heights[edge + 1] > 0 && !seams[edge]) return false;
+    }
+  }
+  return true;
+}
+
+std::array<bool, 3> SeamsOf(const btCollisionObjectWrapper& triangle) {
+  const btCollisionShape& mesh = *triangle.getCollisionObject()->getCollisionShape();
+  if (!mesh.isConcave()) return {};
+  const auto& shape = static_cast<const TriangleShape&>(mesh);
+  return {shape.IsSeam(triangle.m_index, 0), shape.IsSeam(triangle.m_index, 1), shape.IsSeam(triangle.m_index, 2)};
+}
+
+/// Where a piece touches a face: the middle of its deepest corners, so that a piece lying flat is held under its
+/// middle as the library would hold it. Those of them that lie beyond an edge count where they come nearest to the
+/// face, so that a piece lying across a seam is held on both sides of it, and one reaching out over the mesh's edge
+/// is held at that edge. Where none of the deepest lies over the face, the triangle meets the piece at an edge.
 struct FaceContact {
   btVector3 Middle;    // in the piece's axes
   float MiddleHeight;  // m over the plane
   float Depth;         // m, the deepest corner's height
 };
 
-std::optional<FaceContact> ContactOver(std::span<const Corner> corners, float reach) {
-  const Corner* deepest = nullptr;
-  for (const Corner& corner : corners) {
-    if (corner.Heights[0] < reach && corner.IsOverFace() && (!deepest || corner.Heights[0] < deepest->Heights[0]))
-      deepest = &corner;
-  }
-  if (!deepest) return std::nullopt;
+std::optional<FaceContact> ContactOver(const Corners& measured, std::span<const Corner> corners, float reach,
+                                       bool mayReachOut) {
+  const auto deepest = std::ranges::min_element(corners, {}, [](const Corner& corner) { return corner.Heights[0]; });
+  if (deepest == corners.end() || deepest->Heights[0] >= reach) return std::nullopt;
   FaceContact contact{{0, 0, 0}, 0, deepest->Heights[0]};
   float count = 0;
+  bool isOverFace = false;
   for (const Corner& corner : corners) {
     if (corner.Heights[0] > contact.Depth + LevelCorners) continue;
-    if (!corner.IsOverFace()) return std::nullopt;  // one point beside its middle would tip it
-    contact.Middle += corner.Point;
+    if (!corner.IsOverFace() && !mayReachOut) return std::nullopt;
+    isOverFace = isOverFace || corner.IsOverFace();
+    contact.Middle += corner.IsOverFace() ? corner.Point : measured.OverFace(corner);
     contact.MiddleHeight += corner.Heights[0];
     ++count;
   }
+  if (!isOverFace) return std::nullopt;
   contact.Middle /= count;
   contact.MiddleHeight /= count;
   return contact;
@@ -161,8 +200,12 @@ bool TrianglePair::MeetFace(const btCollisionObjectWrapper& convex, const btColl
   const float reach = manifold->getContactBreakingThreshold() + result.m_closestPointDistanceThreshold + margins;
   if ((side > 0 ? lowest.Heights[0] : -highest.Heights[0]) > reach + Leeway) return true;
   if (IsBesideFace(corners, reach + Leeway)) return true;
+  if (LiesBeyondSeams(corners, reach + Leeway, SeamsOf(triangle))) return true;
 
-  const auto contact = ContactOver(corners, reach);
+  // A blow at a seam is left to the library's search, which finds the way out of the deepest overlap.
+  const btRigidBody* body = btRigidBody::upcast(convex.getCollisionObject());
+  const bool isSlow = !body || body->getLinearVelocity().length2() < Square(SlowestBlow);
+  const auto contact = ContactOver(measured, corners, reach, isSlow);
   if (!contact) return false;
   const btVector3 onFace = place * contact->Middle - up * (contact->MiddleHeight - shape.getMargin());
   result.addContactPoint(up, onFace, contact->Depth - margins);

@@ -45,6 +45,7 @@ std::array<Vec3, 3> TriangleShape::Corners(int triangle) const {
 
 void TriangleShape::FindSharpEdges() const {
   _isSharp.assign(Indices.size(), false);
+  _isSeam.assign(Indices.size(), false);
   if (!_findsSharpEdges) return;
   std::map<std::pair<GridPoint, GridPoint>, int> edges;
   for (int edge = 0; edge < int(Indices.size()); ++edge) {
@@ -58,7 +59,13 @@ void TriangleShape::FindSharpEdges() const {
     const Vec3 normal = FaceNormal(corners);
     const bool fallsAway = glm::dot(neighbour[(twin->second + 2) % 3] - corners[edge % 3], normal) < 1e-4f;
     _isSharp[edge] = _isSharp[twin->second] = fallsAway && glm::dot(normal, FaceNormal(neighbour)) < SharpestSeam;
+    _isSeam[edge] = _isSeam[twin->second] = !_isSharp[edge];
   }
+}
+
+bool TriangleShape::IsSeam(int triangle, int edge) const {
+  if (_isSharp.empty()) FindSharpEdges();
+  return _isSeam[std::size_t(triangle) * 3 + std::size_t(edge)];
 }
 
 Vec3 TriangleShape::SoundNormal(int triangle, Vec3 point, Vec3 normal, Vec3 towardOther) const {

@@ -29,6 +29,9 @@ class TriangleShape : protected TriangleArrays, public btBvhTriangleMeshShape {
   /// The normal that a contact on a triangle ought to have, all in the shape's space. Only a sharp edge may push
   /// in another direction than its faces do. An edge without a neighbour counts as a seam: the next mesh joins there.
   Vec3 SoundNormal(int triangle, Vec3 point, Vec3 normal, Vec3 towardOther) const;
+  /// Whether the edge from a triangle's corner to the next joins a neighbour without a sharp bend, so that what lies
+  /// beyond it lies over that neighbour. Not so for an edge without one, nor where sharp edges are not looked for.
+  bool IsSeam(int triangle, int edge) const;
 
  private:
   std::array<Vec3, 3> Corners(int triangle) const;
@@ -36,6 +39,7 @@ class TriangleShape : protected TriangleArrays, public btBvhTriangleMeshShape {
 
   bool _findsSharpEdges;
   mutable std::vector<bool> _isSharp;  // for the edge that starts at each index; found at the first contact
+  mutable std::vector<bool> _isSeam;   // likewise
 };
 
 /// Calls `visit(corners)` for the triangles that may reach into the bounds, in the shape's space.
