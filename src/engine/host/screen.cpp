@@ -111,6 +111,7 @@ const SpriteList& Screen::Overlay(bool overStandIn) {
   _standInUi.Clear();
   PaintUi(_standInUi);
   AddTextAndPanels(_overlay, _standInUi);
+  _overlay.DrawPlainFromAtlas();
   return _overlay;
 }
 

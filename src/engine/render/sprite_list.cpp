@@ -75,6 +75,19 @@ void SpriteList::Append(const SpriteList& other) {
   }
 }
 
+void SpriteList::DrawPlainFromAtlas() {
+  std::vector<Run> runs;
+  for (Run run : _runs) {
+    run.IsPlain = false;
+    if (!runs.empty() && runs.back().Picture == run.Picture) {
+      runs.back().Count += run.Count;
+    } else {
+      runs.push_back(run);
+    }
+  }
+  _runs = std::move(runs);
+}
+
 void SpriteList::Clear() {
   _vertices.clear();
   _runs.clear();

@@ -35,6 +35,9 @@ class SpriteList {
   void AddQuad(const TexturePtr& picture, const Rect& uv, Vec3 middle, Vec3 right, Vec3 up, Color tint, float edge = 0);
   /// All of `other`, after what this holds.
   void Append(const SpriteList& other);
+  /// Lets the glyph atlas colour the plain runs too, from its solid corner, and joins the runs that then draw alike.
+  /// It looks the same, in one program where there were two, which spares a driver that compiles at first use one.
+  void DrawPlainFromAtlas();
   void Clear();
 
   const std::vector<SpriteVertex>& Vertices() const { return _vertices; }

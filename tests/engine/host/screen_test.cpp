@@ -81,20 +81,56 @@ TEST(StandInTest, KeepsTheTextAndPanelsOfTheUiInTheirOrderAndLeavesOutPictures) 
   EXPECT_THAT(middles, testing::ElementsAre(1, 3, 4, 6));
 }
 
-TEST_F(StartUpTest, TheFirstFrameTakesOnlyTheProgramsOfTheUiAndTheNextOnesThoseOfTheScene) {
+TEST_F(StartUpTest, TheFirstFrameCompilesOnlyTheProgramOfTheTextAndTheNextOnesThoseOfTheScene) {
   Object& tile = Object::Create("Tile");
   tile.SetWorldPose({{0, 0, 10}, Euler(-90, 0, 0)});
   tile.Add<MeshRenderer>(CubeMesh(), MakeMaterial({.Tint = Horizon}));
-  Ui::AddLabel(Ui::AddCanvas("Canvas"), "Letter", Place::Fill(), "I", {.Size = 40});
-  Screen display{Screen::Kind::Offscreen, IVec2{Size}};
+  Object& canvas = Ui::AddCanvas("Canvas");
+  Ui::AddImage(canvas, "Panel", Place::Fill(-20), {.Top = Deep});
+  Ui::AddLabel(canvas, "Letter", Place::Fill(), "I", {.Size = 40});
 
   const int programs = Renderer::ProgramCount();
+  Screen display{Screen::Kind::Offscreen, IVec2{Size}};
+  EXPECT_EQ(Renderer::ProgramCount(), programs) << "opening the screen compiled what no frame had drawn yet";
   display.Draw();
   display.Finish();
-  EXPECT_EQ(Renderer::ProgramCount(), programs) << "a surface's program was compiled behind the stand-in";
+  EXPECT_EQ(Renderer::ProgramCount(), programs + 1) << "the stand-in, its panels and its text take one program";
   display.Draw();
   display.Finish();
-  EXPECT_GT(Renderer::ProgramCount(), programs);
+  EXPECT_GT(Renderer::ProgramCount(), programs + 1);
+}
+
+/// With no camera, a renderer draws its overlay alone.
+class OverlayTest : public EngineTest {
+ protected:
+  OverlayTest() : EngineTest({.ScreenSize = IVec2{Size}}) {}
+
+  Screen Display{Screen::Kind::Offscreen, IVec2{Size}};  // for its context
+};
+
+TEST_F(OverlayTest, PlainPolygonsDrawnFromTheGlyphAtlasLookTheSame) {
+  SpriteList sprites;
+  PaintStandInBackdrop(sprites, Size);
+  const Vec2 solid = GlyphAtlas::SolidUv;
+  sprites.AddQuad(nullptr, {solid, solid}, {80, 90, 0}, {60, 0, 0}, {0, 40, 0}, Premultiplied(WithAlpha(Deep, 0.5f)));
+  const Rect cornerOfTheAtlas{{}, Vec2{8.0f / GlyphAtlas::Size}};  // its solid square, and the edge of that
+  sprites.AddQuad(nullptr, cornerOfTheAtlas, {200, 90, 0}, {40, 0, 0}, {0, 40, 0}, Colors::White, 0.5f);
+  sprites.AddQuad(nullptr, {solid, solid}, {240, 90, 0}, {60, 0, 0}, {0, 30, 0},
+                  Premultiplied(WithAlpha(Zenith, 0.7f)));
+  Renderer renderer;
+  const Texture apart = renderer.Capture(sprites);
+
+  sprites.DrawPlainFromAtlas();
+  ASSERT_EQ(sprites.Runs().size(), 1);
+  EXPECT_FALSE(sprites.Runs()[0].IsPlain);
+  const Texture together = renderer.Capture(sprites);
+  ASSERT_EQ(together.Pixels.size(), apart.Pixels.size());
+  int unlike = 0;
+  for (std::size_t i = 0; i < apart.Pixels.size(); ++i) {
+    unlike += glm::any(
+        glm::greaterThan(glm::abs(glm::ivec4{together.Pixels[i]} - glm::ivec4{apart.Pixels[i]}), glm::ivec4{1}));
+  }
+  EXPECT_EQ(unlike, 0);
 }
 
 }  // namespace

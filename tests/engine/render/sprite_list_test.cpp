@@ -79,5 +79,26 @@ TEST(SpriteBatcherTest, AppendsAfterWhatTheListHoldsAndStartsAfresh) {
   EXPECT_EQ(sprites.Runs()[0].Count, 12);
 }
 
+TEST(SpriteListTest, DrawingPlainRunsFromTheAtlasJoinsThemWithTheGlyphsAroundThem) {
+  const TexturePtr picture = Texture::Paint({2, 2}, [](Vec2) { return Colors::White; });
+  SpriteList sprites;
+  for (const auto& [map, uv] : std::vector<std::pair<TexturePtr, Vec2>>{{nullptr, GlyphAtlas::SolidUv},
+                                                                        {nullptr, Vec2{0.5f}},
+                                                                        {picture, Vec2{0.5f}},
+                                                                        {nullptr, GlyphAtlas::SolidUv},
+                                                                        {nullptr, Vec2{0.5f}},
+                                                                        {nullptr, GlyphAtlas::SolidUv}}) {
+    sprites.AddQuad(map, {uv, uv}, {}, {1, 0, 0}, {0, 1, 0}, Colors::White);
+  }
+  ASSERT_EQ(sprites.Runs().size(), 6);
+  sprites.DrawPlainFromAtlas();
+
+  std::vector<std::tuple<bool, bool, int, int>> runs;  // picture, plain, first, count
+  for (const SpriteList::Run& run : sprites.Runs())
+    runs.emplace_back(bool(run.Picture), run.IsPlain, run.First, run.Count);
+  EXPECT_THAT(runs, testing::ElementsAre(std::tuple{false, false, 0, 12}, std::tuple{true, false, 12, 6},
+                                         std::tuple{false, false, 18, 18}));
+}
+
 }  // namespace
 }  // namespace wd

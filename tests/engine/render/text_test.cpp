@@ -76,5 +76,30 @@ TEST_F(TextTest, TrimmedGlyphsLoseOnlyTransparentMargin) {
   }
 }
 
+TEST_F(TextTest, GlyphsPreparedTogetherTakeTheirPlacesInTheTextsOrderOnce) {
+  GlyphAtlas& atlas = GlyphAtlas::Shared();
+  const std::size_t before = atlas.Revision();
+  atlas.Prepare(Font::Bold, U"%&%@ ");
+  EXPECT_EQ(atlas.Revision(), before + 4);  // a space takes no room but is known
+
+  const auto& pixels = atlas.Pixels();
+  const auto texel = [&](IVec2 at) { return pixels[std::size_t(at.y) * GlyphAtlas::Size + at.x]; };
+  float right = 0;
+  for (const char32_t code : std::u32string_view(U"%&@")) {
+    const Glyph& glyph = atlas.Find(Font::Bold, code);
+    EXPECT_GT(glyph.Uv.Min.x, right) << "after the glyph before it";
+    right = glyph.Uv.Max.x;
+    const IVec2 from{glyph.Uv.Min * float(GlyphAtlas::Size)}, to{glyph.Uv.Max * float(GlyphAtlas::Size) - 1.0f};
+    EXPECT_EQ(texel(from), 0) << "its margin";
+    EXPECT_EQ(texel(to), 0) << "its margin";
+    int inside = 0;
+    for (int y = from.y; y <= to.y; ++y) {
+      for (int x = from.x; x <= to.x; ++x) inside += texel({x, y}) > 128;
+    }
+    EXPECT_GT(inside, 100) << "its shape";
+  }
+  EXPECT_EQ(atlas.Revision(), before + 4) << "a glyph was rendered again";
+}
+
 }  // namespace
 }  // namespace wd

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "engine/io/assets.h"
 
 namespace wd::Gl {
@@ -29,9 +31,15 @@ void SetSampling(GLint minify, GLint wrap) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
-Program::Program(std::string_view name, std::string_view defines) : _name(glCreateProgram()) {
-  const std::string body = fmt::format("{}\n{}\n#line 1\n{}", defines, Assets::Read("shaders/common.glsl"),
-                                       Assets::Read(fmt::format("shaders/{}.glsl", name)));
+void Program::Use() const {
+  if (_name == 0) Build();
+  glUseProgram(_name);
+}
+
+void Program::Build() const {
+  const std::string body = fmt::format("{}\n{}\n#line 1\n{}", _defines, Assets::Read("shaders/common.glsl"),
+                                       Assets::Read(fmt::format("shaders/{}.glsl", _shader)));
+  _name = glCreateProgram();
   std::string messages =
       Attach(_name, GL_VERTEX_SHADER, "#version 300 es\n#define VERTEX\n#define VARYING out\n" + body);
   messages += Attach(_name, GL_FRAGMENT_SHADER, "#version 300 es\n#define VARYING in\n" + body);
@@ -39,10 +47,10 @@ Program::Program(std::string_view name, std::string_view defines) : _name(glCrea
   GLint isLinked = GL_FALSE;
   glGetProgramiv(_name, GL_LINK_STATUS, &isLinked);
   if (!isLinked) {
-    glDeleteProgram(_name);
-    throw std::runtime_error(fmt::format("The shader \"{}\" does not compile: {}", name, messages));
+    glDeleteProgram(std::exchange(_name, 0));
+    throw std::runtime_error(fmt::format("The shader \"{}\" does not compile: {}", _shader, messages));
   }
-  Use();
+  glUseProgram(_name);
   glUniform1i(glGetUniformLocation(_name, "uShadowMap"), ShadowUnit - GL_TEXTURE0);
   ++ProgramsBuilt;
 }

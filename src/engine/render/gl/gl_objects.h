@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "engine/core/math.h"
@@ -44,21 +45,26 @@ using VertexArray = Handle<glGenVertexArrays, glDeleteVertexArrays>;
 /// For the bound texture.
 void SetSampling(GLint minify, GLint wrap);
 
-/// A shader of the assets, whose one file holds both stages.
+/// A shader of the assets, whose one file holds both stages. It is compiled when it is first used, so that a frame
+/// waits only for the programs that it draws in.
 class Program {
  public:
-  /// Throws when it does not compile. `defines` is GLSL that is put before it.
-  explicit Program(std::string_view name, std::string_view defines = {});
+  /// `defines` is GLSL that is put before it.
+  explicit Program(std::string_view name, std::string_view defines = {}) : _shader(name), _defines(defines) {}
   Program(const Program&) = delete;
   ~Program() { glDeleteProgram(_name); }
 
-  void Use() const { glUseProgram(_name); }
+  /// Throws when it does not compile.
+  void Use() const;
   /// The program must be in use.
   void Set(const char* uniform, const Mat4& value) const;
   void Set(const char* uniform, float value) const;
 
  private:
-  GLuint _name;
+  void Build() const;
+
+  std::string _shader, _defines;
+  mutable GLuint _name = 0;  // until it is first used
 };
 
 inline constexpr GLenum PictureUnit = GL_TEXTURE0;

@@ -6,9 +6,14 @@ namespace {
 /// A point of the outline, as seen from a pixel.
 struct Nearest {
   Vec2 Offset{1e4f};
+  float Squared = LengthSquared(Offset);  // kept, since each pixel weighs a dozen offsets against it
 
+  void Set(Vec2 offset) {
+    Offset = offset;
+    Squared = LengthSquared(offset);
+  }
   void Consider(Vec2 offset) {
-    if (LengthSquared(offset) < LengthSquared(Offset)) Offset = offset;
+    if (const float squared = LengthSquared(offset); squared < Squared) Offset = offset, Squared = squared;
   }
 };
 
@@ -19,8 +24,8 @@ std::vector<Nearest> FindOutline(const std::vector<float>& coverage, IVec2 size)
     for (int x = 1; x + 1 < size.x; ++x) {
       const int i = y * size.x + x;
       const Vec2 slope{coverage[i + 1] - coverage[i - 1], coverage[i + size.x] - coverage[i - size.x]};
-      const bool isOnOutline = (coverage[i] > 0 && coverage[i] < 1) || glm::length(slope) >= 1;
-      if (isOnOutline) nearest[i].Offset = Normalized(slope) * (0.5f - coverage[i]);
+      const bool isOnOutline = (coverage[i] > 0 && coverage[i] < 1) || LengthSquared(slope) >= 1;
+      if (isOnOutline) nearest[i].Set(Normalized(slope) * (0.5f - coverage[i]));
     }
   }
   return nearest;
@@ -50,7 +55,7 @@ std::vector<float> SignedDistances(const std::vector<float>& coverage, IVec2 siz
   Sweep(nearest, size, -1);
   std::vector<float> distances(coverage.size());
   for (std::size_t i = 0; i < distances.size(); ++i) {
-    distances[i] = glm::length(nearest[i].Offset) * Sign(coverage[i] - 0.5f);
+    distances[i] = std::sqrt(nearest[i].Squared) * Sign(coverage[i] - 0.5f);
   }
   return distances;
 }

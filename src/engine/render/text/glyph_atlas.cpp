@@ -5,6 +5,7 @@
 
 #include <freetype/freetype.h>
 
+#include "engine/core/jobs.h"
 #include "engine/core/log.h"
 #include "engine/io/assets.h"
 #include "engine/render/text/distance_field.h"
@@ -56,6 +57,14 @@ struct GlyphAtlas::Faces {
   }
 };
 
+/// A glyph's bitmap, with its margin, before its field is worked out.
+struct GlyphAtlas::Drawn {
+  std::vector<float> Coverage;
+  IVec2 Size;
+  Vec2 Min;  // pixels from the pen
+  float Advance = 0;
+};
+
 GlyphAtlas& GlyphAtlas::Shared() {
   static GlyphAtlas atlas;
   return atlas;
@@ -84,24 +93,47 @@ float GlyphAtlas::CapHeight(Font font) {
   return font == Font::Icons ? 1 : Find(font, 'H').Box.Max.y - float(Margin) / PixelsPerEm;
 }
 
+void GlyphAtlas::Prepare(Font font, std::u32string_view codes) {
+  std::vector<char32_t> fresh;
+  for (const char32_t code : codes) {
+    if (!_glyphs.contains({font, code}) && std::ranges::find(fresh, code) == fresh.end()) fresh.push_back(code);
+  }
+  std::vector<Drawn> drawn;
+  for (const char32_t code : fresh) drawn.push_back(Draw(font, code));  // a face serves one thread at a time
+  std::vector<std::vector<float>> distances(drawn.size());
+  ParallelFor(int(drawn.size()), [&](int i) {
+    if (!drawn[i].Coverage.empty()) distances[i] = SignedDistances(drawn[i].Coverage, drawn[i].Size);
+  });
+  for (std::size_t i = 0; i < fresh.size(); ++i) _glyphs[{font, fresh[i]}] = Place(drawn[i], distances[i]);
+}
+
 Glyph GlyphAtlas::Render(Font font, char32_t code) {
+  const Drawn drawn = Draw(font, code);
+  return Place(drawn, drawn.Coverage.empty() ? std::vector<float>{} : SignedDistances(drawn.Coverage, drawn.Size));
+}
+
+GlyphAtlas::Drawn GlyphAtlas::Draw(Font font, char32_t code) const {
   const FT_Face face = _faces->Loaded[int(font)];
   if (FT_Load_Char(face, code, FT_LOAD_RENDER | FT_LOAD_NO_HINTING) != 0) return {};
-  const FT_GlyphSlotRec& drawn = *face->glyph;
-  const float advance = float(drawn.advance.x) / 64 / PixelsPerEm;
-  const IVec2 size = IVec2{drawn.bitmap.width, drawn.bitmap.rows} + 2 * Margin;
-  const std::optional<IVec2> corner = drawn.bitmap.width > 0 ? Reserve(size) : std::nullopt;
-  if (!corner) return {.Advance = advance};
+  const FT_GlyphSlotRec& slot = *face->glyph;
+  const IVec2 size = IVec2{slot.bitmap.width, slot.bitmap.rows} + 2 * Margin;
+  return {.Coverage = slot.bitmap.width > 0 ? CoverageOf(slot.bitmap, size) : std::vector<float>{},
+          .Size = size,
+          .Min{slot.bitmap_left - Margin, slot.bitmap_top + Margin - size.y},
+          .Advance = float(slot.advance.x) / 64 / PixelsPerEm};
+}
 
-  const std::vector<float> distances = SignedDistances(CoverageOf(drawn.bitmap, size), size);
+Glyph GlyphAtlas::Place(const Drawn& drawn, const std::vector<float>& distances) {
+  const std::optional<IVec2> corner = distances.empty() ? std::nullopt : Reserve(drawn.Size);
+  if (!corner) return {.Advance = drawn.Advance};
   for (int i = 0; i < int(distances.size()); ++i) {
     const float field = Clamp01(0.5f + distances[i] / (2 * Margin));
-    _pixels[(corner->y + i / size.x) * Size + corner->x + i % size.x] = std::uint8_t(std::lround(field * 255));
+    _pixels[(corner->y + i / drawn.Size.x) * Size + corner->x + i % drawn.Size.x] =
+        std::uint8_t(std::lround(field * 255));
   }
-  const Vec2 min{drawn.bitmap_left - Margin, drawn.bitmap_top + Margin - size.y};
-  return {{min / float(PixelsPerEm), (min + Vec2{size}) / float(PixelsPerEm)},
-          {Vec2{*corner} / float(Size), Vec2{*corner + size} / float(Size)},
-          advance};
+  return {{drawn.Min / float(PixelsPerEm), (drawn.Min + Vec2{drawn.Size}) / float(PixelsPerEm)},
+          {Vec2{*corner} / float(Size), Vec2{*corner + drawn.Size} / float(Size)},
+          drawn.Advance};
 }
 
 std::optional<IVec2> GlyphAtlas::Reserve(IVec2 size) {

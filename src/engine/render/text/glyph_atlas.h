@@ -33,6 +33,9 @@ class GlyphAtlas {
   ~GlyphAtlas();
 
   const Glyph& Find(Font font, char32_t code);
+  /// Renders those of `codes` that it has not yet, their fields side by side on the workers, in the places that finding
+  /// them one after another would give them.
+  void Prepare(Font font, std::u32string_view codes);
   /// An unknown name is logged once and gives an empty glyph.
   const Glyph& FindIcon(std::string_view name);
   /// Of capital letters, in ems.
@@ -45,8 +48,12 @@ class GlyphAtlas {
  private:
   struct Faces;
 
+  struct Drawn;
+
   GlyphAtlas();
   Glyph Render(Font font, char32_t code);
+  Drawn Draw(Font font, char32_t code) const;
+  Glyph Place(const Drawn& drawn, const std::vector<float>& distances);
   std::optional<IVec2> Reserve(IVec2 size);
 
   std::unique_ptr<Faces> _faces;

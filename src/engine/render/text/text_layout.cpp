@@ -38,6 +38,9 @@ std::vector<Line> BreakLines(std::string_view text, Font font, float maxWidth) {
     lines.back().Add(atlas.FindIcon(text));
     return lines;
   }
+  std::u32string codes = U" ";
+  for (std::string_view rest = text; !rest.empty();) codes += TakeCodePoint(rest);
+  atlas.Prepare(font, codes);
   const Glyph& space = atlas.Find(font, ' ');
   for (char separator = 0;; separator = text.front(), text.remove_prefix(1)) {
     Line word;
