@@ -61,13 +61,21 @@ void CulledGrid::CropMask(const SolidMask& solid) {
 
 /// The surface holds the solid cells that have an empty neighbour, or the outside, on some side.
 void CulledGrid::FindSurface() {
-  const IVec3 box = _solid.Size();
-  const int words = _solid.WordsPerRow();
-  const std::ptrdiff_t layerWords = std::ptrdiff_t(box.y) * words;
-  const std::vector<Word> outside(words, 0);
   _surface.assign(_solid.Words().size(), 0);
   _surfaceBefore.resize(_solid.Words().size());
-  for (int axis = 0; axis < 3; ++axis) _surfaceInLayers[axis].assign(box[axis], 0);
+  for (int axis = 0; axis < 3; ++axis) _surfaceInLayers[axis].assign(_solid.Size()[axis], 0);
+  const std::uint32_t count =
+      BitRow::WithRowWords(_solid.WordsPerRow(), [&](auto words) { return MarkSurface<decltype(words)::value>(); });
+  _colors.resize(count);
+}
+
+/// `Words` is the words of a row, or 0 when it is known only from the mask. Returns the count of surface cells.
+template <int Words>
+std::uint32_t CulledGrid::MarkSurface() {
+  const IVec3 box = _solid.Size();
+  const int words = Words > 0 ? Words : _solid.WordsPerRow();
+  const std::ptrdiff_t layerWords = std::ptrdiff_t(box.y) * words;
+  const std::vector<Word> outside(words, 0);
   // Held in locals: the counts written below could otherwise be the fields, which would be read again each time.
   Word* surface = _surface.data();
   std::uint32_t* before = _surfaceBefore.data();
@@ -76,6 +84,7 @@ void CulledGrid::FindSurface() {
   const Word* row = _solid.Words().data();
   std::uint32_t count = 0;
   for (int z = 0; z < box.z; ++z) {
+    const std::uint32_t layerStart = count;
     for (int y = 0; y < box.y; ++y, row += words, surface += words, before += words) {
       const Word* below = y > 0 ? row - words : outside.data();
       const Word* above = y + 1 < box.y ? row + words : outside.data();
@@ -95,36 +104,59 @@ void CulledGrid::FindSurface() {
         ForBits(cells, [&](int bit) { ++inX[word * WordBits + bit]; });
       }
       inY[y] += int(count - rowStart);
-      inZ[z] += int(count - rowStart);
     }
+    inZ[z] = int(count - layerStart);
   }
-  _colors.resize(count);
+  return count;
 }
 
-/// The surface cells lie scattered over the grid, which hardly fits a cache: the cells of the words a few rows
-/// ahead are fetched while those of this one are copied.
+namespace {
+
+/// The first voxel in the grid of each row of the box in turn, found without a division.
+class RowStarts {
+ public:
+  RowStarts(const Voxel* first, IVec3 grid, int rowsInLayer)
+      : _first(first), _step(grid.x), _layerStep(std::ptrdiff_t(grid.x) * (grid.y - rowsInLayer)), _rows(rowsInLayer) {}
+
+  const Voxel* First() const { return _first; }
+  void Next() {
+    _first += _step;
+    if (++_row == _rows) _first += _layerStep, _row = 0;
+  }
+
+ private:
+  const Voxel* _first;
+  std::ptrdiff_t _step, _layerStep;
+  int _rows, _row = 0;
+};
+
+}  // namespace
+
+/// The surface cells lie scattered over the grid, which hardly fits a cache: the cells of the rows a few ahead are
+/// fetched while those of this one are copied.
 void CulledGrid::CopyColors(const std::vector<Voxel>& blocks) {
-  constexpr int WordsAhead = 8;
-  const IVec3 box = _solid.Size();
-  const auto firstOf = [&](int at) {
-    const int row = at / _solid.WordsPerRow(), x = at % _solid.WordsPerRow() * WordBits;
-    return blocks.data() + ToIndex(_origin + IVec3{x, row % box.y, row / box.y}, _size);
-  };
+  constexpr int RowsAhead = 8;
+  const int words = _solid.WordsPerRow(), rows = _solid.Rows();
+  RowStarts row(blocks.data() + ToIndex(_origin, _size), _size, _solid.Size().y), ahead = row;
+  for (int skipped = 0; skipped < RowsAhead; ++skipped) ahead.Next();
   _sharedColors.resize(_surface.size());
   std::uint32_t* color = _colors.data();
-  for (int at = 0; at < std::ssize(_surface); ++at) {
-    if (at + WordsAhead < std::ssize(_surface) && _surface[at + WordsAhead] != 0) {
-      const Word ahead = _surface[at + WordsAhead];
-      const Voxel* first = firstOf(at + WordsAhead);
-      __builtin_prefetch(first + std::countr_zero(ahead));
-      __builtin_prefetch(first + WordBits - 1 - std::countl_zero(ahead));
+  const Word* surface = _surface.data();
+  for (int at = 0, number = 0; number < rows; ++number, row.Next(), ahead.Next()) {
+    for (int word = 0; word < words; ++word, ++at) {
+      if (number + RowsAhead < rows && surface[at + RowsAhead * words] != 0) {
+        const Word cells = surface[at + RowsAhead * words];
+        const Voxel* first = ahead.First() + word * WordBits;
+        __builtin_prefetch(first + std::countr_zero(cells));
+        __builtin_prefetch(first + WordBits - 1 - std::countl_zero(cells));
+      }
+      if (surface[at] == 0) continue;
+      const Voxel* first = row.First() + word * WordBits;
+      std::uint32_t* const copied = color;
+      ForBits(surface[at], [&](int bit) { *color++ = first[bit].color; });
+      const bool shared = std::all_of(copied + 1, color, [&](std::uint32_t other) { return other == *copied; });
+      _sharedColors[at] = shared ? *copied : MixedColors;
     }
-    if (_surface[at] == 0) continue;
-    const Voxel* first = firstOf(at);
-    std::uint32_t* const copied = color;
-    ForBits(_surface[at], [&](int bit) { *color++ = first[bit].color; });
-    const bool shared = std::all_of(copied + 1, color, [&](std::uint32_t other) { return other == *copied; });
-    _sharedColors[at] = shared ? *copied : MixedColors;
   }
 }
 
