@@ -1,5 +1,7 @@
 #include "voxel/meshing/culled_grid.h"
 
+#include <array>
+
 #include "voxel/meshing/bit_rows.h"
 
 namespace wd::Krumbel {
@@ -17,22 +19,28 @@ CulledGrid::CulledGrid(const VoxelData& chunk) : _size(chunk.Size()) {
 /// Sets the origin, and the mask's size to the box's. The cells along x that any row holds tell the box's extent
 /// along x; the rows that hold any cell, its extent along y and z.
 void CulledGrid::FindBox(const SolidMask& solid) {
-  const int words = solid.WordsPerRow();
-  std::vector<Word> alongX(words, 0);
+  std::vector<Word> alongX(solid.WordsPerRow(), 0);
   int lowY = _size.y, highY = -1, lowZ = _size.z, highZ = -1;
-  const Word* row = solid.Words().data();
-  for (int z = 0; z < _size.z; ++z) {
-    for (int y = 0; y < _size.y; ++y, row += words) {
-      Word any = 0;
-      for (int word = 0; word < words; ++word) {
-        alongX[word] |= row[word];
-        any |= row[word];
+  BitRow::WithRowWords(solid.WordsPerRow(), [&](auto rowWords) {
+    constexpr int Words = decltype(rowWords)::value;
+    const int words = Words > 0 ? Words : solid.WordsPerRow();
+    std::array<Word, std::max(Words, 1)> held{};  // in registers, when the words of a row are known
+    Word* const cells = Words > 0 ? held.data() : alongX.data();
+    const Word* row = solid.Words().data();
+    for (int z = 0; z < _size.z; ++z) {
+      for (int y = 0; y < _size.y; ++y, row += words) {
+        Word any = 0;
+        for (int word = 0; word < words; ++word) {
+          cells[word] |= row[word];
+          any |= row[word];
+        }
+        if (any == 0) continue;
+        lowY = std::min(lowY, y), highY = std::max(highY, y);
+        lowZ = std::min(lowZ, z), highZ = z;
       }
-      if (any == 0) continue;
-      lowY = std::min(lowY, y), highY = std::max(highY, y);
-      lowZ = std::min(lowZ, z), highZ = z;
     }
-  }
+    if constexpr (Words > 0) std::ranges::copy(held, alongX.begin());
+  });
   if (highZ < 0) return;
   const auto first = std::ranges::find_if(alongX, [](Word bits) { return bits != 0; });
   const auto last = std::find_if(alongX.rbegin(), alongX.rend(), [](Word bits) { return bits != 0; });
@@ -44,19 +52,23 @@ void CulledGrid::FindBox(const SolidMask& solid) {
 
 void CulledGrid::CropMask(const SolidMask& solid) {
   const IVec3 box = _solid.Size();
-  const int words = _solid.WordsPerRow(), firstWord = int(BitRow::WordOf(_origin.x));
-  const bool aligned = BitRow::ShiftOf(_origin.x) == 0;                   // the box's rows start words of the grid's
-  const Word lastBits = BitRow::Span(0, box.x - (words - 1) * WordBits);  // a mask holds no bit past its rows
-  Word* to = _solid.Row(0).data();
-  for (int z = 0; z < box.z; ++z) {
-    const Word* from = solid.Row(_origin.y + _size.y * (_origin.z + z)).data();
-    for (int y = 0; y < box.y; ++y, from += solid.WordsPerRow(), to += words) {
-      for (int word = 0; word < words; ++word) {
-        to[word] = aligned ? from[firstWord + word] : BitRow::Extract(from, _size.x, _origin.x + word * WordBits);
+  const int firstWord = int(BitRow::WordOf(_origin.x));
+  const bool aligned = BitRow::ShiftOf(_origin.x) == 0;  // the box's rows start words of the grid's
+  const Word lastBits = BitRow::Span(0, box.x - (_solid.WordsPerRow() - 1) * WordBits);  // no bit past the rows
+  BitRow::WithRowWords(_solid.WordsPerRow(), [&](auto rowWords) {
+    constexpr int Words = decltype(rowWords)::value;
+    const int words = Words > 0 ? Words : _solid.WordsPerRow();
+    Word* to = _solid.Row(0).data();
+    for (int z = 0; z < box.z; ++z) {
+      const Word* from = solid.Row(_origin.y + _size.y * (_origin.z + z)).data();
+      for (int y = 0; y < box.y; ++y, from += solid.WordsPerRow(), to += words) {
+        for (int word = 0; word < words; ++word) {
+          to[word] = aligned ? from[firstWord + word] : BitRow::Extract(from, _size.x, _origin.x + word * WordBits);
+        }
+        to[words - 1] &= lastBits;
       }
-      to[words - 1] &= lastBits;
     }
-  }
+  });
 }
 
 /// The surface holds the solid cells that have an empty neighbour, or the outside, on some side.
