@@ -164,10 +164,13 @@ void CulledGrid::CopyColors(const std::vector<Voxel>& blocks) {
       }
       if (surface[at] == 0) continue;
       const Voxel* first = row.First() + word * WordBits;
-      std::uint32_t* const copied = color;
-      ForBits(surface[at], [&](int bit) { *color++ = first[bit].color; });
-      const bool shared = std::all_of(copied + 1, color, [&](std::uint32_t other) { return other == *copied; });
-      _sharedColors[at] = shared ? *copied : MixedColors;
+      const std::uint32_t one = first[std::countr_zero(surface[at])].color;
+      std::uint32_t differs = 0;  // the bits in which any colour of the word differs from the first
+      ForBits(surface[at], [&](int bit) {
+        const std::uint32_t copied = *color++ = first[bit].color;
+        differs |= copied ^ one;
+      });
+      _sharedColors[at] = differs == 0 ? one : MixedColors;
     }
   }
 }
