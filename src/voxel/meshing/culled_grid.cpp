@@ -111,9 +111,11 @@ std::uint32_t CulledGrid::MarkSurface() {
         const Word solidBefore = solid << 1 | (word > 0 ? row[word - 1] >> (WordBits - 1) : 0);
         const Word solidAfter = solid >> 1 | (word + 1 < words ? row[word + 1] << (WordBits - 1) : 0);
         const Word enclosed = solidBefore & solidAfter & below[word] & above[word] & front[word] & back[word];
-        const Word cells = surface[word] = solid & ~enclosed;
-        count += std::uint32_t(CountBits(cells));
-        ForBits(cells, [&](int bit) { ++inX[word * WordBits + bit]; });
+        // Counted cell by cell, as the layers across x need them so.
+        ForBits(surface[word] = solid & ~enclosed, [&](int bit) {
+          ++inX[word * WordBits + bit];
+          ++count;
+        });
       }
       inY[y] += int(count - rowStart);
     }
