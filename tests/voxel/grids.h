@@ -21,11 +21,13 @@ inline VoxModel Block(IVec3 size) {
 
 inline VoxelData GridOf(const VoxModel& model) { return VoxToVoxelData::GenerateVoxelData(model); }
 
+/// In three colours that differ in one channel each, so that a colour compared only in part is found out.
 inline VoxelData RandomGrid(RandomStream& random, int longestSide) {
+  constexpr std::uint32_t Palette[]{0x000001, 0x000100, 0x010000};
   const auto side = [&] { return random.Range(1, longestSide + 1); };
   const float density = random.Value();
-  return GridOf(
-      ModelOf({side(), side(), side()}, [&](IVec3) { return random.Chance(density) ? random.Range(1, 4) : 0; }));
+  return GridOf(ModelOf({side(), side(), side()},
+                        [&](IVec3) { return random.Chance(density) ? Palette[random.Range(0, 3)] : 0; }));
 }
 
 }  // namespace wd::Krumbel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <type_traits>
 
 #include "voxel/model/solid_mask.h"
 
@@ -11,6 +12,20 @@ using Word = SolidMask::Word;
 constexpr int WordBits = SolidMask::WordBits;
 
 constexpr int WordsFor(int bits) { return (bits + WordBits - 1) / WordBits; }
+
+/// Rows of one or two words, as most models have, are worked through with that known when compiling: calls
+/// visit(a constant of the words of a row, or of 0 when they are more).
+template <class Visit>
+decltype(auto) WithRowWords(int wordsPerRow, Visit&& visit) {
+  switch (wordsPerRow) {
+    case 1:
+      return visit(std::integral_constant<int, 1>{});
+    case 2:
+      return visit(std::integral_constant<int, 2>{});
+    default:
+      return visit(std::integral_constant<int, 0>{});
+  }
+}
 
 /// The `count` bits from bit `from` of a word on, where from + count ≤ 64.
 constexpr Word Span(int from, int count) { return count == WordBits ? ~Word{0} : ((Word{1} << count) - 1) << from; }

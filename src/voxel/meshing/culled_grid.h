@@ -36,9 +36,12 @@ class CulledGrid {
 
     /// Most words of a model hold cells of one colour, which they keep at hand.
     std::uint32_t At(IVec3 cell) const {
-      const int word = (cell.y + rows * cell.z) * wordsPerRow + cell.x / SolidMask::WordBits;
+      return InWord((cell.y + rows * cell.z) * wordsPerRow + cell.x / SolidMask::WordBits,
+                    cell.x % SolidMask::WordBits);
+    }
+    std::uint32_t InWord(std::ptrdiff_t word, int bit) const {
       if (const std::uint32_t one = shared[word]; one != MixedColors) return one;
-      const SolidMask::Word below = (SolidMask::Word{1} << (cell.x % SolidMask::WordBits)) - 1;
+      const SolidMask::Word below = (SolidMask::Word{1} << bit) - 1;
       return colors[before[word] + CountBits(surface[word] & below)];
     }
   };
@@ -47,10 +50,38 @@ class CulledGrid {
             _surface.data(),      _solid.Size().y,       _solid.WordsPerRow()};
   }
 
+  /// The surface colours of a line of cells along `Axis` from `start` on, by their step from it: where they lie in
+  /// the words is worked out once for the line, not for each cell.
+  template <int Axis>
+  struct SurfaceLine {
+    const SurfaceColors& colors;
+    std::ptrdiff_t first, stride;  // the word of `start`; along y or z, the words from one cell to the next
+    int bit;                       // of `start`
+
+    /// A line that starts outside the box may be made, but holds no cell to ask for.
+    SurfaceLine(const SurfaceColors& of, IVec3 start)
+        : colors(of),
+          first((start.y + std::ptrdiff_t(of.rows) * start.z) * of.wordsPerRow +
+                int(unsigned(start.x) / SolidMask::WordBits)),
+          stride(Axis == 1 ? of.wordsPerRow : std::ptrdiff_t(of.rows) * of.wordsPerRow),
+          bit(int(unsigned(start.x) % SolidMask::WordBits)) {}
+
+    std::uint32_t At(int step) const {
+      if constexpr (Axis == 0) {
+        const auto x = unsigned(bit + step);
+        return colors.InWord(first + x / SolidMask::WordBits, int(x % SolidMask::WordBits));
+      } else {
+        return colors.InWord(first + step * stride, bit);
+      }
+    }
+  };
+
  private:
   void FindBox(const SolidMask& solid);
   void CropMask(const SolidMask& solid);
   void FindSurface();
+  template <int Words>
+  std::uint32_t MarkSurface();
   void CopyColors(const std::vector<Voxel>& blocks);
 
   IVec3 _size, _origin{0};

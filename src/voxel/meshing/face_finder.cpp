@@ -53,15 +53,17 @@ std::vector<Word> TurnedLayers(const SolidMask& solid, int across, bool inParall
   const IVec3 box = solid.Size();
   const int along = across == 1 ? 2 : 1, wordsPerRow = BitRow::WordsFor(box[along]);
   const auto rowOf = [&](int layer, int line) { return across == 1 ? layer + box.y * line : line + box.y * layer; };
+  const std::ptrdiff_t lineStep = std::ptrdiff_t(across == 1 ? box.y : 1) * solid.WordsPerRow();  // between lines
   std::vector<Word> turned(std::size_t(box[across]) * box.x * wordsPerRow, 0);
   const auto turnLayer = [&](int layer) {
     Block block;
     for (int lines = 0; lines < wordsPerRow; ++lines) {
       const int first = lines * WordBits, count = std::min(WordBits, box[along] - first);
       for (int word = 0; word < solid.WordsPerRow(); ++word) {
-        block.fill(0);
+        std::fill(block.begin() + count, block.end(), 0);  // a turn leaves the rows past the lines set
+        const Word* line = solid.Words().data() + std::ptrdiff_t(rowOf(layer, first)) * solid.WordsPerRow() + word;
         Word any = 0;
-        for (int i = 0; i < count; ++i) any |= block[i] = solid.RowWord(rowOf(layer, first + i), word);
+        for (int i = 0; i < count; ++i) any |= block[i] = line[i * lineStep];
         if (any == 0) continue;
         Transpose(block);
         const int firstX = word * WordBits;

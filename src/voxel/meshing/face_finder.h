@@ -73,9 +73,11 @@ class FaceFinder {
   struct LayerColors {
     CulledGrid::SurfaceColors colors;
 
-    std::uint32_t At(int layer, int i, int j) const {
-      return colors.At(Axis == 0 ? IVec3{layer, i, j} : Axis == 1 ? IVec3{j, layer, i} : IVec3{i, j, layer});
+    static constexpr IVec3 Cell(int layer, int i, int j) {
+      return Axis == 0 ? IVec3{layer, i, j} : Axis == 1 ? IVec3{j, layer, i} : IVec3{i, j, layer};
     }
+    /// Row j of a layer, by i.
+    CulledGrid::SurfaceLine<(Axis + 1) % 3> Row(int layer, int j) const { return {colors, Cell(layer, 0, j)}; }
   };
   template <int Axis>
   LayerColors<Axis> Colors() const {

@@ -1,7 +1,6 @@
 #include "voxel/meshing/greedy_sweep.h"
 
 #include <algorithm>
-#include <type_traits>
 
 #include "voxel/meshing/bit_rows.h"
 
@@ -20,20 +19,6 @@ int LargestPlane(IVec3 box) {
   return words;
 }
 
-/// Slices of rows of one or two words, as most models have, are marked and cut with that known when compiling:
-/// calls visit(a constant of the words of a row, or of 0 when they are more).
-template <class Visit>
-decltype(auto) WithRowWords(int wordsPerRow, Visit&& visit) {
-  switch (wordsPerRow) {
-    case 1:
-      return visit(std::integral_constant<int, 1>{});
-    case 2:
-      return visit(std::integral_constant<int, 2>{});
-    default:
-      return visit(std::integral_constant<int, 0>{});
-  }
-}
-
 /// The height of a rectangle that spans words of its rows, which it clears.
 int CutAcrossWords(SolidMask::Word* row, const SolidMask::Word* sameAsAbove, std::ptrdiff_t rowWords, int rows, int i,
                    int width) {
@@ -41,6 +26,22 @@ int CutAcrossWords(SolidMask::Word* row, const SolidMask::Word* sameAsAbove, std
   while (height < rows && BitRow::AllSet(row + height * rowWords, sameAsAbove + height * rowWords, i, width)) ++height;
   for (int at = 0; at < height; ++at) BitRow::Clear(row + at * rowWords, i, width);
   return height;
+}
+
+/// Takes the colours of the faces of one side in a word of a row, whose lowest bit is cell `first`, and notes those
+/// that match the last face of that side before them and the face above them. `row` gives the colours of the cells
+/// of the row in that side's layer.
+template <class Row>
+[[gnu::always_inline]] inline void MarkLine(SolidMask::Word faces, int first, const Row& row, std::uint32_t* colors,
+                                            const std::uint32_t* colorsAbove, std::uint32_t& last,
+                                            SolidMask::Word& left, SolidMask::Word& above) {
+  for (; faces != 0; faces &= faces - 1) {
+    const int bit = std::countr_zero(faces), i = first + bit;
+    const std::uint32_t color = colors[i] = row.At(i);
+    left |= SolidMask::Word{color == last} << bit;
+    above |= SolidMask::Word{color == colorsAbove[i]} << bit;
+    last = color;
+  }
 }
 
 }  // namespace
@@ -101,8 +102,8 @@ int SliceMask::Sweep(const FaceFinder& faces, Slice slice, MaskRect* rects) {
 
   const IVec3 origin = faces.Origin();
   const IVec2 originInSlice{origin[(slice.axis + 1) % 3], origin[(slice.axis + 2) % 3]};
-  return WithRowWords(_slice.wordsPerRow,
-                      [&](auto words) { return CutRectangles<decltype(words)::value>(originInSlice, rects); });
+  return BitRow::WithRowWords(_slice.wordsPerRow,
+                              [&](auto words) { return CutRectangles<decltype(words)::value>(originInSlice, rects); });
 }
 
 /// `Words` is the words of a row, or 0 when it is known only from the slice.
@@ -145,7 +146,8 @@ void SliceMask::MarkFaces(const FaceFinder& faces, const BoxSlice& slice) {
 
 template <int Axis>
 void SliceMask::MarkFacesAcross(const FaceFinder& faces, const BoxSlice& slice) {
-  WithRowWords(slice.wordsPerRow, [&](auto words) { MarkFacesAcross<Axis, decltype(words)::value>(faces, slice); });
+  BitRow::WithRowWords(slice.wordsPerRow,
+                       [&](auto words) { MarkFacesAcross<Axis, decltype(words)::value>(faces, slice); });
 }
 
 /// The bits where the layers before and behind the slice differ, then the colours of their solid cells. `Words` is
@@ -155,22 +157,27 @@ void SliceMask::MarkFacesAcross(const FaceFinder& faces, const BoxSlice& slice) 
   const LayerRows nearRows = faces.Rows(slice, slice.near), farRows = faces.Rows(slice, slice.near + 1);
   const int words = Words > 0 ? Words : slice.wordsPerRow;
   Word *const before = _before.get(), *const behind = _behind.get(), *const rows = _rowsWithFaces.get();
-  std::fill_n(rows, BitRow::WordsFor(slice.height), 0);
-  for (int j = 0; j < slice.height; ++j) {
-    const Word *near = nearRows.At(j), *far = farRows.At(j);
-    Word any = 0;
-    for (int word = 0; word < words; ++word) {
-      any |= near[word] ^ far[word];
-      before[j * words + word] = near[word] & ~far[word];
-      behind[j * words + word] = far[word] & ~near[word];
+  for (int firstRow = 0; firstRow < slice.height; firstRow += WordBits) {
+    Word withFaces = 0;
+    for (int j = firstRow, end = std::min(slice.height, firstRow + WordBits); j < end; ++j) {
+      const Word *near = nearRows.At(j), *far = farRows.At(j);
+      Word any = 0;
+      for (int word = 0; word < words; ++word) {
+        const Word nearCells = near[word], farCells = far[word];  // read once: the planes might overlap them
+        any |= nearCells ^ farCells;
+        before[j * words + word] = nearCells & ~farCells;
+        behind[j * words + word] = farCells & ~nearCells;
+      }
+      withFaces |= Word{any != 0} << (j - firstRow);
     }
-    rows[BitRow::WordOf(j)] |= Word{any != 0} << BitRow::ShiftOf(j);
+    rows[BitRow::WordOf(firstRow)] = withFaces;
   }
   MarkColors<Axis, Words>(faces, slice);
 }
 
-/// Which faces share the colour of the last face before them in their row, and of the face at their place in the row
-/// before. Most rows of a slice show no face.
+/// Which faces share the colour of the face before them in their row, and of the face at their place in the row
+/// before, where those are faces of the same side. Most rows of a slice show no face. The faces of a side in a row
+/// are cells of one line of a layer, whose words are found once for the row.
 template <int Axis, int Words>
 void SliceMask::MarkColors(const FaceFinder& faces, const BoxSlice& slice) {
   const FaceFinder::LayerColors<Axis> layerColors = faces.Colors<Axis>();
@@ -182,19 +189,14 @@ void SliceMask::MarkColors(const FaceFinder& faces, const BoxSlice& slice) {
       const int j = rowWord * WordBits + std::countr_zero(rows);
       std::uint32_t* const colors = _colors.get() + std::ptrdiff_t(j) * width;
       const std::uint32_t* const colorsAbove = colors - (j > 0 ? width : 0);  // a row matches itself at first
-      std::uint32_t lastColor = 0;
+      const auto nearRow = layerColors.Row(slice.near, j), farRow = layerColors.Row(slice.near + 1, j);
+      std::uint32_t lastNear = 0, lastFar = 0;  // carried from word to word
       for (int word = 0, at = j * words; word < words; ++word, ++at) {
-        const Word behindBits = behind[at];
         const int first = word * WordBits;
-        Word left = 0, above = 0;
         // The merge reads nothing else of a word without faces.
-        for (Word all = before[at] | behindBits; all != 0; all &= all - 1) {
-          const int bit = std::countr_zero(all), i = first + bit;
-          const std::uint32_t color = colors[i] = layerColors.At(slice.near + int(behindBits >> bit & 1), i, j);
-          left |= Word{color == lastColor} << bit;
-          above |= Word{color == colorsAbove[i]} << bit;
-          lastColor = color;
-        }
+        Word left = 0, above = 0;
+        MarkLine(before[at], first, nearRow, colors, colorsAbove, lastNear, left, above);
+        MarkLine(behind[at], first, farRow, colors, colorsAbove, lastFar, left, above);
         sameAsLeft[at] = left;
         sameAsAbove[at] = above;
       }

@@ -69,10 +69,10 @@ class SliceMask {
   BoxSlice _slice{};
   // Each slice writes the rows of its planes before it reads them, and a colour where a plane holds a face.
   std::unique_ptr<Word[]> _behind, _before;  // faces whose solid cell lies behind the slice (+1) or before it (-1)
-  // Faces of the colour of the last face before them in their row, and of the face at their place in the row before,
-  // so that merging compares the colours of a whole run of faces at once. A rectangle only reads them where the cell
-  // before, in the row or in the row above, is a face of its own: words without faces are left as they were (cleared
-  // once), and a colour compared with one where no face lies may be left from an earlier slice.
+  // Faces of the colour of the last face of their side before them in their row, and of the face at their place in
+  // the row before, so that merging compares the colours of a whole run of faces at once. A rectangle only reads them
+  // where the cell before, in the row or in the row above, is a face of its own: words without faces are left as they
+  // were (cleared once), and a colour compared with one where no face lies may be left from an earlier slice.
   std::unique_ptr<Word[]> _sameAsLeft, _sameAsAbove;
   std::unique_ptr<std::uint32_t[]> _colors;  // cleared once: where no face lies, one left by an earlier slice
   std::unique_ptr<Word[]> _rowsWithFaces;    // a bit for each row of the slice
