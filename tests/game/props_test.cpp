@@ -40,6 +40,29 @@ TEST_F(PropsTest, TimedPropsKeepTheirRates) {
   EXPECT_NEAR(EulerAngles(turbine.Rotation()).z, 80, 0.1f);
 }
 
+TEST_F(PropsTest, AShuttleThatCarriesMovesWithThePhysicsStepAndOneThatDoesNotJumps) {
+  for (const bool carries : {false, true}) {
+    Object& shuttle = Object::Create("Shuttle");
+    shuttle.SetPosition({3, 0, 0});  // it starts from its start point, wherever it stood
+    shuttle.Add<BoxCollider>();
+    auto& body = shuttle.Add<RigidBody>();
+    body.IsKinematic = true;
+    auto& move = shuttle.Add<MoveRB>();
+    move.EndPosition = {0, 0, 10};
+    move.UseRBMovePosition = carries;
+    RunSeconds(0.1f);
+    const Vec3 before = body.Position();
+    ASSERT_GT(before.z, 0.5f);
+    ASSERT_NEAR(before.x, 0, 1e-4f);
+    move.OnPhysicsStep();
+    EXPECT_EQ(body.Position() == before, carries) << "a kinematic move waits for the step";
+    RunFrames(1, Time::PhysicsStep);
+    EXPECT_GT(body.Position().z, before.z) << carries;
+    shuttle.Destroy();
+    RunFrames(1);
+  }
+}
+
 }  // namespace
 
 }  // namespace wd

@@ -172,5 +172,82 @@ TEST_F(ProgressTrackerTest, ItsRoutinesRunInTurnOnRealTime) {
   EXPECT_THAT(calls, ElementsAre(testing::FloatEq(0.4f), testing::FloatEq(0.8f), 1, -1));
 }
 
+TYPED_TEST(TrackerTest, LooksBehindTheCarOnlyWhenItMayGoBackwards) {
+  this->Load(Ring);
+  auto& car = this->Car;
+  for (const bool backwards : {false, true}) {
+    car.CanGoBackwards = backwards;
+    this->Carry(1, 50);
+    ASSERT_EQ(car.currentCurve, 1);
+    this->Visit(this->Tracks[0]->PoseAt(30, {0, 1}));
+    EXPECT_EQ(car.isAboveRoad, backwards);
+    EXPECT_EQ(car.currentCurve, backwards ? 0 : 1);
+  }
+}
+
+TYPED_TEST(TrackerTest, PutsTheCarBackTurnedWithTheTrackAndStill) {
+  this->Load(Ring);
+  Racetrack& track = *this->Tracks[0];
+  track.Owner().SetWorldPose({{30, 0, -20}, Euler(0, 90, 0)});
+  auto& car = this->Car;
+  car.currentCurve = 3;
+  this->Body.AngularVelocity = {0, 2, 1};
+  car.PutCarOnRoad();
+  const Pose respawn = track.PoseAt(42, {0, 0.75f});
+  EXPECT_THAT(this->Body.Position(), IsNear(respawn.Position, 1e-3f));
+  EXPECT_GT(std::abs(glm::dot(this->Body.Owner().Rotation(), respawn.Rotation)), 0.9999f);
+  EXPECT_EQ(this->Body.AngularVelocity, Vec3{});
+}
+
+TEST_F(ProgressTrackerTest, SearchesAHundredAndMoreCurvesWithinOneStep) {
+  std::string curves;
+  for (int i = 0; i < 130; ++i) curves += R"({"length": 2},)";
+  curves.pop_back();
+  const std::string json = R"([{"curves": [)" + curves + "]}]";
+  Load(json.c_str());
+  Car.CurveSearchAhead = 200;
+  Visit(Tracks[0]->PoseAt(241, {0, 1}));
+  EXPECT_TRUE(Car.isAboveRoad);
+  EXPECT_GE(Car.currentCurve, 120) << "a piece of road may span several curves, and the last found wins";
+  EXPECT_THAT(Logged.Infos, testing::IsEmpty());
+}
+
+TYPED_TEST(TrackerTest, ReachesAsManyCurvesAheadAsItIsTold) {
+  this->Load(R"([{"curves": [{"length": 20}, {"length": 20}, {"length": 20}, {"length": 20}, {"length": 20}]}])");
+  auto& car = this->Car;
+  car.CurveSearchAhead = 2;
+  for (const auto& [distance, isFound] : {std::pair{50.0f, true}, {70.0f, false}}) {
+    car.currentCurve = 0;
+    this->Visit(this->Tracks[0]->PoseAt(distance, {0, 1}));
+    EXPECT_EQ(car.isAboveRoad, isFound) << distance;
+  }
+}
+
+TEST_F(CarTrackerTest, SaysSoWhenTheSceneHasNoTrack) {
+  RunFrames(1);
+  EXPECT_THAT(TakeErrors(), ElementsAre("Scene has no racetracks. RacetrackCarTracker cannot operate."));
+}
+
+TEST_F(ProgressTrackerTest, WarnsThatItIsDeprecatedAndFindsTheCarBehindAStaleCurve) {
+  Load(Ring);
+  const Pose road = Tracks[0]->PoseAt(45, {0, 1});
+  Visit(road);
+  EXPECT_THAT(Logged.Warnings,
+              ElementsAre("RacetrackProgressTracker has been deprecated in favor of RacetrackCarTracker."));
+  Car.currentCurve = 3;  // some 60 m further on
+  EXPECT_NEAR(Car.GetCarState().TrackDistance, 45, 0.05f);
+}
+
+TEST_F(ProgressTrackerTest, ADoRoutineActsAtOnceAndSoDoesTheRespawnRoutine) {
+  Load(Ring);
+  int calls = 0;
+  Car.StartRoutine(RacetrackCoroutineUtil::Do([&] { ++calls; }));
+  EXPECT_EQ(calls, 1);
+  const Vec3 lost{500, 1, 500};
+  Body.Owner().SetWorldPose({lost});
+  Car.StartRoutine(Car.PutCarOnRoadCoroutine());
+  EXPECT_NE(Body.Position(), lost);
+}
+
 }  // namespace
 }  // namespace wd

@@ -229,6 +229,29 @@ TEST_F(AI, ARacerPicksItsSideFromWhichOfItsRaysSeeSomethingAhead) {
   }
 }
 
+TEST_F(AI, ARacerMovesAsideUnhurriedForWhatItSeesThatIsNoCar) {
+  AIPath& path = AddStraight(300);
+  AddSighting({{0, 2, 50}}, {5, 4, 0.2f});
+  const auto& racer = Release<RaceAIControl>(AIDrivers::Racer("coupe", path, 15));
+  const float rate = 0.2f * racer.ChangeHorizontalOffsetSpeed() * Time::PhysicsStep;  // m a step
+  float fastest = 0;
+  while (Position().z < 50 && Time::Now() < 30) {
+    const float before = racer.CurrentHorizontalOffset();
+    RunSteps(1);
+    fastest = std::max(fastest, std::abs(racer.CurrentHorizontalOffset() - before));
+  }
+  EXPECT_NEAR(fastest, rate, 1e-4f) << "nothing ahead is a car, so there is no hurry";
+}
+
+TEST_F(AI, ARacerOnAPathThatAllowsNoSpeedStaysPut) {
+  std::vector<Vec3> points;
+  for (int z = 0; z <= 200; z += 20) points.emplace_back(0, 0, z);
+  const auto& racer = Release<RaceAIControl>(AIDrivers::Racer("coupe", AddPath(points, false, 0), 20));
+  RunSeconds(2);
+  EXPECT_EQ(racer.Vertical(), 0);
+  EXPECT_LT(Speed(), 0.5f);
+}
+
 TEST_F(AI, ADriverWhosePathIsGoneStopsAndSaysSoOnce) {
   AIPath& path = AddStraight(400);
   const auto& driver = Release(AIDrivers::Racer("coupe", path, 20));
@@ -308,6 +331,71 @@ TEST_F(AI, APursuerSpotsOnlyWhatLiesAheadOfIt) {
     RunSeconds(2);
     EXPECT_EQ(driver.InPursuit(), heading == 180) << "in clear view, out of the range where it senses without looking";
     Car->Owner().Destroy();
+  }
+}
+
+TEST_F(AI, APursuerSensesATargetWithinItsRangeEvenBehindAWall) {
+  Object& target = Instantiate(AIDrivers::Racer("van", AddStraight(100), 18), Pose{{0, 0, 60}});
+  target.Require<CarController>().BlockControl = true;
+  AddBlock({0, 2, 6}, {20, 4, 1});
+  const auto& driver = Release<PursuitAIControl>(AIDrivers::Pursuer("coupe", target));
+  RunSeconds(1);
+  ASSERT_FALSE(driver.InPursuit());
+  const float range = driver.VisibilityAreaIgnoreObstacle();
+  ASSERT_GT(range * 0.8f, 10);
+  target.SetWorldPose({{0, 0, range * 0.8f}});
+  RunSteps(2);
+  EXPECT_TRUE(driver.InPursuit());
+}
+
+TEST_F(AI, ATriggersBoostIsAChanceAndLeavingTheTriggerEndsIt) {
+  auto& driver = Object::Create("Driver").Add<RaceAIControl>();
+  auto& trigger = Object::Create("Zone").Add<AITrigger>();
+  for (const auto& [odds, fewest, most] : {std::tuple{0.0f, 0, 0}, {0.3f, 40, 80}, {1.0f, 200, 200}}) {
+    trigger.BoostProbability = odds;
+    int boosts = 0;
+    for (int i = 0; i < 200; ++i) {
+      driver.SetActiveTrigger(&trigger);
+      boosts += driver.Boost();
+      driver.SetActiveTrigger(nullptr);
+      ASSERT_FALSE(driver.Boost());
+    }
+    EXPECT_GE(boosts, fewest) << odds;
+    EXPECT_LE(boosts, most) << odds;
+  }
+}
+
+/// A driver whose stuck rule a test works by hand.
+class StuckProbe : public BaseAIControl {
+ public:
+  using BaseAIControl::HandleStuck;
+  using BaseAIControl::ReverseMove;
+};
+
+TEST_F(AI, OnlyAPressedPedalBelowWalkingPaceCountsAsStuck) {
+  Spawn();
+  auto& probe = Car->Owner().Add<StuckProbe>();
+  probe.AIConfigAsset = std::make_shared<BaseAIConfigAsset>();
+  RunSeconds(6.5f);  // past the time in which a stuck car is reset instead
+  const struct {
+    float Speed, Pedal;
+    bool IsStuck;
+  } cases[]{{1.5f, 0.3f, false},
+            {0.5f, 0.05f, false},
+            {0.5f, 0.3f, true}};  // stuck last: once it has backed up, it is reset instead for a while
+  for (const auto& drive : cases) {
+    Car->RB().Velocity = Car->Owner().Forward() * drive.Speed;
+    Car->OnPhysicsStep();
+    ASSERT_NEAR(Car->CurrentSpeed(), drive.Speed, 1e-3f);
+    for (int step = 0; step < 150 && !probe.Reverse(); ++step) {
+      probe.SetVertical(drive.Pedal);
+      probe.HandleStuck(drive.Pedal);
+    }
+    EXPECT_EQ(probe.Reverse(), drive.IsStuck) << drive.Speed << " " << drive.Pedal;
+    if (probe.Reverse()) {
+      EXPECT_EQ(probe.Vertical(), -drive.Pedal) << "it backs up as hard as it pressed";
+    }
+    while (probe.Reverse()) probe.ReverseMove();
   }
 }
 

@@ -278,5 +278,77 @@ TEST_F(Following, AResetKeepsAnAngleSetByHandWhileItHoldsAndCentresTheRigAfter) 
   EXPECT_GT((Follower->HorizontalRotation->LocalRotation() * Axis::Forward).z, 0.9999f);
 }
 
+TEST_F(Following, GlidesToANewViewByItsRateOfTheGapEachFrame) {
+  Spawn();
+  RunSeconds(1);
+  const Object& holder = *Follower->CameraParentTransform;
+  const Vec3 from = holder.LocalPosition();
+  Follower->SetNextCamera();
+  const Vec3 target = View().GetLocalPosition(Car->Size());
+  ASSERT_GT(glm::distance(from, target), 1);
+  EXPECT_NEAR(glm::distance(from, holder.LocalPosition()) / glm::distance(from, target), Time::Delta() * 5, 0.002f)
+      << "at the rig's default rate of 5 a second";
+}
+
+TEST_F(Following, LooksBackAsSoonAsTheCarCreepsBackward) {
+  Spawn();
+  Press(Key::Down);
+  ASSERT_TRUE(RunUntil([&] { return Car->CurrentGear() < 0; }, 1));
+  for (int frame = 0; frame < 3; ++frame) {
+    Car->RB().Velocity = -Car->Owner().Forward() * 0.45f;
+    RunFrames(1);
+  }
+  ASSERT_LT(LengthSquared(Flattened(Car->RB().Velocity)), 1);
+  EXPECT_EQ(Follower->TargetHorizontalRotation(), 180);
+  Release(Key::Down);
+}
+
+TEST_F(Following, BoostWidensTheViewByAsMuchThrottleAsTheEngineGives) {
+  Spawn();
+  Car->Engine.EnableBoost = true;
+  DamageableObject& engine = *Car->EngineDamageableObject;
+  engine.MaxDamage = Infinity;
+  engine.SetDamage(engine.Health * 0.5f);
+  Press(Key::Up);
+  Press(Key::LeftAlt);
+  ASSERT_TRUE(RunUntil([&] { return Car->InBoost(); }, 1));
+  const CameraPreset& view = View();
+  for (int frame = 0; frame < 10; ++frame) {
+    const float before = Follower->MainCamera->FieldOfView;
+    RunFrames(1);
+    ASSERT_TRUE(Car->InBoost());
+    ASSERT_LT(Car->CurrentAcceleration(), 0.9f);
+    const float boost = (view.BoostFOV - view.StandardFOV) * Car->CurrentAcceleration();
+    const float goal = view.StandardFOV + boost + Clamp01(Car->CurrentSpeed() / 100) * view.SpeedFOVOffset;
+    EXPECT_NEAR(Follower->MainCamera->FieldOfView, Lerp(before, goal, view.ChangeFovSpeed * FrameTime), 0.05f);
+  }
+}
+
+TEST_F(Following, AShakeSettlesHomeAtFullPaceOnceTheCarIsSlow) {
+  Spawn();
+  CameraPreset& view = View();
+  view.EnableShake = true;
+  view.MinSpeedForStartShake = 5;
+  view.MaxSpeedForMaxShake = 10;
+  view.ShakeSpeed = 1;
+  view.ShakeCameraRadius = {0.3f, 0.3f};
+  const auto shake = [&] {
+    return glm::length(Vec2(Follower->CameraParentTransform->LocalPosition() - view.GetLocalPosition(Car->Size())));
+  };
+  view.MaxSpeedForMaxShake = 100;
+  SpeedUpTo(12);
+  float fastest = 0;
+  const float gentlest = Most(1.5f, [&] { return (fastest = std::max(fastest, Speed()), shake()); });
+  EXPECT_LT(gentlest, 0.3f * std::sqrt(2.0f) * (fastest - 5) / 95) << "it reaches out by its share of full shake";
+  view.MaxSpeedForMaxShake = 10;
+  EXPECT_GT(Most(1, shake), 0.05f);
+  Release(Key::Up);
+  Press(Key::Space);
+  ASSERT_TRUE(RunUntil([&] { return Speed() < 1; }, 10));
+  RunSeconds(0.5f);
+  EXPECT_LT(shake(), 1e-3f);
+  Release(Key::Space);
+}
+
 }  // namespace
 }  // namespace wd::Vantor

@@ -344,5 +344,74 @@ TEST_F(Controls, AMouseTurnsTheCameraOnceItMovesMoreThanAJitter) {
   B::GameSettings().MouseIsFinger = mouseWasFinger;
 }
 
+TEST_F(Controls, AHeldMouseButtonKeepsTheKeysOffTheControls) {
+  Spawn();
+  const bool mouseWasFinger = std::exchange(B::GameSettings().MouseIsFinger, false);
+  Driver->RotateCameraWithMousePressed = true;
+  Press(Key::MouseLeft);
+  Press(Key::Up);
+  RunFrames(2);
+  EXPECT_EQ(Driver->Acceleration(), 0);
+  EXPECT_TRUE(Driver->ManualCameraRotation()) << "the held button turns the camera";
+  Release(Key::MouseLeft);
+  RunFrames(1);
+  EXPECT_EQ(Driver->Acceleration(), 1);
+  EXPECT_FALSE(Driver->ManualCameraRotation());
+  B::GameSettings().MouseIsFinger = mouseWasFinger;
+}
+
+TEST(CarBindingsTest, KeysAreTheDocumentedOnes) {
+  const CarBindings bindings;
+  EXPECT_FALSE(bindings.UseBindingsFromInputManager);
+  const std::vector<Key> keys{bindings.PichUpKey,
+                              bindings.PichDownKey,
+                              bindings.NextGearKey,
+                              bindings.PrevGearKey,
+                              bindings.SwitchLightsKey,
+                              bindings.SwitchLeftTurnLightsKey,
+                              bindings.SwitchRightTurnLightsKey,
+                              bindings.SwitchAlarmKey,
+                              bindings.ConnectTrailerKey,
+                              bindings.ResetCarKey,
+                              bindings.RestoreCarKey,
+                              bindings.ChangeViewKey,
+                              bindings.HandBrakeKey,
+                              bindings.BoostKey,
+                              bindings.EnterExitKey};
+  EXPECT_THAT(keys, ElementsAre(Key::Keypad8, Key::Keypad2, Key::LeftShift, Key::RightShift, Key::L, Key::Q, Key::E,
+                                Key::X, Key::T, Key::R, Key::F2, Key::C, Key::Space, Key::LeftAlt, Key::F));
+}
+
+TEST_F(Controls, TiltLeavesASlideAloneBelowWalkingPace) {
+  Show(Tilting);
+  InputSystem::Get().SetAcceleration({});
+  Car->RB().Velocity = AngleAxis(60.0f, Axis::Up) * Car->Owner().Forward() * 0.8f;
+  RunFrames(1);
+  ASSERT_GT(std::abs(Car->VelocityAngle()), 30);
+  ASSERT_LT(Car->CurrentSpeed(), 1);
+  EXPECT_NEAR(Driver->TargetHorizontal, 0, 0.01f);
+}
+
+TEST_F(Controls, SchemePartsStartFromTheirOwnTuning) {
+  Object& parts = Object::Create("Parts");
+  const auto& wheel = parts.Add<UI::SteerWheelUI>();
+  const auto& stick = parts.Add<UI::MobileStickUI>();
+  EXPECT_EQ(wheel.MaxSteerWheelAngle, 180);
+  EXPECT_EQ(wheel.SteerWheelToDefaultSpeed, 360);
+  EXPECT_EQ(stick.MaxRadius, 200);
+  EXPECT_EQ(stick.DeadZone, 30);
+  EXPECT_EQ(Object::Create("Input").Add<CarControllerInput>().HorizontalChangeSpeed, 10);
+}
+
+TEST_F(Controls, TheWheelImageTurnsWithTheWheel) {
+  Show(Wheel);
+  const auto& wheel = *Scene::Find<UI::SteerWheelUI>();
+  TurnWheel(50, 1);
+  ASSERT_NEAR(wheel.CurrentSteerAngle(), -50, 1);
+  const Quat expected = AngleAxis(wheel.CurrentSteerAngle(), Axis::Forward);
+  EXPECT_GT(std::abs(glm::dot(wheel.Owner().LocalRotation(), expected)), 0.99999f);
+  Lift(1);
+}
+
 }  // namespace
 }  // namespace wd::Vantor

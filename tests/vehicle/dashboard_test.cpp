@@ -80,8 +80,10 @@ TEST_F(Instruments, ShowSpeedGearsAndLamps) {
 
 TEST_F(Instruments, ColourTheRevsByTheirGapToTheCutOff) {
   Car->SetEnabled(false);
-  for (const auto& [gap, color] :
-       {std::pair{1499, Dash->MediumRpmColor}, {299, Dash->HighRpmColor}, {1500, Dash->LowRpmColor}}) {
+  for (const auto& [gap, color] : {std::pair{1499, Dash->MediumRpmColor},
+                                   {299, Dash->HighRpmColor},
+                                   {300, Dash->MediumRpmColor},
+                                   {1500, Dash->LowRpmColor}}) {
     Car->Engine.CutOffRPM = Car->EngineRPM() + float(gap);
     RunSeconds(0.08f);
     EXPECT_NE(Dash->ArrowImage->Tint, color) << "it blends over 0.1 s";

@@ -96,6 +96,48 @@ TEST_F(DriveModel, WingPressesDownHarderTheFasterTheCarGoesUpToItsTopSpeed) {
   EXPECT_NEAR(sinks[2] - sinks[0], full, full * 0.05f);
 }
 
+TEST_F(DriveModel, DefaultTuningIsTheBaseCarsTuning) {
+  const EngineConfig engine;
+  const SteerConfig steer;
+  const GearboxConfig gearbox;
+  const auto& wing = Object::Create("Wing").Add<AerodynamicForce>();
+  const std::pair<float, float> values[]{
+      {engine.MaxMotorTorque, 150},
+      {engine.MaxRPM, 7000},
+      {engine.MinRPM, 700},
+      {engine.RPMEngineToRPMWheelsFast, 15},
+      {engine.RPMEngineToRPMWheelsSlow, 4},
+      {engine.SpeedLimit, 0},
+      {engine.CutOffRPM, 6800},
+      {engine.TargetCutOffRPM, 6400},
+      {engine.CutOffTime, 0.1f},
+      {engine.TurboIncreaseSpeed, 3},
+      {engine.TurboDecreaseSpeed, 10},
+      {engine.TurboAdditionalTorque, 0.2f},
+      {engine.BoostAmount, 2},
+      {engine.BoostAdditionalPower, 1},
+      {engine.ProbabilityBackfire, 0.2f},
+      {engine.RPMToNextGear, 6500},
+      {engine.RPMToPrevGearDiff, 500},
+      {steer.MaxSteerAngle, 25},
+      {steer.MaxVelocityAngleForHelp, 120},
+      {steer.MinSpeedForHelp, 1.5f},
+      {steer.HelpDriftIntensity, 0.8f},
+      {steer.MaxSpeedForMaxAngularHelp, 20},
+      {steer.DriftLimitAngle, 0},
+      {steer.ABS, 0},
+      {steer.TCS, 0},
+      {gearbox.ChangeUpGearTime, 0.3f},
+      {gearbox.ChangeDownGearTime, 0.2f},
+      {wing.MaxForvardForce, 0},
+      {wing.MaxUpForce, -1000},
+      {wing.MaxSpeed, 100},
+  };
+  for (std::size_t i = 0; i < std::size(values); ++i) EXPECT_EQ(values[i].first, values[i].second) << "entry " << i;
+  EXPECT_FALSE(engine.EnableTurbo || engine.EnableBoost);
+  EXPECT_TRUE(steer.EnableSteerLimit && gearbox.AutomaticGearBox && gearbox.HasRGear);
+}
+
 TEST_F(DriveModel, BadTuningNamesItsKey) {
   const std::pair<const char*, const char*> faults[]{{R"({"chassis": {"weight": 9}})", "weight"},
                                                      {R"({"chassis": {"inertiaScale": 0}})", "inertiaScale"},

@@ -5,6 +5,20 @@
 namespace wd::Vantor {
 namespace {
 
+/// A driver that holds the pedals and the wheel where a test puts them.
+class Pedals : public Component, public ICarControl {
+ public:
+  float Throttle = 0, Brake = 0, Steer = 0;
+  bool Hand = false;
+
+  float Acceleration() const override { return Throttle; }
+  float BrakeReverse() const override { return Brake; }
+  float Horizontal() const override { return Steer; }
+  float Pitch() const override { return 0; }
+  bool HandBrake() const override { return Hand; }
+  bool Boost() const override { return false; }
+};
+
 /// The rules of the drive model one physics step at a time, on the real hatchback.
 class DriveRules : public DrivingTest {
  protected:
@@ -21,6 +35,21 @@ class DriveRules : public DrivingTest {
   void Slide(float speed, float slide) {
     Car->RB().Velocity = AngleAxis(Heading() + slide, Axis::Up) * Axis::Forward * speed;
     Car->RB().AngularVelocity = {};
+  }
+  /// In place of the player.
+  Pedals& TakeThePedals() {
+    auto& pedals = Car->Owner().Add<Pedals>();
+    Car->CarControl = pedals;
+    return pedals;
+  }
+  /// A new car, in first gear of a manual box.
+  Pedals& TakeThePedalsInFirstGear() {
+    Spawn();
+    Pedals& pedals = TakeThePedals();
+    Car->Gearbox.AutomaticGearBox = false;
+    Car->NextGear();
+    RunSeconds(0.5f);
+    return pedals;
   }
 };
 
@@ -235,6 +264,277 @@ TEST_F(DriveRules, DamageWobblesAWheelBySharesOfItsFullHealth) {
     EXPECT_NEAR(glm::angle(glm::inverse(initial) * piece.LocalRotation()) * RadToDeg,
                 wheel.MaxVisualDamageAngle * share, 0.01f);
   }
+}
+
+TEST_F(DriveRules, EngineRevsLoadTurboAndLimiterMoveAtTheirRatesEachStep) {
+  Spawn();
+  ASSERT_TRUE(Car->EngineIsOn());
+  Pedals& pedals = TakeThePedals();
+  const EngineConfig& engine = Car->Engine;
+  Car->Engine.EnableTurbo = true;
+  Car->Gearbox.AutomaticGearBox = false;  // in neutral the engine revs freely into its limiter
+  constexpr float step = Time::PhysicsStep;
+  int cuts = 0, partLoads = 0, fullLoads = 0, lightTurbo = 0;
+  for (int i = 0; i < 360; ++i) {
+    pedals.Throttle = std::array{1.0f, 0.3f, 0.15f}[i / 40 % 3];
+    const float rpm = Car->EngineRPM(), turbo = Car->CurrentTurbo(), timer = Car->CutOffTimer();
+    const bool wasCut = Car->InCutOff();
+    Car->OnPhysicsStep();
+    const float throttle = Car->CurrentAcceleration(), target = Car->TargetRPM();
+    ASSERT_EQ(throttle, pedals.Throttle);
+    if (wasCut && timer > 0) {
+      ASSERT_NEAR(Car->EngineRPM(), Lerp(rpm, engine.TargetCutOffRPM, engine.RPMEngineToRPMWheelsFast * step), 0.01f);
+      ASSERT_NEAR(Car->CutOffTimer(), timer - step, 1e-6f);
+      ++cuts;
+    } else if (!wasCut) {
+      ASSERT_NEAR(target, Clamp((rpm + 1000) * throttle, engine.MinRPM, engine.MaxRPM), 0.01f) << "at step " << i;
+      const bool revsUp = throttle > 0.1f && target > rpm;
+      const float rate = revsUp ? engine.RPMEngineToRPMWheelsFast : engine.RPMEngineToRPMWheelsSlow;
+      ASSERT_NEAR(Car->EngineRPM(), Lerp(rpm, target, rate * step), 0.01f) << "at step " << i;
+      ASSERT_NEAR(Car->EngineLoad(), Clamp(target - rpm, -300, 300) / 300 * throttle, 1e-4f) << "at step " << i;
+      (std::abs(target - rpm) < 300 ? partLoads : fullLoads) += 1;
+    }
+    if (Car->InCutOff() && !wasCut) {
+      ASSERT_EQ(Car->CutOffTimer(), engine.CutOffTime);
+    }
+    const float revs = Clamp01(Car->EngineRPM() / engine.CutOffRPM);
+    const float goal = throttle < 0.2f ? 0 : revs;
+    const float rate = goal > turbo ? revs * engine.TurboIncreaseSpeed : engine.TurboDecreaseSpeed;
+    ASSERT_NEAR(Car->CurrentTurbo(), Lerp(turbo, goal, rate * step), 1e-5f) << "at step " << i;
+    lightTurbo += goal > 0 && throttle < 1;
+  }
+  EXPECT_GT(cuts, 10);
+  EXPECT_GT(partLoads, 2);
+  EXPECT_GT(fullLoads, 10);
+  EXPECT_GT(lightTurbo, 10) << "part throttle spools the turbo too";
+
+  DamageableObject& part = *Car->EngineDamageableObject;
+  part.MaxDamage = Infinity;
+  part.SetDamage(part.Health * 0.6f);
+  pedals.Throttle = 0.5f;
+  Car->OnPhysicsStep();
+  EXPECT_NEAR(Car->CurrentAcceleration(), 0.5f * 0.4f, 1e-5f) << "a damaged engine answers the throttle by its health";
+}
+
+TEST_F(DriveRules, OnlyMoreThanHalfThrottleCranksAStoppedEngine) {
+  Spawn();
+  Pedals& pedals = TakeThePedals();
+  Car->StopEngine();
+  for (const float throttle : {0.5f, 0.55f}) {
+    pedals.Throttle = throttle;
+    RunSeconds(1);
+    EXPECT_EQ(Car->EngineIsOn(), throttle > 0.5f) << throttle;
+  }
+}
+
+TEST_F(DriveRules, UpShiftsMayBackfireAndAnyPedalInNeutralPicksTheWay) {
+  Spawn();
+  Pedals& pedals = TakeThePedals();
+  int backfires = 0;
+  Car->BackFireAction.Add(pedals, [&] { ++backfires; });
+  Car->Gearbox.AutomaticGearBox = false;
+  for (const float odds : {1.0f, 0.0f}) {
+    Car->Engine.ProbabilityBackfire = odds;
+    backfires = 0;
+    Car->NextGear();
+    ASSERT_EQ(Car->CurrentGear(), 1);
+    EXPECT_EQ(backfires, odds > 0 ? 1 : 0);
+    RunSeconds(0.5f);
+    Car->PrevGear();
+    EXPECT_EQ(backfires, odds > 0 ? 1 : 0) << "a down-shift never backfires";
+    RunSeconds(0.5f);
+  }
+
+  Car->Gearbox.AutomaticGearBox = true;
+  const struct {
+    float Throttle, Brake;
+    int Gear;
+  } cases[]{{0.3f, 0, 1}, {0, 0.3f, -1}, {0.3f, 0.3f, -1}, {0, 0, 0}};
+  for (const auto& press : cases) {
+    Car->SetCurrentGear(0);
+    pedals.Throttle = press.Throttle;
+    pedals.Brake = press.Brake;
+    Car->OnPhysicsStep();
+    EXPECT_EQ(Car->CurrentGear(), press.Gear) << press.Throttle << " and " << press.Brake;
+  }
+  Car->SetCurrentGear(-1);
+  pedals.Throttle = 0.3f;
+  pedals.Brake = 0.6f;
+  Car->OnPhysicsStep();
+  EXPECT_EQ(Car->CurrentAcceleration(), 0.6f) << "in reverse the brake pedal drives";
+  EXPECT_EQ(Car->CurrentBrake(), 0.3f) << "and the throttle brakes";
+}
+
+TEST_F(DriveRules, FirstGearFallsToNeutralOnlyTenRpmBelowIdle) {
+  SpawnRearDriven();
+  Car->Gearbox.AutomaticGearBox = false;
+  Car->NextGear();
+  RunSeconds(0.5f);
+  Car->Gearbox.AutomaticGearBox = true;
+  Car->StopEngine();  // its revs drop to 0
+  for (const float idle : {5.0f, 15.0f}) {
+    Car->Engine.MinRPM = idle;
+    Slide(4, 0);  // rolling, so that it does not fall to neutral for standing
+    Car->OnPhysicsStep();
+    EXPECT_EQ(Car->CurrentGear(), idle < 10 ? 1 : 0) << "at an idle of " << idle;
+  }
+}
+
+TEST_F(DriveRules, AbsReleasesExactlyTheWheelsThatSlipPastItsLimit) {
+  for (const float abs : {1.0f, 1.5f}) {
+    Spawn();
+    Pedals& pedals = TakeThePedals();
+    pedals.Throttle = 1;
+    ASSERT_TRUE(RunUntil([&] { return Speed() > Kmh(80); }, 30));
+    pedals.Throttle = 0;
+    pedals.Brake = 1;
+    Car->Steer.ABS = abs;
+    for (const auto& wheel : Car->Wheels) wheel->MaxBrakeTorque = 6000;
+    const float limit = 2.8f - 1.2f * abs;
+    int released = 0, heldNearTheLimit = 0;
+    for (int step = 0; step < 60 && Speed() > 5; ++step) {
+      std::vector<float> slips;
+      for (const auto& wheel : Car->Wheels) slips.push_back(wheel->ForwardSlipNormalized());
+      RunSteps(1);  // the brakes read the slips of the step before
+      bool anyReleased = false;
+      for (std::size_t i = 0; i < slips.size(); ++i) {
+        const Wheel& wheel = *Car->Wheels[i];
+        const bool isReleased = slips[i] > limit;
+        ASSERT_EQ(wheel.CurrentBrakeTorque, isReleased ? 0 : wheel.MaxBrakeTorque) << "slip " << slips[i];
+        anyReleased |= isReleased;
+        released += isReleased;
+        heldNearTheLimit += !isReleased && slips[i] > limit - 0.3f;
+      }
+      ASSERT_EQ(Car->ABSIsActive(), anyReleased);
+    }
+    EXPECT_GT(released, 0) << abs;
+    EXPECT_GT(heldNearTheLimit, 0) << abs;
+  }
+}
+
+TEST_F(DriveRules, YawHelpResistsTheSlideLimitsTheDriftAndSwingsTheHandBrakeTurn) {
+  Pedals& pedals = TakeThePedalsInFirstGear();
+  const SteerConfig& steer = Car->Steer;
+  const struct {
+    float Slide;  // degrees to the right of the heading
+    float Yaw;    // rad/s
+    float Steer;
+    float DriftLimit;  // degrees
+    bool HandBrake;
+  } cases[]{{110, 0.5f, 1, 0, false},   {30, -0.5f, 1, 40, false},    {-30, 0.5f, 1, 0, false},
+            {30, 0.5f, -1, 40, false},  {-50, 0.8f, -0.5f, 0, false}, {20, 0.4f, 1, 0, true},
+            {-25, -1.2f, 0.7f, 0, true}};
+  for (const auto& slide : cases) {
+    Car->Steer.DriftLimitAngle = slide.DriftLimit;
+    pedals.Steer = slide.Steer;
+    pedals.Hand = slide.HandBrake;
+    Slide(10, slide.Slide);
+    Car->RB().AngularVelocity = {0, slide.Yaw, 0};
+    Car->OnPhysicsStep();
+    ASSERT_NEAR(Car->VelocityAngle(), slide.Slide, 0.01f);
+
+    const float angle = Car->VelocityAngle(), step = Time::PhysicsStep;
+    float yaw = slide.Yaw, added = 0;
+    const float share = slide.Steer * Clamp01(Car->CurrentSpeed() / steer.MaxSpeedForMaxAngularHelp) * step;
+    if (slide.Steer * angle >= 0 && std::abs(angle) < 150) {
+      added += share * steer.DriftResistanceCurve.Evaluate(angle < 0 ? yaw : -yaw) * Clamp01(std::abs(angle) / 60);
+    }
+    if (slide.HandBrake) added += share * steer.HandBrakeAngularHelpCurve.Evaluate(-std::abs(yaw));
+    if (slide.DriftLimit > 0 && angle * yaw < 0) {
+      const float allowed = Clamp01((std::abs(angle) - slide.DriftLimit) / (slide.DriftLimit / 2 - slide.DriftLimit));
+      yaw = Lerp(yaw, yaw * allowed, step * 10);  // all four wheels on the road
+    }
+    EXPECT_NEAR(Car->RB().AngularVelocity.y, yaw + added, 1e-5f) << "sliding at " << angle;
+  }
+}
+
+TEST_F(DriveRules, SteeringTurnsAtTheRateOfTheCurveForWhereItHeads) {
+  Pedals& pedals = TakeThePedalsInFirstGear();
+  const SteerConfig& steer = Car->Steer;
+  const float lock = steer.MaxSteerAngle;
+  int towardSlide = 0, awayFromIt = 0;
+  for (int step = 0; step < 80; ++step) {
+    pedals.Steer = step / 8 % 2 == 0 ? 1.0f : -1.0f;
+    Slide(12, 20);
+    const float before = Car->CurrentSteerAngle(), earlier = Car->PrevSteerAngle();
+    Car->OnPhysicsStep();
+    const float slide = Car->VelocityAngle(), gap = slide - before;
+    const bool closes = (before - earlier) * gap > 0;
+    const Curve& curve = closes ? steer.SteerChangeSpeedToVelocity : steer.SteerChangeSpeedFromVelocity;
+    const float limit = steer.SteerLimitCurve.Evaluate(Car->CurrentSpeed());
+    const float target =
+        Clamp(Clamp(slide * steer.HelpDriftIntensity, -lock, lock) + limit * pedals.Steer * lock, -lock, lock);
+    const float slideChange = (slide - Car->PrevVelocityAngle()) * lock / 90;
+    const float expected =
+        Clamp(MoveTowards(before, target, limit * curve.Evaluate(std::abs(gap)) * Time::PhysicsStep) + slideChange,
+              -lock, lock);
+    ASSERT_NEAR(Car->CurrentSteerAngle(), expected, 1e-4f) << "at step " << step;
+    const bool curvesDiffer = std::abs(steer.SteerChangeSpeedToVelocity.Evaluate(std::abs(gap)) -
+                                       steer.SteerChangeSpeedFromVelocity.Evaluate(std::abs(gap))) > 1;
+    (closes ? towardSlide : awayFromIt) += curvesDiffer && std::abs(target - before) > 0.5f;
+  }
+  EXPECT_GT(towardSlide, 2);
+  EXPECT_GT(awayFromIt, 2);
+}
+
+TEST_F(DriveRules, TheSteeringWheelViewTurnsFromItsOwnTiltAboutTheColumn) {
+  Spawn({}, CarTemplate("hatchback", [](CarRig& rig) {
+          Object& wheel = rig.Root.AddChild("Steering wheel", {-0.4f, 1, 0.5f});
+          wheel.SetLocalRotation(Euler(20, 0, 0));
+          rig.Car.SteerWheel = wheel;
+          rig.Car.SteerWheelMaxAngle = 90;
+        }));
+  Pedals& pedals = TakeThePedals();
+  pedals.Steer = 1;
+  RunSteps(5);
+  const float turn = Car->CurrentSteerAngle() / Car->Steer.MaxSteerAngle;
+  ASSERT_GT(turn, 0.05f);
+  const Quat expected = AngleAxis(20, Axis::Right) * AngleAxis(turn * 90, -Axis::Forward);
+  EXPECT_GT(std::abs(glm::dot(Car->SteerWheel->LocalRotation(), expected)), 0.99999f);
+}
+
+TEST_F(DriveRules, TravelAngleAndDirectionSplitAtRightAnglesAndWalkingPace) {
+  Spawn();
+  Car->Owner().SetWorldPose({Position()});
+  const struct {
+    Vec3 Velocity;
+    float Angle;
+    int Direction;
+  } cases[]{{{0, 0, 5}, 0, 1},      {{5, 0, 1}, 78.69f, 1}, {{5, 0, -1}, 101.31f, -1}, {{-5, 0, 0.5f}, -84.29f, 1},
+            {{0, 0, -5}, -180, -1}, {{0, 3, 0.5f}, 0, 1},   {{0.05f, 0, 0.05f}, 0, 0}, {{0.5f, 0, 0.5f}, 45, 0}};
+  for (const auto& travel : cases) {
+    Car->RB().Velocity = travel.Velocity;
+    Car->RB().AngularVelocity = {};
+    Car->OnPhysicsStep();
+    EXPECT_NEAR(Car->VelocityAngle(), travel.Angle, 0.01f) << "expected " << travel.Angle;
+    EXPECT_EQ(Car->VehicleDirection(), travel.Direction) << "expected " << travel.Angle;
+  }
+}
+
+TEST_F(DriveRules, VisibilityIsLookedUpTwiceASecond) {
+  Spawn();
+  MeshRenderer& body = *Car->BaseViews.front();
+  ASSERT_TRUE(RunUntil([&] { return Car->VehicleIsVisible(); }, 1));
+  body.SetEnabled(false);
+  ASSERT_TRUE(RunUntil([&] { return !Car->VehicleIsVisible(); }, 0.6f));
+  const float hidden = Time::Now();
+  body.SetEnabled(true);
+  ASSERT_TRUE(RunUntil([&] { return Car->VehicleIsVisible(); }, 3));
+  EXPECT_NEAR(Time::Now() - hidden, 0.5f, 0.04f);
+}
+
+TEST_F(DriveRules, AResetIdlesTheEngineInNeutral) {
+  Spawn();
+  Pedals& pedals = TakeThePedals();
+  pedals.Throttle = 1;
+  ASSERT_TRUE(RunUntil([&] { return Car->CurrentGear() >= 2 && !Car->InChangeGear(); }, 20));
+  std::vector<int> gears;
+  Car->OnChangeGearAction.Add(pedals, [&](int gear) { gears.push_back(gear); });
+  pedals.Throttle = 0;
+  Car->ResetVehicle();
+  EXPECT_EQ(Car->EngineRPM(), Car->Engine.MinRPM);
+  EXPECT_THAT(gears, testing::ElementsAre(0));
+  EXPECT_EQ(Car->RB().Velocity, Vec3{});
 }
 
 class BikeRules : public DriveRules {

@@ -55,6 +55,52 @@ TEST_F(Player, IsGivenACarInAnEmptyScene) {
   EXPECT_EQ(Time::Scale(), 2);
 }
 
+TEST_F(Player, TheTimeScaleLabelShowsOnlyAwayFromNormalSpeed) {
+  auto& game = Object::Create("Game").Add<GameController>();
+  Label& label = Object::Create("Time scale").Add<Label>();
+  game.TimeScaleText = label;
+  RunFrames(2);
+  EXPECT_FALSE(label.Owner().IsActiveSelf()) << "hidden at the start";
+  game.ChangeTimeScale(-0.5f);
+  EXPECT_TRUE(label.Owner().IsActiveSelf());
+  EXPECT_EQ(label.Text, "Time scale: 0.5");
+  game.ChangeTimeScale(0.5f);
+  EXPECT_FALSE(label.Owner().IsActiveSelf());
+}
+
+TEST_F(Player, AncestorsAndTheTopmostComponentAboveAnObjectAreFound) {
+  Object& root = Object::Create("Root");
+  Object& middle = root.AddChild("Middle");
+  Object& leaf = middle.AddChild("Leaf");
+  for (Object* object : {&root, &middle, &leaf}) object->Add<Label>();
+  EXPECT_EQ(TransformExtensions::GetTopmostParentComponent<Label>(leaf), root.Get<Label>());
+  EXPECT_EQ(TransformExtensions::GetTopmostParentComponent<Label>(middle), root.Get<Label>());
+  EXPECT_EQ(TransformExtensions::GetTopmostParentComponent<Label>(root), nullptr) << "an object is not its own parent";
+  const struct {
+    Object *Child, *Parent;
+    bool IsWithin;
+  } cases[]{{&leaf, &root, true}, {&leaf, &middle, true}, {&leaf, &leaf, false}, {&root, &leaf, false}};
+  for (const auto& pair : cases) {
+    EXPECT_EQ(TransformExtensions::CheckParent(*pair.Child, *pair.Parent), pair.IsWithin)
+        << pair.Child->Name << " in " << pair.Parent->Name;
+  }
+}
+
+TEST_F(Player, LeavesOnlyACarThatItEntered) {
+  Spawn();
+  PlayerController& player = PlayerController::Create();
+  ASSERT_TRUE(player.Initialize(Car.Get()));
+  int exits = 0;
+  player.OnExitAction.Add(*Car, [&](CarController*) { ++exits; });
+  player.ExitFromCar();
+  EXPECT_EQ(exits, 0);
+  EXPECT_TRUE(player.IsInitialized());
+  player.EnterInCar(Car.Get());
+  player.ExitFromCar();
+  EXPECT_EQ(exits, 1);
+  EXPECT_TRUE(player.CanExitFromCar()) << "it stays set";
+}
+
 class OnTheProvingGround : public DrivingTest {
  protected:
   void SetUp() override {
@@ -96,6 +142,14 @@ TEST_F(OnTheProvingGround, NextCarTakesTheControlsAndWraps) {
   EXPECT_LT(Speed(), 0.01f);
   for (std::size_t i = 1; i < game.AllCars.size(); ++i) Type(Key::N);
   EXPECT_EQ(game.PlayerCar1, Car);
+}
+
+TEST_F(OnTheProvingGround, TheNextCarAfterNoneIsTheSecond) {
+  GameController& game = *GameController::Instance();
+  ASSERT_GT(game.AllCars.size(), 2U);
+  game.PlayerCar1 = nullptr;
+  game.SetNextCar();
+  EXPECT_EQ(game.PlayerCar1, game.AllCars[1]);
 }
 
 }  // namespace

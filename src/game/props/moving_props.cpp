@@ -12,6 +12,7 @@ Routine DemolitionObstacle_Hidden::HiddenRoutine() {
 }
 
 void Windturbine::OnFrame() {
+  // Kept within a turn, so that the angle loses no precision however long the level runs.
   angle = std::fmod(angle + Time::Delta() * speed, 360.0f);
   Owner().SetLocalRotation(Euler(0, 0, angle));
 }

@@ -139,7 +139,7 @@ void CameraController::UpdateActiveCamera(bool fastCameraRotation) {
   if (UsableFrom(_activePresetIndex) != _activePresetIndex) return SetNextCamera();
   if (!fastCameraRotation) return;
   if (ActivePreset().EnableRotation) CenterPivots();
-  PlaceHolder(ViewPose());
+  PlaceHolder(ViewPose(), 0);
 }
 
 void CameraController::OnResetCar() {
@@ -153,10 +153,10 @@ void CameraController::CenterPivots() {
   VerticalRotation->SetLocalRotation({});
 }
 
-void CameraController::PlaceHolder(const Pose& pose) {
+void CameraController::PlaceHolder(const Pose& pose, float clearance) {
   CameraParentTransform->SetLocalPose(pose);
   _localCameraPos = pose.Position;
-  _rayDistance = glm::length(pose.Position) + DistanceToObstacle;
+  _rayDistance = glm::length(pose.Position) + clearance;
 }
 
 Routine CameraController::Glide(bool needCheckObstacles) {
@@ -165,10 +165,11 @@ Routine CameraController::Glide(bool needCheckObstacles) {
   while (!AreAlike(pose, target)) {
     const float share = Time::Delta() * ChangeCameraSpeed;
     pose = {Lerp(pose.Position, target.Position, share), Lerp(pose.Rotation, target.Rotation, share)};
-    PlaceHolder(pose);
+    PlaceHolder(pose, DistanceToObstacle);
     if (!needCheckObstacles || !CheckObstacles()) ApplyGForce();
     co_await WaitEndOfFrame();
   }
+  _rayDistance = glm::length(CameraParentTransform->LocalPosition()) + DistanceToObstacle;
 }
 
 }  // namespace wd::Vantor

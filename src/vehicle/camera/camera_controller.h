@@ -60,7 +60,8 @@ class CameraController : public InitializePlayer {
   Pose ViewPose() const;
   void FindCamera();
   void CenterPivots();
-  void PlaceHolder(const Pose& pose);
+  /// `clearance` lengthens the obstacle ray beyond the holder, in metres.
+  void PlaceHolder(const Pose& pose, float clearance);
   Routine Glide(bool needCheckObstacles);
 
   void AimPivots();
