@@ -1,6 +1,5 @@
 #include "engine/ui/ui_painter.h"
 
-#include "engine/render/text/glyph_atlas.h"
 #include "engine/render/text/text_layout.h"
 #include "engine/ui/ui_snapshot.h"
 
@@ -26,7 +25,10 @@ void Apply(const Cut& cut, Polygon& polygon) {
     if (depth(a) >= 0) kept.push_back(a);
     if ((depth(a) >= 0) == (depth(b) >= 0)) continue;
     const float t = depth(a) / (depth(a) - depth(b));
-    kept.push_back({Lerp(a.Position, b.Position, t), Lerp(a.Uv, b.Uv, t), Lerp(a.Tint, b.Tint, t), a.Edge});
+    kept.push_back(a);
+    kept.back().Position = Lerp(a.Position, b.Position, t);
+    kept.back().Uv = Lerp(a.Uv, b.Uv, t);
+    kept.back().Tint = Lerp(a.Tint, b.Tint, t);
   }
   polygon = std::move(kept);
 }
@@ -50,13 +52,6 @@ class Brush {
     _sprites.Add(_picture, _polygon);
   }
 
-  void FillBetween(const Polygon& outer, const Polygon& inner) {
-    for (std::size_t i = 0; i < outer.size(); ++i) {
-      const std::size_t next = (i + 1) % outer.size();
-      Fill(std::array{outer[i], outer[next], inner[next], inner[i]});
-    }
-  }
-
  private:
   SpriteBatcher& _sprites;
   const UiFrame& _frame;
@@ -65,49 +60,30 @@ class Brush {
   Polygon _polygon;
 };
 
-/// An outline of a rounded rectangle. Colours run evenly from one to the next, which also smooths the edges.
-struct Contour {
-  float Inset = 0;
-  float Opacity = 1;
-  bool IsBorder = false;
-};
-
-/// From the outside in. `pixel` is a pixel's length in the element's units.
-std::vector<Contour> ContoursOf(const Sprite& look, float pixel) {
-  const bool hasBorder = look.BorderWidth > 0;
-  const float blur = std::max(look.Softness, pixel / 2);
-  std::vector<Contour> contours{{-blur, 0, hasBorder}};
-  if (look.Softness > 0) contours.insert(contours.end(), {{-blur / 2, 0.14f, hasBorder}, {blur / 2, 0.86f, hasBorder}});
-  contours.push_back({blur, 1, hasBorder});
-  if (hasBorder) {
-    const float inner = std::max(look.BorderWidth - pixel / 2, blur);
-    contours.insert(contours.end(), {{inner, 1, true}, {inner + pixel, 1, false}});
-  }
-  return contours;
-}
-
-Polygon Trace(const Contour& contour, const Sprite& look, const Rect& rect, Color tint, float pixel) {
+/// One quad over all that a rounded rectangle tints, whose pixels find their distance from its edge. The fill's
+/// gradient runs on past the edge, so that it stays even within. `pixel` is a pixel's length in the element's units.
+Polygon RoundedQuad(const Sprite& look, const Rect& rect, Color tint, float pixel) {
+  constexpr float Borderless = -1e6f;  // pixels: a border that gives way to the fill before the edge
   const Vec2 half = rect.Size() / 2.0f;
-  const float largest = std::min(half.x, half.y);
-  const float inset = std::min(contour.Inset, largest);
-  const float outerRadius = std::min(std::max(look.CornerRadius, look.Softness), largest);
-  const float radius = outerRadius > 0 ? std::max(outerRadius - inset, 0.0f) : 0;
-  const int steps = int(std::ceil(std::sqrt(outerRadius / pixel)));  // keeps the arc within a third of a pixel
+  const float radius = std::min(std::max(look.CornerRadius, look.Softness), std::min(half.x, half.y));
+  const float blur = std::max(look.Softness, pixel / 2);
+  const float borderEnd = look.BorderWidth > 0 ? std::max(look.BorderWidth - pixel / 2, blur) / pixel : Borderless;
+  const RoundedShape shape{.Straight = (half - radius) / pixel, .Radius = radius / pixel, .Blur = blur / pixel};
+  const Color border = Premultiplied(look.Border) * tint;
 
-  Polygon outline;
-  constexpr Vec2 Corners[] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
-  for (int corner = 0; corner < 4; ++corner) {
-    const Vec2 pivot = rect.Center() + Corners[corner] * (half - inset - radius);
-    for (int step = 0; step <= steps; ++step) {
-      const float angle = (float(corner) + float(step) / float(std::max(steps, 1))) * Pi / 2;
-      const Vec2 point = pivot + radius * Vec2{std::cos(angle), std::sin(angle)};
-      const Vec2 share = glm::clamp((point - rect.Min) / rect.Size(), 0.0f, 1.0f);
-      const Color color = contour.IsBorder ? Premultiplied(look.Border)
-                                           : Lerp(Premultiplied(look.Bottom), Premultiplied(look.Top), share.y);
-      outline.push_back({{point, 0}, look.Picture ? share : GlyphAtlas::SolidUv, color * tint * contour.Opacity});
-    }
+  Polygon quad;
+  for (Vec2 corner : {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, 1}, Vec2{1, -1}}) {
+    const Vec2 offset = corner * (half + blur);
+    const float up = (offset.y + half.y) / rect.Size().y;
+    const Color fill = Lerp(Premultiplied(look.Bottom), Premultiplied(look.Top), up) * tint;
+    quad.push_back({.Position{rect.Center() + offset, 0},
+                    .Uv = offset / pixel,
+                    .Tint = fill,
+                    .Edge = borderEnd,
+                    .Shape = shape,
+                    .Border = border});
   }
-  return outline;
+  return quad;
 }
 
 /// The longest that a screen pixel is in the element's units, whichever way it lies: one over the least stretch of
@@ -140,15 +116,9 @@ void PaintImage(SpriteBatcher& sprites, const PlacedGraphic& placed, const Image
   if (!HasArea(rect) || image.FillAmount <= 0 || !(isFilled || look.BorderWidth > 0)) return;
 
   const float pixel = 1 / std::sqrt(std::abs(glm::determinant(placed.Frame.Axes)));
-  std::vector<Polygon> outlines;
-  for (const Contour& contour : ContoursOf(look, pixel)) {
-    outlines.push_back(Trace(contour, look, rect, Premultiplied(tint), pixel));
-  }
-  for (std::vector<Cut>& region : FilledRegions(image, rect)) {
-    Brush brush(sprites, placed, std::move(region), look.Picture);
-    for (std::size_t i = 1; i < outlines.size(); ++i) brush.FillBetween(outlines[i - 1], outlines[i]);
-    if (isFilled) brush.Fill(outlines.back());
-  }
+  const Polygon quad = RoundedQuad(look, rect, Premultiplied(tint), pixel);
+  for (std::vector<Cut>& region : FilledRegions(image, rect))
+    Brush(sprites, placed, std::move(region), look.Picture).Fill(quad);
 }
 
 void PaintLabel(SpriteBatcher& sprites, const PlacedGraphic& placed, const Label& label, Color tint) {
