@@ -60,31 +60,69 @@ class Brush {
   Polygon _polygon;
 };
 
-/// One quad over all that a rounded rectangle tints, whose pixels find their distance from its edge. The fill's
-/// gradient runs on past the edge, so that it stays even within. `pixel` is a pixel's length in the element's units.
-Polygon RoundedQuad(const Sprite& look, const Rect& rect, Color tint, float pixel) {
-  constexpr float Borderless = -1e6f;  // pixels: a border that gives way to the fill before the edge
-  const Vec2 half = rect.Size() / 2.0f;
-  const float radius = std::min(std::max(look.CornerRadius, look.Softness), std::min(half.x, half.y));
-  const float blur = std::max(look.Softness, pixel / 2);
-  const float borderEnd = look.BorderWidth > 0 ? std::max(look.BorderWidth - pixel / 2, blur) / pixel : Borderless;
-  const RoundedShape shape{.Straight = (half - radius) / pixel, .Radius = radius / pixel, .Blur = blur / pixel};
-  const Color border = Premultiplied(look.Border) * tint;
+/// A rectangle whose pixels find their own distance from its rounded edge. The fill's gradient runs on past the
+/// edge, so that it stays even within. `pixel` is a pixel's length in the element's units.
+class RoundedRect {
+ public:
+  RoundedRect(const Sprite& look, const Rect& rect, Color tint, float pixel)
+      : _look(look),
+        _rect(rect),
+        _tint(tint),
+        _pixel(pixel),
+        _half(rect.Size() / 2.0f),
+        _radius(std::min(std::max(look.CornerRadius, look.Softness), std::min(_half.x, _half.y))),
+        _blur(std::max(look.Softness, pixel / 2)),
+        _borderEnd(look.BorderWidth > 0 ? std::max(look.BorderWidth - pixel / 2, _blur) : Borderless) {}
 
-  Polygon quad;
-  for (Vec2 corner : {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, 1}, Vec2{1, -1}}) {
-    const Vec2 offset = corner * (half + blur);
-    const float up = (offset.y + half.y) / rect.Size().y;
-    const Color fill = Lerp(Premultiplied(look.Bottom), Premultiplied(look.Top), up) * tint;
-    quad.push_back({.Position{rect.Center() + offset, 0},
-                    .Uv = offset / pixel,
-                    .Tint = fill,
-                    .Edge = borderEnd,
-                    .Shape = shape,
-                    .Border = border});
+  /// Polygons over all that it tints: one quad, or without a fill, a frame round the hollow that it leaves clear.
+  std::vector<Polygon> Pieces() const {
+    const Polygon outer = Outline(_half + _blur);
+    const Vec2 hollow = HollowHalf();
+    if (glm::any(glm::lessThan(hollow, Vec2{LeastHollow * _pixel}))) return {outer};
+    const Polygon inner = Outline(hollow);
+    std::vector<Polygon> frame;
+    for (std::size_t i = 0; i < outer.size(); ++i) {
+      const std::size_t next = (i + 1) % outer.size();
+      frame.push_back({outer[i], outer[next], inner[next], inner[i]});
+    }
+    return frame;
   }
-  return quad;
-}
+
+ private:
+  static constexpr float Borderless = -1e6f;  // a border that gives way to the fill before the edge
+  static constexpr float LeastHollow = 8;     // pixels, half across: a frame round less costs more than it spares
+
+  /// Half the size of the largest rectangle within that shows nothing: past the border and its blend into a fill
+  /// that is clear, and clear of the corners' arcs at their middles.
+  Vec2 HollowHalf() const {
+    if (_look.Top.a > 0 || _look.Bottom.a > 0 || _look.Softness > 0) return {};
+    const float depth = _borderEnd + _pixel;
+    return _half - depth - std::max(_radius - depth, 0.0f) * (1 - std::sqrt(0.5f));
+  }
+
+  Polygon Outline(Vec2 half) const {
+    Polygon outline;
+    for (Vec2 corner : {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, 1}, Vec2{1, -1}}) outline.push_back(At(corner * half));
+    return outline;
+  }
+
+  SpriteVertex At(Vec2 offset) const {
+    const float up = (offset.y + _half.y) / _rect.Size().y;
+    return {.Position{_rect.Center() + offset, 0},
+            .Uv = offset / _pixel,
+            .Tint = Lerp(Premultiplied(_look.Bottom), Premultiplied(_look.Top), up) * _tint,
+            .Edge = _borderEnd / _pixel,
+            .Shape = {.Straight = (_half - _radius) / _pixel, .Radius = _radius / _pixel, .Blur = _blur / _pixel},
+            .Border = Premultiplied(_look.Border) * _tint};
+  }
+
+  const Sprite& _look;
+  Rect _rect;
+  Color _tint;
+  float _pixel;
+  Vec2 _half;
+  float _radius, _blur, _borderEnd;  // in the element's units
+};
 
 /// The longest that a screen pixel is in the element's units, whichever way it lies: one over the least stretch of
 /// its axes.
@@ -116,9 +154,11 @@ void PaintImage(SpriteBatcher& sprites, const PlacedGraphic& placed, const Image
   if (!HasArea(rect) || image.FillAmount <= 0 || !(isFilled || look.BorderWidth > 0)) return;
 
   const float pixel = 1 / std::sqrt(std::abs(glm::determinant(placed.Frame.Axes)));
-  const Polygon quad = RoundedQuad(look, rect, Premultiplied(tint), pixel);
-  for (std::vector<Cut>& region : FilledRegions(image, rect))
-    Brush(sprites, placed, std::move(region), look.Picture).Fill(quad);
+  const std::vector<Polygon> pieces = RoundedRect(look, rect, Premultiplied(tint), pixel).Pieces();
+  for (std::vector<Cut>& region : FilledRegions(image, rect)) {
+    Brush brush(sprites, placed, std::move(region), look.Picture);
+    for (const Polygon& piece : pieces) brush.Fill(piece);
+  }
 }
 
 void PaintLabel(SpriteBatcher& sprites, const PlacedGraphic& placed, const Label& label, Color tint) {

@@ -189,7 +189,7 @@ TEST_F(DrawingTest, PaintsTheUiWithClipsFillsAndFades) {
   for (const auto& [at, color] : expected) EXPECT_THAT(Pixel(at.x, at.y), Shows(color)) << at.x << ", " << at.y;
 }
 
-TEST_F(DrawingTest, RoundsBordersBlursAndPicturesOfPanelsInScreenPixels) {
+TEST_F(DrawingTest, RoundsBordersBlursRingsAndPicturesOfPanelsInScreenPixels) {
   Object& canvas = Ui::AddCanvas("Canvas");
   canvas.Require<CanvasScaler>().ReferenceResolution = Size;
   // Odd sizes put the edges of the first two through the middles of pixels. A shot takes four samples a pixel.
@@ -202,6 +202,7 @@ TEST_F(DrawingTest, RoundsBordersBlursAndPicturesOfPanelsInScreenPixels) {
   const TexturePtr halves = Texture::Paint({2, 2}, [](Vec2 uv) { return uv.y > 0.5f ? Red : Blue; });
   halves->Repeats = false;
   Ui::AddImage(canvas, "Poster", Place::Centered({60, 60}, {50, 50}), {.CornerRadius = 10, .Picture = halves});
+  Ui::AddImage(canvas, "Ring", Place::Centered({36, 36}), {Colors::Clear, Colors::Clear, 18, 6, Green});
   Shoot();
 
   const auto fill = [](float y) { return glm::mix(Blue, Green, (y - 119.5f) / 61); };
@@ -221,6 +222,8 @@ TEST_F(DrawingTest, RoundsBordersBlursAndPicturesOfPanelsInScreenPixels) {
       {{150, 170}, Red},  // the picture's top is up
       {{150, 130}, Blue},
       {{121, 121}, Colors::Black},
+      {{110, 110}, Green},  // a ring without a fill is drawn round its hollow
+      {{100, 100}, Colors::Black},
   };
   for (const auto& [at, color] : expected) EXPECT_THAT(Pixel(at.x, at.y), Shows(color)) << at.x << ", " << at.y;
 }
