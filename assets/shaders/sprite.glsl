@@ -1,9 +1,14 @@
 // With FIELD_PER_UV, the picture is a distance field that changes by that much across the whole texture. PLAIN takes
-// no picture at all. How fast the picture changes across a pixel is worked out for each vertex, which spares the
-// pixels the differences of their neighbours.
+// no picture at all. ROUNDED draws a rounded rectangle whose pixels find their own distance from its edge, in pixels,
+// with the picture stretched over it unless PLAIN. How fast the picture changes across a pixel is worked out for each
+// vertex, which spares the pixels the differences of their neighbours.
 VARYING vec3 vUvEdge;
 VARYING vec4 vTint;
 VARYING float vScale;  // of the field, in its change across a pixel; of a picture, the mipmap level
+#ifdef ROUNDED
+flat VARYING vec4 vShape;   // half the straight sides, the corner radius, the blur
+flat VARYING vec4 vBorder;  // its colour
+#endif
 
 #ifdef VERTEX
 uniform mat4 uProjection;
@@ -12,16 +17,40 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aTint;
 layout(location = 3) in vec2 aEdgeAndUvPerUnit;
+layout(location = 4) in vec4 aShape;
+layout(location = 5) in vec4 aBorder;
 
 void main() {
   gl_Position = uProjection * vec4(aPosition, 1);
   vUvEdge = vec3(aUv, aEdgeAndUvPerUnit.x);
   vTint = aTint;
   float uvPerPixel = aEdgeAndUvPerUnit.y * gl_Position.w / uPixelsPerUnit;
+#ifdef ROUNDED
+  vShape = aShape;
+  vBorder = aBorder;
+  uvPerPixel /= 2.0 * (min(aShape.x, aShape.y) + aShape.z);  // the picture spans the whole rectangle
+#endif
 #ifdef FIELD_PER_UV
   vScale = 1.0 / max(uvPerPixel * (FIELD_PER_UV), 1e-6);
-#else
+#elif !defined(PLAIN)
   vScale = log2(max(uvPerPixel * float(textureSize(uPicture, 0).x), 1e-6));
+#endif
+}
+#elif defined(ROUNDED)
+// How far the point lies outside the rounded rectangle; negative within.
+float Outside(vec2 point) {
+  vec2 beyond = abs(point) - vShape.xy;
+  return length(max(beyond, 0.0)) + min(max(beyond.x, beyond.y), 0.0) - vShape.z;
+}
+
+void main() {
+  float outside = Outside(vUvEdge.xy);
+  float cover = Saturate(0.5 - 0.5 * outside / vShape.w);
+  if (vShape.w > 0.5) cover *= cover * (3.0 - 2.0 * cover);  // a blur wider than a pixel's fades smoothly
+  oColor = mix(vBorder, vTint, Saturate(-outside - vUvEdge.z)) * cover;
+#ifndef PLAIN
+  vec4 texel = textureLod(uPicture, clamp(vUvEdge.xy / (2.0 * (vShape.xy + vShape.z)) + 0.5, 0.0, 1.0), vScale);
+  oColor *= vec4(texel.rgb * texel.a, texel.a);
 #endif
 }
 #elif defined(PLAIN)

@@ -127,16 +127,22 @@ class Renderer::Passes {
       glDepthMask(false);
       _backdrop.PrepareSky();
     });
-    std::vector<SpriteList::Run> kinds{{}, {.IsPlain = true}};
-    for (const TexturePtr& picture : _standIns) kinds.push_back({.Picture = picture});
-    for (const bool isInWorld : {true, false}) {
-      for (const SpriteList::Run& kind : kinds) {
-        _unprepared.emplace_back([this, isInWorld, kind] {
-          InWindow(isInWorld, false, true);
-          _sprites.Prepare(kind, _textures);
-        });
-      }
+    std::vector<SpriteList::Run> kinds{{}, {.IsPlain = true}}, panels{{.IsRounded = true}};
+    for (const TexturePtr& picture : _standIns) {
+      kinds.push_back({.Picture = picture});
+      panels.push_back({.Picture = picture, .IsRounded = true});
     }
+    for (const bool isInWorld : {true, false}) {
+      for (const SpriteList::Run& kind : kinds) PlanSprites(isInWorld, kind);
+    }
+    for (const SpriteList::Run& kind : panels) PlanSprites(false, kind);  // only the overlay has rounded panels
+  }
+
+  void PlanSprites(bool isInWorld, const SpriteList::Run& kind) {
+    _unprepared.emplace_back([this, isInWorld, kind] {
+      InWindow(isInWorld, false, true);
+      _sprites.Prepare(kind, _textures);
+    });
   }
 
   static void InWindow(bool isDepthTested, bool isCulled, bool blends) {

@@ -16,9 +16,12 @@ float UvPerUnit(std::span<const SpriteVertex> corners) {
   return fastest;
 }
 
-bool IsPlain(const TexturePtr& picture, std::span<const SpriteVertex> corners) {
-  return !picture &&
-         std::ranges::all_of(corners, [](const SpriteVertex& corner) { return corner.Uv == GlyphAtlas::SolidUv; });
+SpriteList::Run KindOf(const TexturePtr& picture, std::span<const SpriteVertex> corners) {
+  if (corners.front().Shape.Blur > 0) return {.Picture = picture, .IsRounded = true};
+  const bool isPlain = !picture && std::ranges::all_of(corners, [](const SpriteVertex& corner) {
+    return corner.Uv == GlyphAtlas::SolidUv;
+  });
+  return {.Picture = picture, .IsPlain = isPlain};
 }
 
 Rect BoundsOf(std::span<const SpriteVertex> corners) {
@@ -38,9 +41,10 @@ bool Touch(const Rect& a, const Rect& b) {
 
 void SpriteList::Add(const TexturePtr& picture, std::span<const SpriteVertex> corners) {
   if (corners.size() < 3) return;
-  const bool isPlain = IsPlain(picture, corners);
-  if (_runs.empty() || _runs.back().Picture != picture || _runs.back().IsPlain != isPlain) {
-    _runs.push_back({.Picture = picture, .IsPlain = isPlain, .First = int(_vertices.size())});
+  const Run kind = KindOf(picture, corners);
+  if (_runs.empty() || !_runs.back().DrawsLike(kind)) {
+    _runs.push_back(kind);
+    _runs.back().First = int(_vertices.size());
   }
   const float uvPerUnit = UvPerUnit(corners);
   for (std::size_t i = 2; i < corners.size(); ++i) {
@@ -65,12 +69,12 @@ void SpriteList::Append(const SpriteList& other) {
   const int offset = int(_vertices.size());
   _vertices.insert(_vertices.end(), other._vertices.begin(), other._vertices.end());
   for (const Run& run : other._runs) {
-    if (!_runs.empty() && _runs.back().Picture == run.Picture && _runs.back().IsPlain == run.IsPlain &&
+    if (!_runs.empty() && _runs.back().DrawsLike(run) &&
         _runs.back().First + _runs.back().Count == run.First + offset) {
       _runs.back().Count += run.Count;
     } else {
-      _runs.push_back(
-          {.Picture = run.Picture, .IsPlain = run.IsPlain, .First = run.First + offset, .Count = run.Count});
+      _runs.push_back(run);
+      _runs.back().First += offset;
     }
   }
 }
@@ -79,7 +83,7 @@ void SpriteList::DrawPlainFromAtlas() {
   std::vector<Run> runs;
   for (Run run : _runs) {
     run.IsPlain = false;
-    if (!runs.empty() && runs.back().Picture == run.Picture) {
+    if (!runs.empty() && runs.back().DrawsLike(run)) {
       runs.back().Count += run.Count;
     } else {
       runs.push_back(run);
@@ -95,10 +99,10 @@ void SpriteList::Clear() {
 
 void SpriteBatcher::Add(const TexturePtr& picture, std::span<const SpriteVertex> corners) {
   if (corners.size() < 3) return;
-  const bool isPlain = IsPlain(picture, corners);
+  const SpriteList::Run kind = KindOf(picture, corners);
   const Rect bounds = BoundsOf(corners);
   auto joined = _layers.rbegin();
-  while (joined != _layers.rend() && (joined->Picture != picture || joined->IsPlain != isPlain)) {
+  while (joined != _layers.rend() && !joined->Kind.DrawsLike(kind)) {
     if (Touch(joined->Bounds, bounds)) {
       joined = _layers.rend();
       break;
@@ -106,7 +110,7 @@ void SpriteBatcher::Add(const TexturePtr& picture, std::span<const SpriteVertex>
     ++joined;
   }
   if (joined == _layers.rend()) {
-    _layers.push_back({.Picture = picture, .IsPlain = isPlain, .Bounds = bounds});
+    _layers.push_back({.Kind = kind, .Bounds = bounds});
     joined = _layers.rbegin();
   }
   joined->Bounds = {glm::min(joined->Bounds.Min, bounds.Min), glm::max(joined->Bounds.Max, bounds.Max)};

@@ -8,12 +8,23 @@
 
 namespace wd {
 
+/// A rectangle whose pixels find their own distance from its rounded edge, all in pixels. A blur of 0 marks every
+/// other polygon.
+struct RoundedShape {
+  Vec2 Straight{0};  // half the size, less the corner radius
+  float Radius = 0;
+  float Blur = 0;  // how far to each side of the edge it fades
+};
+
 struct SpriteVertex {
   Vec3 Position;
-  Vec2 Uv;
+  Vec2 Uv;              // of a rounded rectangle: the point's offset from its middle, in pixels
   Color Tint;           // premultiplied, so that an alpha of 0 adds light
-  float Edge = 0;       // for glyphs: the value of the distance field at which the shape ends
+  float Edge = 0;       // of glyphs: the value of the distance field at which the shape ends; of a rounded
+                        // rectangle: the depth in pixels at which its border gives way to the fill
   float UvPerUnit = 0;  // how fast the picture changes across the polygon; its list works it out
+  RoundedShape Shape;
+  Color Border{0};  // of a rounded rectangle, premultiplied
 };
 
 constexpr Color Premultiplied(Color color) { return Shaded(color, color.w); }
@@ -23,10 +34,15 @@ class SpriteList {
  public:
   /// Vertices that one draw call takes.
   struct Run {
-    TexturePtr Picture;    // without one, the glyph atlas
-    bool IsPlain = false;  // no picture at all: the colours of the vertices alone, which spares the pixels a lookup
+    TexturePtr Picture;      // without one, the glyph atlas
+    bool IsPlain = false;    // no picture at all: the colours of the vertices alone, which spares the pixels a lookup
+    bool IsRounded = false;  // rounded rectangles; without a picture, plain
     int First = 0;
     int Count = 0;
+
+    bool DrawsLike(const Run& other) const {
+      return Picture == other.Picture && IsPlain == other.IsPlain && IsRounded == other.IsRounded;
+    }
   };
 
   /// A convex polygon, whose picture is stretched alike all over.
@@ -36,7 +52,8 @@ class SpriteList {
   /// All of `other`, after what this holds.
   void Append(const SpriteList& other);
   /// Lets the glyph atlas colour the plain runs too, from its solid corner, and joins the runs that then draw alike.
-  /// It looks the same, in one program where there were two, which spares a driver that compiles at first use one.
+  /// It looks the same, in one program fewer, which spares a driver that compiles at first use one. Rounded runs
+  /// keep their own program.
   void DrawPlainFromAtlas();
   void Clear();
 
@@ -59,8 +76,7 @@ class SpriteBatcher {
 
  private:
   struct Layer {
-    TexturePtr Picture;
-    bool IsPlain = false;
+    SpriteList::Run Kind;
     Rect Bounds;  // of the positions' x and y
     SpriteList Sprites;
   };

@@ -1,6 +1,5 @@
 #include "engine/ui/ui_painter.h"
 
-#include "engine/render/text/glyph_atlas.h"
 #include "engine/render/text/text_layout.h"
 #include "engine/ui/ui_snapshot.h"
 
@@ -26,7 +25,10 @@ void Apply(const Cut& cut, Polygon& polygon) {
     if (depth(a) >= 0) kept.push_back(a);
     if ((depth(a) >= 0) == (depth(b) >= 0)) continue;
     const float t = depth(a) / (depth(a) - depth(b));
-    kept.push_back({Lerp(a.Position, b.Position, t), Lerp(a.Uv, b.Uv, t), Lerp(a.Tint, b.Tint, t), a.Edge});
+    kept.push_back(a);
+    kept.back().Position = Lerp(a.Position, b.Position, t);
+    kept.back().Uv = Lerp(a.Uv, b.Uv, t);
+    kept.back().Tint = Lerp(a.Tint, b.Tint, t);
   }
   polygon = std::move(kept);
 }
@@ -50,13 +52,6 @@ class Brush {
     _sprites.Add(_picture, _polygon);
   }
 
-  void FillBetween(const Polygon& outer, const Polygon& inner) {
-    for (std::size_t i = 0; i < outer.size(); ++i) {
-      const std::size_t next = (i + 1) % outer.size();
-      Fill(std::array{outer[i], outer[next], inner[next], inner[i]});
-    }
-  }
-
  private:
   SpriteBatcher& _sprites;
   const UiFrame& _frame;
@@ -65,50 +60,69 @@ class Brush {
   Polygon _polygon;
 };
 
-/// An outline of a rounded rectangle. Colours run evenly from one to the next, which also smooths the edges.
-struct Contour {
-  float Inset = 0;
-  float Opacity = 1;
-  bool IsBorder = false;
-};
+/// A rectangle whose pixels find their own distance from its rounded edge. The fill's gradient runs on past the
+/// edge, so that it stays even within. `pixel` is a pixel's length in the element's units.
+class RoundedRect {
+ public:
+  RoundedRect(const Sprite& look, const Rect& rect, Color tint, float pixel)
+      : _look(look),
+        _rect(rect),
+        _tint(tint),
+        _pixel(pixel),
+        _half(rect.Size() / 2.0f),
+        _radius(std::min(std::max(look.CornerRadius, look.Softness), std::min(_half.x, _half.y))),
+        _blur(std::max(look.Softness, pixel / 2)),
+        _borderEnd(look.BorderWidth > 0 ? std::max(look.BorderWidth - pixel / 2, _blur) : Borderless) {}
 
-/// From the outside in. `pixel` is a pixel's length in the element's units.
-std::vector<Contour> ContoursOf(const Sprite& look, float pixel) {
-  const bool hasBorder = look.BorderWidth > 0;
-  const float blur = std::max(look.Softness, pixel / 2);
-  std::vector<Contour> contours{{-blur, 0, hasBorder}};
-  if (look.Softness > 0) contours.insert(contours.end(), {{-blur / 2, 0.14f, hasBorder}, {blur / 2, 0.86f, hasBorder}});
-  contours.push_back({blur, 1, hasBorder});
-  if (hasBorder) {
-    const float inner = std::max(look.BorderWidth - pixel / 2, blur);
-    contours.insert(contours.end(), {{inner, 1, true}, {inner + pixel, 1, false}});
-  }
-  return contours;
-}
-
-Polygon Trace(const Contour& contour, const Sprite& look, const Rect& rect, Color tint, float pixel) {
-  const Vec2 half = rect.Size() / 2.0f;
-  const float largest = std::min(half.x, half.y);
-  const float inset = std::min(contour.Inset, largest);
-  const float outerRadius = std::min(std::max(look.CornerRadius, look.Softness), largest);
-  const float radius = outerRadius > 0 ? std::max(outerRadius - inset, 0.0f) : 0;
-  const int steps = int(std::ceil(std::sqrt(outerRadius / pixel)));  // keeps the arc within a third of a pixel
-
-  Polygon outline;
-  constexpr Vec2 Corners[] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
-  for (int corner = 0; corner < 4; ++corner) {
-    const Vec2 pivot = rect.Center() + Corners[corner] * (half - inset - radius);
-    for (int step = 0; step <= steps; ++step) {
-      const float angle = (float(corner) + float(step) / float(std::max(steps, 1))) * Pi / 2;
-      const Vec2 point = pivot + radius * Vec2{std::cos(angle), std::sin(angle)};
-      const Vec2 share = glm::clamp((point - rect.Min) / rect.Size(), 0.0f, 1.0f);
-      const Color color = contour.IsBorder ? Premultiplied(look.Border)
-                                           : Lerp(Premultiplied(look.Bottom), Premultiplied(look.Top), share.y);
-      outline.push_back({{point, 0}, look.Picture ? share : GlyphAtlas::SolidUv, color * tint * contour.Opacity});
+  /// Polygons over all that it tints: one quad, or without a fill, a frame round the hollow that it leaves clear.
+  std::vector<Polygon> Pieces() const {
+    const Polygon outer = Outline(_half + _blur);
+    const Vec2 hollow = HollowHalf();
+    if (glm::any(glm::lessThan(hollow, Vec2{LeastHollow * _pixel}))) return {outer};
+    const Polygon inner = Outline(hollow);
+    std::vector<Polygon> frame;
+    for (std::size_t i = 0; i < outer.size(); ++i) {
+      const std::size_t next = (i + 1) % outer.size();
+      frame.push_back({outer[i], outer[next], inner[next], inner[i]});
     }
+    return frame;
   }
-  return outline;
-}
+
+ private:
+  static constexpr float Borderless = -1e6f;  // a border that gives way to the fill before the edge
+  static constexpr float LeastHollow = 8;     // pixels, half across: a frame round less costs more than it spares
+
+  /// Half the size of the largest rectangle within that shows nothing: past the border and its blend into a fill
+  /// that is clear, and clear of the corners' arcs at their middles.
+  Vec2 HollowHalf() const {
+    if (_look.Top.a > 0 || _look.Bottom.a > 0 || _look.Softness > 0) return {};
+    const float depth = _borderEnd + _pixel;
+    return _half - depth - std::max(_radius - depth, 0.0f) * (1 - std::sqrt(0.5f));
+  }
+
+  Polygon Outline(Vec2 half) const {
+    Polygon outline;
+    for (Vec2 corner : {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, 1}, Vec2{1, -1}}) outline.push_back(At(corner * half));
+    return outline;
+  }
+
+  SpriteVertex At(Vec2 offset) const {
+    const float up = (offset.y + _half.y) / _rect.Size().y;
+    return {.Position{_rect.Center() + offset, 0},
+            .Uv = offset / _pixel,
+            .Tint = Lerp(Premultiplied(_look.Bottom), Premultiplied(_look.Top), up) * _tint,
+            .Edge = _borderEnd / _pixel,
+            .Shape = {.Straight = (_half - _radius) / _pixel, .Radius = _radius / _pixel, .Blur = _blur / _pixel},
+            .Border = Premultiplied(_look.Border) * _tint};
+  }
+
+  const Sprite& _look;
+  Rect _rect;
+  Color _tint;
+  float _pixel;
+  Vec2 _half;
+  float _radius, _blur, _borderEnd;  // in the element's units
+};
 
 /// The longest that a screen pixel is in the element's units, whichever way it lies: one over the least stretch of
 /// its axes.
@@ -140,14 +154,10 @@ void PaintImage(SpriteBatcher& sprites, const PlacedGraphic& placed, const Image
   if (!HasArea(rect) || image.FillAmount <= 0 || !(isFilled || look.BorderWidth > 0)) return;
 
   const float pixel = 1 / std::sqrt(std::abs(glm::determinant(placed.Frame.Axes)));
-  std::vector<Polygon> outlines;
-  for (const Contour& contour : ContoursOf(look, pixel)) {
-    outlines.push_back(Trace(contour, look, rect, Premultiplied(tint), pixel));
-  }
+  const std::vector<Polygon> pieces = RoundedRect(look, rect, Premultiplied(tint), pixel).Pieces();
   for (std::vector<Cut>& region : FilledRegions(image, rect)) {
     Brush brush(sprites, placed, std::move(region), look.Picture);
-    for (std::size_t i = 1; i < outlines.size(); ++i) brush.FillBetween(outlines[i - 1], outlines[i]);
-    if (isFilled) brush.Fill(outlines.back());
+    for (const Polygon& piece : pieces) brush.Fill(piece);
   }
 }
 

@@ -81,7 +81,7 @@ TEST(StandInTest, KeepsTheTextAndPanelsOfTheUiInTheirOrderAndLeavesOutPictures) 
   EXPECT_THAT(middles, testing::ElementsAre(1, 3, 4, 6));
 }
 
-TEST_F(StartUpTest, TheFirstFrameCompilesOnlyTheProgramOfTheTextAndTheNextOnesThoseOfTheScene) {
+TEST_F(StartUpTest, TheFirstFrameCompilesOnlyTheProgramsOfTheTextAndPanelsAndTheNextOnesThoseOfTheScene) {
   Object& tile = Object::Create("Tile");
   tile.SetWorldPose({{0, 0, 10}, Euler(-90, 0, 0)});
   tile.Add<MeshRenderer>(CubeMesh(), MakeMaterial({.Tint = Horizon}));
@@ -94,10 +94,11 @@ TEST_F(StartUpTest, TheFirstFrameCompilesOnlyTheProgramOfTheTextAndTheNextOnesTh
   EXPECT_EQ(Renderer::ProgramCount(), programs) << "opening the screen compiled what no frame had drawn yet";
   display.Draw();
   display.Finish();
-  EXPECT_EQ(Renderer::ProgramCount(), programs + 1) << "the stand-in, its panels and its text take one program";
+  EXPECT_EQ(Renderer::ProgramCount(), programs + 2)
+      << "the stand-in and its text take one program, and the rounded panel one more";
   display.Draw();
   display.Finish();
-  EXPECT_GT(Renderer::ProgramCount(), programs + 1);
+  EXPECT_GT(Renderer::ProgramCount(), programs + 2);
 }
 
 /// With no camera, a renderer draws its overlay alone.

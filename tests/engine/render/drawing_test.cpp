@@ -189,6 +189,45 @@ TEST_F(DrawingTest, PaintsTheUiWithClipsFillsAndFades) {
   for (const auto& [at, color] : expected) EXPECT_THAT(Pixel(at.x, at.y), Shows(color)) << at.x << ", " << at.y;
 }
 
+TEST_F(DrawingTest, RoundsBordersBlursRingsAndPicturesOfPanelsInScreenPixels) {
+  Object& canvas = Ui::AddCanvas("Canvas");
+  canvas.Require<CanvasScaler>().ReferenceResolution = Size;
+  // Odd sizes put the edges of the first two through the middles of pixels. A shot takes four samples a pixel.
+  Ui::AddImage(canvas, "Rim", Place::Centered({91, 61}, {-50, 50}),
+               {.Top = Green, .Bottom = Blue, .CornerRadius = 20, .BorderWidth = 4, .Border = Red});
+  Ui::AddImage(canvas, "Glow", Place::Centered({61, 61}, {50, -50}), {.Softness = 10});
+  Ui::AddImage(canvas, "Pressed", Place::Centered({40, 40}, {-50, -50}), {.CornerRadius = 10})
+      .Owner()
+      .SetLocalScale(Vec3{2});
+  const TexturePtr halves = Texture::Paint({2, 2}, [](Vec2 uv) { return uv.y > 0.5f ? Red : Blue; });
+  halves->Repeats = false;
+  Ui::AddImage(canvas, "Poster", Place::Centered({60, 60}, {50, 50}), {.CornerRadius = 10, .Picture = halves});
+  Ui::AddImage(canvas, "Ring", Place::Centered({36, 36}), {Colors::Clear, Colors::Clear, 18, 6, Green});
+  Shoot();
+
+  const auto fill = [](float y) { return glm::mix(Blue, Green, (y - 119.5f) / 61); };
+  const std::pair<IVec2, Color> expected[] = {
+      {{6, 121}, Colors::Black},  // beyond the corner's arc
+      {{4, 150}, Red / 2.0f},     // on the edge
+      {{6, 150}, Red},
+      {{9, 150}, fill(150.5f)},
+      {{50, 174}, fill(174.5f)},
+      {{175, 50}, Vec4{Vec3{0.844f}, 1}},  // fades smoothly over the blur to each side of the edge
+      {{180, 50}, Vec4{Vec3{0.5f}, 1}},
+      {{185, 50}, Vec4{Vec3{0.156f}, 1}},
+      {{190, 50}, Colors::Black},
+      {{9, 50}, Vec4{Vec3{0.125f}, 1}},  // the edge of a scaled panel stays a pixel wide, and its corners scale
+      {{10, 50}, Vec4{Vec3{0.875f}, 1}},
+      {{14, 14}, Colors::Black},
+      {{150, 170}, Red},  // the picture's top is up
+      {{150, 130}, Blue},
+      {{121, 121}, Colors::Black},
+      {{110, 110}, Green},  // a ring without a fill is drawn round its hollow
+      {{100, 100}, Colors::Black},
+  };
+  for (const auto& [at, color] : expected) EXPECT_THAT(Pixel(at.x, at.y), Shows(color)) << at.x << ", " << at.y;
+}
+
 TEST_F(DrawingTest, ShrinksPicturesWithoutFlickerAndKeepsTheEdgesOfTextSharp) {
   const TexturePtr checks = Texture::Paint({128, 128}, [](Vec2 uv) {
     const IVec2 texel{uv * 128.0f};

@@ -5,7 +5,7 @@
 namespace wd {
 namespace {
 
-enum class Kind { Plain, Glyph };
+enum class Kind { Plain, Glyph, Rounded };
 
 /// A square of that kind from `min`, `size` on a side.
 struct Square {
@@ -16,9 +16,11 @@ struct Square {
 
 void Add(SpriteBatcher& batcher, const Square& square) {
   const Vec2 uv = square.Of == Kind::Plain ? GlyphAtlas::SolidUv : Vec2{0.5f};
+  const RoundedShape shape{.Blur = square.Of == Kind::Rounded ? 0.5f : 0};
   std::vector<SpriteVertex> corners;
   for (Vec2 share : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}}) {
-    corners.push_back({{square.Min + share * square.Size, 0}, uv, Colors::White});
+    corners.push_back(
+        {.Position{square.Min + share * square.Size, 0}, .Uv = uv, .Tint = Colors::White, .Shape = shape});
   }
   batcher.Add(nullptr, corners);
 }
@@ -27,7 +29,7 @@ void Add(SpriteBatcher& batcher, const Square& square) {
 std::vector<std::pair<Kind, std::vector<float>>> RunsOf(const SpriteList& sprites) {
   std::vector<std::pair<Kind, std::vector<float>>> runs;
   for (const SpriteList::Run& run : sprites.Runs()) {
-    runs.push_back({run.IsPlain ? Kind::Plain : Kind::Glyph, {}});
+    runs.push_back({run.IsRounded ? Kind::Rounded : run.IsPlain ? Kind::Plain : Kind::Glyph, {}});
     for (int i = run.First; i < run.First + run.Count; i += 6)
       runs.back().second.push_back(sprites.Vertices()[i].Position.x);
   }
@@ -48,6 +50,9 @@ TEST(SpriteBatcherTest, JoinsRunsOfAKindOnlyPastWhatTheyDoNotOverlap) {
       {"over a glyph, so that it keeps its place",
        {{Kind::Plain, {0, 0}}, {Kind::Glyph, {20, 0}}, {Kind::Plain, {25, 5}}},
        {{Kind::Plain, {0}}, {Kind::Glyph, {20}}, {Kind::Plain, {25}}}},
+      {"rounded, which draws otherwise than a glyph",
+       {{Kind::Glyph, {0, 0}}, {Kind::Rounded, {20, 0}}, {Kind::Glyph, {40, 0}}, {Kind::Rounded, {60, 0}}},
+       {{Kind::Glyph, {0, 40}}, {Kind::Rounded, {20, 60}}}},
       {"on a shared edge, which counts as over",
        {{Kind::Plain, {0, 0}}, {Kind::Glyph, {20, 0}}, {Kind::Plain, {30, 0}}},
        {{Kind::Plain, {0}}, {Kind::Glyph, {20}}, {Kind::Plain, {30}}}},
@@ -98,6 +103,18 @@ TEST(SpriteListTest, DrawingPlainRunsFromTheAtlasJoinsThemWithTheGlyphsAroundThe
     runs.emplace_back(bool(run.Picture), run.IsPlain, run.First, run.Count);
   EXPECT_THAT(runs, testing::ElementsAre(std::tuple{false, false, 0, 12}, std::tuple{true, false, 12, 6},
                                          std::tuple{false, false, 18, 18}));
+}
+
+TEST(SpriteListTest, DrawingPlainRunsFromTheAtlasLeavesRoundedRunsApart) {
+  SpriteBatcher batcher;
+  SpriteList sprites;
+  for (const Kind kind : {Kind::Plain, Kind::Rounded, Kind::Plain, Kind::Glyph}) {
+    Add(batcher, {kind, {0, 0}});
+    batcher.MoveTo(sprites);
+  }
+  sprites.DrawPlainFromAtlas();
+  using Runs = std::vector<std::pair<Kind, std::vector<float>>>;
+  EXPECT_EQ(RunsOf(sprites), (Runs{{Kind::Glyph, {0}}, {Kind::Rounded, {0}}, {Kind::Glyph, {0, 0}}}));
 }
 
 }  // namespace

@@ -10,10 +10,14 @@ SpritePass::SpritePass()
     : _pictures("sprite"),
       _glyphs("sprite", fmt::format("#define FIELD_PER_UV {}.0 / {}.0", GlyphAtlas::Size, 2 * GlyphAtlas::Margin)),
       _plain("sprite", "#define PLAIN"),
+      _rounded("sprite", "#define ROUNDED\n#define PLAIN"),
+      _roundedPictures("sprite", "#define ROUNDED"),
       _geometry(sizeof(SpriteVertex), {{3, GL_FLOAT, offsetof(SpriteVertex, Position)},
                                        {2, GL_FLOAT, offsetof(SpriteVertex, Uv)},
                                        {4, GL_FLOAT, offsetof(SpriteVertex, Tint)},
-                                       {2, GL_FLOAT, offsetof(SpriteVertex, Edge)}}) {}
+                                       {2, GL_FLOAT, offsetof(SpriteVertex, Edge)},
+                                       {4, GL_FLOAT, offsetof(SpriteVertex, Shape)},
+                                       {4, GL_FLOAT, offsetof(SpriteVertex, Border)}}) {}
 
 void SpritePass::Draw(const SpriteList& sprites, const Mat4& projection, float pixelsHigh, TextureCache& textures) {
   if (sprites.Runs().empty()) return;
@@ -36,13 +40,16 @@ void SpritePass::Prepare(const SpriteList::Run& kind, TextureCache& textures) {
 }
 
 const Gl::Program& SpritePass::Use(const SpriteList::Run& run, TextureCache& textures) const {
-  if (run.IsPlain) {
-    _plain.Use();
-    return _plain;
-  }
-  const Gl::Program& program = run.Picture ? _pictures : _glyphs;
+  const Gl::Program& program = run.IsRounded ? (run.Picture ? _roundedPictures : _rounded)
+                               : run.IsPlain ? _plain
+                               : run.Picture ? _pictures
+                                             : _glyphs;
   program.Use();
-  run.Picture ? textures.Bind(run.Picture) : textures.BindGlyphAtlas();
+  if (run.Picture) {
+    textures.Bind(run.Picture);
+  } else if (!run.IsPlain && !run.IsRounded) {
+    textures.BindGlyphAtlas();
+  }
   return program;
 }
 
