@@ -72,6 +72,15 @@ void MeshPass::Gather(const View& view) {
       _inView, {}, [&](const Entry* entry) { return glm::distance(entry->second.WorldBounds().Center(), view.Eye); });
 }
 
+Bounds MeshPass::ShadowReceivers(const View& view, const Mat4& sunViewProjection) const {
+  const Frustum sunVolume(sunViewProjection);
+  Bounds reach;
+  for (const Entry* entry : _inView) {
+    if (entry->first.Blending == Blend::Opaque) entry->second.Reach(view.Volume, sunVolume, sunViewProjection, reach);
+  }
+  return reach;
+}
+
 void MeshPass::Add(const MeshRenderer& renderer) {
   const Mesh& mesh = *renderer.SharedMesh;
   const Bounds box = renderer.WorldBounds();
