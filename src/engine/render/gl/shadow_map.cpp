@@ -35,7 +35,8 @@ Mat4 ShadowMap::Begin(const Bounds& receivers) const {
 
   const float size = float(_size);
   const IVec2 first = glm::clamp(IVec2{glm::floor((Vec2{receivers.Min} + 1.0f) * size / 2.0f)} - Margin, 0, _size);
-  const IVec2 end = glm::clamp(IVec2{glm::ceil((Vec2{receivers.Max} + 1.0f) * size / 2.0f)} + Margin, first, IVec2{_size});
+  const IVec2 end =
+      glm::clamp(IVec2{glm::ceil((Vec2{receivers.Max} + 1.0f) * size / 2.0f)} + Margin, first, IVec2{_size});
   glScissor(first.x, first.y, end.x - first.x, end.y - first.y);
   glEnable(GL_SCISSOR_TEST);
 
