@@ -87,6 +87,12 @@ void MeshBatch::Runs(const Frustum& view, const Frustum& inner, std::vector<Inde
   }
 }
 
+void MeshBatch::Reach(const Frustum& view, const Frustum& inner, const Mat4& toSpace, Bounds& reach) const {
+  for (const Member& member : _members) {
+    if (view.Touches(member.Box) && inner.Touches(member.Box)) reach.Encapsulate(member.Box.Transformed(toSpace));
+  }
+}
+
 IndexRange MeshBatch::Span(const Frustum& volume, bool castersOnly) const {
   int first = std::numeric_limits<int>::max(), end = 0;
   for (const Member& member : _baked) {

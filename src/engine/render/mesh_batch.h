@@ -69,6 +69,8 @@ class MeshBatch {
   /// The pieces within the view, in as few runs as they allow, so that those in `inner` can be drawn apart from the
   /// others. A run may also hold pieces out of view.
   void Runs(const Frustum& view, const Frustum& inner, std::vector<IndexRun>& runs) const;
+  /// Grows `reach` by the boxes of this frame's pieces within both volumes, as `toSpace` takes them.
+  void Reach(const Frustum& view, const Frustum& inner, const Mat4& toSpace, Bounds& reach) const;
 
  private:
   struct Member {

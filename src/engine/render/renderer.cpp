@@ -105,12 +105,13 @@ class Renderer::Passes {
   /// Each step sets the state that a pass draws in, as the pass does. What the splash and a level need comes first.
   void PlanPreparation() {
     _unprepared.emplace_back([this] {
-      _shadows.Begin();
+      _shadows.Begin({Vec3{-1}, Vec3{1}});
       glEnable(GL_DEPTH_TEST);
       glEnable(GL_CULL_FACE);
       glEnable(GL_POLYGON_OFFSET_FILL);
       _meshes.PrepareShadows();
       glDisable(GL_POLYGON_OFFSET_FILL);
+      _shadows.End();
     });
     for (const MeshVariant& variant : MeshVariant::All()) {
       _unprepared.emplace_back([this, variant] {
@@ -162,7 +163,7 @@ class Renderer::Passes {
 
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
-    DrawShadows(frame);
+    DrawShadows(frame, _meshes.ShadowReceivers(view, frame.SunViewProjection));
     target.Begin(true);
     _meshes.DrawSolid(view, frame, _textures);
     DrawBackdrop(frame, atmosphere, float(target.Size.y));
@@ -172,11 +173,14 @@ class Renderer::Passes {
     DrawEffects(view, float(target.Size.y));
   }
 
-  void DrawShadows(const FrameUniforms& frame) {
-    _shadows.Begin();
+  /// Only for the texels that `receivers`, in the sun's clip space, may read; none when nothing in view reads them.
+  void DrawShadows(const FrameUniforms& frame, const Bounds& receivers) {
+    if (receivers.IsEmpty()) return;
+    const Mat4 crop = _shadows.Begin(receivers);
     glEnable(GL_POLYGON_OFFSET_FILL);
-    _meshes.DrawShadows(Frustum(frame.SunViewProjection));
+    _meshes.DrawShadows(Frustum(crop * frame.SunViewProjection));
     glDisable(GL_POLYGON_OFFSET_FILL);
+    _shadows.End();
     Gl::Drawn.Triangles = 0;
   }
 

@@ -96,6 +96,18 @@ TEST_F(DrawingTest, ShadesEachPieceOfABatchWithinTheSunsViewAndLightsTheOthersIn
   EXPECT_NEAR(Ground(7, 7).r, sunlit, 0.01f);
 }
 
+/// The sun's map is drawn only where what is in view reads it: here two strips a few of its texels wide, one of them
+/// in the shadow of a roof that lies beyond the view's edge at its height.
+TEST_F(DrawingTest, ShadesNarrowStripsAlsoFromCastersOutOfView) {
+  for (const float z : {0.0f, 6.0f}) AddTile({0, 0, z}, {.Tint = Rgb(0x808080)}, {0.2f, 0.01f, 1});
+  AddTile({7, 7, 0}, {.Tint = Red});
+  Shoot();
+  const float sunlit = Ground(0, 6).r;
+  EXPECT_GT(sunlit, 0.3f);
+  for (const int x : {99, 100}) EXPECT_LT(Pixel(x, 100).r, 0.6f * sunlit) << "at both edges of the strip, pixel " << x;
+  EXPECT_THAT(Ground(-7, 0), Shows(Colors::Black));
+}
+
 TEST_F(DrawingTest, ShowsEveryChangeToAStillMeshAndItsMaterial) {
   const TexturePtr map = Texture::Paint({1, 1}, [](Vec2) { return Red; });
   MeshRenderer& tile = AddTile({}, {.Map = map, .IsLit = false});

@@ -1,5 +1,7 @@
 #include "engine/render/gl/mesh_pass.h"
 
+#include <utility>
+
 namespace wd {
 namespace {
 
@@ -72,6 +74,15 @@ void MeshPass::Gather(const View& view) {
       _inView, {}, [&](const Entry* entry) { return glm::distance(entry->second.WorldBounds().Center(), view.Eye); });
 }
 
+Bounds MeshPass::ShadowReceivers(const View& view, const Mat4& sunViewProjection) const {
+  const Frustum sunVolume(sunViewProjection);
+  Bounds reach;
+  for (const Entry* entry : _inView) {
+    if (entry->first.Blending == Blend::Opaque) entry->second.Reach(view.Volume, sunVolume, sunViewProjection, reach);
+  }
+  return reach;
+}
+
 void MeshPass::Add(const MeshRenderer& renderer) {
   const Mesh& mesh = *renderer.SharedMesh;
   const Bounds box = renderer.WorldBounds();
@@ -113,11 +124,14 @@ void MeshPass::Refresh(Entry& entry) {
 
 void MeshPass::DrawShadows(const Frustum& sunVolume) {
   _depthOnly.Use();
+  bool isFirst = true;
   for (Entry& entry : _batches) {
     if (!sunVolume.Touches(entry.second.WorldBounds())) continue;
     Refresh(entry);
     const IndexRange range = entry.second.CastersWithin(sunVolume);
-    if (range.Count > 0) entry.second.Gpu.DrawIndexed(range.First, range.Count);
+    if (range.Count == 0) continue;
+    entry.second.Gpu.DrawIndexed(range.First, range.Count);
+    if (std::exchange(isFirst, false)) glFlush();  // a software rasteriser clears the map while the rest is sorted
   }
 }
 
@@ -126,12 +140,17 @@ void MeshPass::DrawShadows(const Frustum& sunVolume) {
 void MeshPass::DrawSolid(const View& view, const FrameUniforms& frame, TextureCache& textures) {
   const Frustum sunVolume(frame.SunViewProjection);
   for (const bool isShadowed : {false, true}) {
+    bool isFirst = true;
     for (Entry* entry : _inView) {
       if (entry->first.Blending != Blend::Opaque) continue;
       Refresh(*entry);
       entry->second.Runs(view.Volume, sunVolume, _runs);
       for (const IndexRun& run : _runs) {
-        if (run.IsInside == isShadowed) Draw(*entry, run.Indices, isShadowed, frame, textures);
+        if (run.IsInside != isShadowed) continue;
+        Draw(*entry, run.Indices, isShadowed, frame, textures);
+        // A software rasteriser finishes all it was given before the first draw that reads the map can be sorted;
+        // the first is handed over at once, so that it does not stand idle while the rest are.
+        if (std::exchange(isFirst, false) && isShadowed) glFlush();
       }
     }
     glFlush();

@@ -31,6 +31,8 @@ class MeshPass {
   MeshPass();
 
   void Gather(const View& view);
+  /// The box, in the sun's clip space, of the pieces in view that read its shadow map.
+  Bounds ShadowReceivers(const View& view, const Mat4& sunViewProjection) const;
   void DrawShadows(const Frustum& sunVolume);
   void DrawSolid(const View& view, const FrameUniforms& frame, TextureCache& textures);
   void DrawTransparent(const View& view, const FrameUniforms& frame, TextureCache& textures);

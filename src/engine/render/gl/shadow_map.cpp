@@ -5,6 +5,8 @@ namespace {
 
 constexpr float FocusAhead = 0.7f;  // radii in front of the eye
 constexpr float HalfDepth = 80;     // m toward and away from the sun
+// Texels round the receivers: the filter reads one beyond the point, which lies up to 1.5 off the surface.
+constexpr int Margin = 4;
 
 }  // namespace
 
@@ -26,10 +28,27 @@ Mat4 ShadowMap::SunViewProjection(const View& view, const Atmosphere& atmosphere
   return Trs({}, {}, 1.0f / Vec3{radius, radius, HalfDepth}) * Trs(-focus, toSunSpace);
 }
 
-void ShadowMap::Begin() const {
+Mat4 ShadowMap::Begin(const Bounds& receivers) const {
   glBindFramebuffer(GL_FRAMEBUFFER, _target);
   glViewport(0, 0, _size, _size);
   glClear(GL_DEPTH_BUFFER_BIT);
+
+  const float size = float(_size);
+  const IVec2 first = glm::clamp(IVec2{glm::floor((Vec2{receivers.Min} + 1.0f) * size / 2.0f)} - Margin, 0, _size);
+  const IVec2 end =
+      glm::clamp(IVec2{glm::ceil((Vec2{receivers.Max} + 1.0f) * size / 2.0f)} + Margin, first, IVec2{_size});
+  glScissor(first.x, first.y, end.x - first.x, end.y - first.y);
+  glEnable(GL_SCISSOR_TEST);
+
+  const Vec2 low = Vec2{first} * 2.0f / size - 1.0f, high = Vec2{end} * 2.0f / size - 1.0f;
+  const Vec2 scale = 2.0f / glm::max(high - low, 1e-6f);
+  Mat4 crop{1};
+  crop[0][0] = scale.x;
+  crop[1][1] = scale.y;
+  crop[3] = {-(low + high) / 2.0f * scale, 0, 1};
+  return crop;
 }
+
+void ShadowMap::End() const { glDisable(GL_SCISSOR_TEST); }
 
 }  // namespace wd
