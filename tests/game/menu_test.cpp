@@ -182,6 +182,12 @@ TEST_F(MenuTest, SchemeAndSwitchesAreKept) {
     Tap("Vibration");
     EXPECT_EQ(SoundManager::IsVibrationOn(), isOn);
   }
+  const SettingSound& sound = *Scene::Find<SettingSound>();
+  for (const bool isOn : {false, true}) {
+    Tap("Sound");
+    EXPECT_EQ(SoundManager::IsSoundOn(), isOn);
+    EXPECT_EQ(sound.SwitchIcon->LocalPosition(), isOn ? sound.PositionOn : sound.PositionOff) << "the knob shows it";
+  }
   Tap("Music", "Vibration", "Close", "Garage");
   Launch();
   EXPECT_EQ(GameModels::GetData().SettingControlIndex, 2);
