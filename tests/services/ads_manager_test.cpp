@@ -91,6 +91,9 @@ TEST_F(AdsManagerTest, AnInterstitialStandsInForAMissingVideoOutsideTheCap) {
   AskForReward(4);
   EXPECT_EQ(CloseAd(), Interstitial);
   EXPECT_THAT(Paid, ElementsAre(3, 4));
+  Ads->ShowInterNoCapping();
+  EXPECT_EQ(CloseAd(), Interstitial);
+  EXPECT_THAT(Paid, ElementsAre(3, 4)) << "an uncapped interstitial is no stand-in either";
 }
 
 TEST_F(AdsManagerTest, WithNothingReadyARequestIsDroppedAndLoadsAreRetried) {
