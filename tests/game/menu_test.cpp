@@ -1,5 +1,3 @@
-#include "engine/audio/audio_clip.h"
-#include "engine/audio/audio_source.h"
 #include "engine/scene/application.h"
 #include "framework/sound/sound_manager.h"
 #include "game/game_test.h"
@@ -16,12 +14,6 @@ namespace wd {
 namespace {
 
 using MenuTest = GameTest;
-
-bool PlaysNow(std::string_view clip) {
-  return std::ranges::any_of(Scene::FindAll<AudioSource>(), [&](const AudioSource* source) {
-    return source->IsPlaying() && source->Clip && source->Clip->Name == clip;
-  });
-}
 
 TEST_F(MenuTest, TheSplashLastsLongerWhenAnAdMayOpen) {
   for (const float seconds : {2.1f, 6.1f}) {

@@ -39,7 +39,7 @@ void ExpectFadesOnTime(Playtest& game, const std::vector<Fading>& panels) {
 TEST_F(ResultPopupsTest, TheirPanelsFadeInOneAfterAnother) {
   Win(1);
   PopupWin& win = PopupWin::Instance();
-  EXPECT_TRUE(TakesOverTheLevel(*win.ShowHideList));
+  EXPECT_TRUE(TakesOverTheLevel(*win.ShowHideList) && PlaysNow("sfx_victory"));
   ExpectFadesOnTime(*Game, {{win.Cup, 0.2f}, {win.Reward, 0.7f}, {win.ButtonFree, 1.2f}});
   win.OnClickClaim();
   ExpectFadesOnTime(*Game, {{win.GroupButton, 0}});
@@ -48,7 +48,7 @@ TEST_F(ResultPopupsTest, TheirPanelsFadeInOneAfterAnother) {
   Visit({Death, Water});
   ASSERT_TRUE(Game->WaitUntil([&] { return Game->Result() == "lose"; }, 2));
   const PopupLose& lose = PopupLose::Instance();
-  EXPECT_TRUE(TakesOverTheLevel(*lose.ShowHideList));
+  EXPECT_TRUE(TakesOverTheLevel(*lose.ShowHideList) && PlaysNow("sfx_lose"));
   ExpectFadesOnTime(*Game, {{lose.Cup, 0.2f}, {lose.GroupButton, 0.7f}});
 }
 
