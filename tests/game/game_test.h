@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/io/assets.h"
 #include "engine/io/data_node.h"
@@ -73,6 +75,11 @@ class GameTest : public testing::Test {
   std::vector<std::string> Buttons() const { return Game->Buttons(); }
   bool CanReach(std::string_view button) const { return std::ranges::count(Buttons(), button) > 0; }
   static int Gold() { return GameModels::GetData().Gold; }
+  static bool PlaysNow(std::string_view clip) {
+    return std::ranges::any_of(Scene::FindAll<AudioSource>(), [&](const AudioSource* source) {
+      return source->IsPlaying() && source->Clip && source->Clip->Name == clip;
+    });
+  }
   static bool RectangleShows() {
     const Object* view = Scene::FindByName("AdMediumRectangle");
     return view && view->IsActive();

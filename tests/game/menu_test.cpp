@@ -4,6 +4,7 @@
 #include "game/menu/car_stats.h"
 #include "game/menu/daily_rewards.h"
 #include "game/menu/garage.h"
+#include "game/menu/trails.h"
 #include "game/popups/settings.h"
 #include "save/car_models.h"
 #include "save/level_models.h"
@@ -29,11 +30,21 @@ TEST_F(MenuTest, SevenDaysOfGifts) {
     Launch(day);
     EXPECT_THAT(Texts(), Contains("!"));
     Tap("DailyGift");
+    EXPECT_THAT(Texts(), IsSupersetOf({"D1", "D7", "1,000", "10,000", "TRAIL"}));
     EXPECT_EQ(CanReach("WatchAds"), DailyRewardModels::DataList[day].Gold > 0);
-    day == 4 ? WatchVideo("WatchAds") : Tap("Claim");
+    if (day == 4) {
+      WatchVideo("WatchAds");
+    } else {
+      Game->Tap("Claim");
+      Game->RunFrames(2);
+      EXPECT_TRUE(PlaysNow("sfx_purchase"));
+      Game->Wait(0.5f);
+    }
     EXPECT_EQ(std::pair(Gold(), TrailModels::GetData().EquipId), goldAndTrail[day]);
     EXPECT_THAT(Buttons(), testing::ElementsAre("Close"));
     EXPECT_THAT(Texts(), Not(Contains("!")));
+    const DailyRewardSlot& claimed = *PopupDailyRewards::Instance().Slots.at(day);
+    EXPECT_TRUE(claimed.ClaimPanel->IsActiveSelf() && !claimed.ActivePanel->IsActiveSelf());
   }
   Launch(7);
   Tap("DailyGift");
@@ -84,6 +95,7 @@ TEST_F(MenuTest, ACarIsBoughtOnceThereIsGoldForIt) {
   const UI_Garage& garage = UI_Garage::Instance();
   EXPECT_NEAR(garage.CarCamera->LocalPosition().z, garage.Slots.at(1)->Position, 0.01f)
       << "the camera is over the next car within half a second";
+  EXPECT_EQ(garage.Arrow->LocalPosition().z, garage.Slots.at(1)->Position) << "the arrow marks it";
   Tap("Buy");
   EXPECT_THAT(Buttons(), testing::UnorderedElementsAre("WatchAds", "Close"));
   WatchVideo("WatchAds", 1);
@@ -124,11 +136,22 @@ TEST_F(MenuTest, TrailsAreWatchedForBoughtOrWaitedFor) {
   EXPECT_THAT(Texts(), testing::AllOf(Contains("DAILY GIFT"), Not(Contains("TRAIL EQUIPPED!"))));
 
   GameModels::SetGold(19999);
-  Tap("Prev", "Prev", "Buy", "Close");
+  Tap("Prev", "Prev", "Buy");
+  EXPECT_THAT(Texts(), Contains("GET 2000"));
+  Tap("Close");
   EXPECT_FALSE(TrailModels::IsBuy(5));
   WatchVideo("FreeGold");
-  Tap("Buy");
+  Game->Tap("Buy");
+  Game->RunFrames(2);
+  EXPECT_TRUE(PlaysNow("sfx_purchase"));
   EXPECT_EQ(std::pair(Gold(), TrailModels::GetData().EquipId), std::pair(1999, 5));
+  auto& trails = UI_Trail::Instance();
+  Game->Wait(1.5f);
+  trails.ShowEquipPanel();
+  Game->Wait(1);
+  EXPECT_TRUE(trails.EquipPanel->IsActiveSelf()) << "a new notice has its own two seconds";
+  Game->Wait(1.1f);
+  EXPECT_FALSE(trails.EquipPanel->IsActiveSelf());
   EXPECT_THAT(PaidReasons(), testing::ElementsAre(AdsRewardID::BuyTrail, AdsRewardID::RewardGold));
   Tap("Home");
   CloseAd();
@@ -147,6 +170,16 @@ TEST_F(MenuTest, SchemeAndSwitchesAreKept) {
   EXPECT_FALSE(SoundManager::Instance()->IsMusicPlay("mfx_menu"));
   Tap("Music");
   EXPECT_TRUE(SoundManager::Instance()->IsMusicPlay("mfx_menu"));
+  for (const bool isOn : {true, false}) {
+    Tap("Vibration");
+    EXPECT_EQ(SoundManager::IsVibrationOn(), isOn);
+  }
+  const SettingSound& sound = *Scene::Find<SettingSound>();
+  for (const bool isOn : {false, true}) {
+    Tap("Sound");
+    EXPECT_EQ(SoundManager::IsSoundOn(), isOn);
+    EXPECT_EQ(sound.SwitchIcon->LocalPosition(), isOn ? sound.PositionOn : sound.PositionOff) << "the knob shows it";
+  }
   Tap("Music", "Vibration", "Close", "Garage");
   Launch();
   EXPECT_EQ(GameModels::GetData().SettingControlIndex, 2);

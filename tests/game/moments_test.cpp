@@ -71,6 +71,14 @@ TEST_F(MomentsTest, TheResultPopupsWaysOutAskForAnInterstitialAndHideTheRectangl
   }
 }
 
+TEST_F(MomentsTest, AWayOutOfAResultPopupWaitsForTheCap) {
+  AdsCapping::Instance().IsIgnore = false;
+  Finish("lose");
+  EXPECT_EQ(AdAfter("Retry"), FullScreenAd::Interstitial);
+  Finish("win");
+  EXPECT_EQ(AdAfter("Continue"), std::nullopt) << "within a minute of the last";
+}
+
 TEST_F(MomentsTest, SkippingALevelForAVideoAsksForNoInterstitial) {
   Finish("lose");
   WatchVideo("SkipLevel");

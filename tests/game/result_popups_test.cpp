@@ -1,3 +1,4 @@
+#include "framework/sound/sound_manager.h"
 #include "game/popups/popup_lose.h"
 #include "game/popups/popup_win.h"
 #include "game/yard_test.h"
@@ -12,6 +13,12 @@ struct Fading {
   Ref<CanvasGroup> Group;
   float Delay;  // s after the popup opens
 };
+
+/// Whether a popup has silenced the level and hidden its HUD.
+bool TakesOverTheLevel(const UI_ShowHideList& list) {
+  return !Varnok::SoundManager::Instance()->IsMusicPlay("mfx_gameplay_crash") && !list.HideList.empty() &&
+         std::ranges::none_of(list.HideList, [](const auto& hud) { return hud->IsActiveSelf(); });
+}
 
 /// Samples each panel just before its fade starts, just after, and once it is done.
 void ExpectFadesOnTime(Playtest& game, const std::vector<Fading>& panels) {
@@ -31,13 +38,17 @@ void ExpectFadesOnTime(Playtest& game, const std::vector<Fading>& panels) {
 
 TEST_F(ResultPopupsTest, TheirPanelsFadeInOneAfterAnother) {
   Win(1);
-  const PopupWin& win = PopupWin::Instance();
+  PopupWin& win = PopupWin::Instance();
+  EXPECT_TRUE(TakesOverTheLevel(*win.ShowHideList) && PlaysNow("sfx_victory"));
   ExpectFadesOnTime(*Game, {{win.Cup, 0.2f}, {win.Reward, 0.7f}, {win.ButtonFree, 1.2f}});
+  win.OnClickClaim();
+  ExpectFadesOnTime(*Game, {{win.GroupButton, 0}});
 
   Play(Mode::Crash);
   Visit({Death, Water});
   ASSERT_TRUE(Game->WaitUntil([&] { return Game->Result() == "lose"; }, 2));
   const PopupLose& lose = PopupLose::Instance();
+  EXPECT_TRUE(TakesOverTheLevel(*lose.ShowHideList) && PlaysNow("sfx_lose"));
   ExpectFadesOnTime(*Game, {{lose.Cup, 0.2f}, {lose.GroupButton, 0.7f}});
 }
 

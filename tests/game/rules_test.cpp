@@ -1,6 +1,8 @@
+#include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/io/stored_settings.h"
 #include "engine/scene/application.h"
+#include "engine/scene/pool.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/graphic.h"
 #include "framework/sound/sound_manager.h"
@@ -30,22 +32,32 @@ namespace {
 
 using RulesTest = YardTest;
 
+/// The effects of that name that the pool "Pools" shows.
+std::vector<const Object*> Spawned(std::string_view effect) {
+  std::vector<const Object*> shown;
+  for (const Object* item : Pool::Named("Pools").Owner().Children())
+    if (item->Name == effect && item->IsActiveSelf()) shown.push_back(item);
+  return shown;
+}
+
 TEST_F(RulesTest, WhatTheCarTouchesDecidesTheLevel) {
   const struct {
     Mode Type;
     std::vector<Vec3> Places;
     std::string_view Result;
+    bool IsDeath;  // what the death zones made of the car
   } cases[]{
-      {Mode::Crash, {Goal}, ""},
-      {Mode::Crash, {Water}, ""},
-      {Mode::Crash, {Death, Water}, "lose"},
-      {Mode::Crash, {Death, Goal, Water}, "win"},
-      {Mode::Crash, {Goal, Death, Water, Start, Water}, "win"},
-      {Mode::Dummy, {Water}, ""},
-      {Mode::Dummy, {Death, Water}, "lose"},
-      {Mode::Dummy, {Goal, Death, Water}, ""},
-      {Mode::Demolition, {Death, Water}, "lose"},
-      {Mode::Demolition, {Death, Goal, Water}, "win"},
+      {Mode::Crash, {Goal}, "", false},
+      {Mode::Crash, {Water}, "", false},
+      {Mode::Crash, {Death, Water}, "lose", true},
+      {Mode::Crash, {Death, Goal, Water}, "win", true},
+      {Mode::Crash, {Goal, Death, Water, Start, Water}, "win", false},
+      {Mode::Dummy, {Water}, "", false},
+      {Mode::Dummy, {Death, Water}, "lose", true},
+      {Mode::Dummy, {Goal, Death, Water}, "", true},
+      {Mode::Demolition, {Death, Water}, "lose", true},
+      {Mode::Demolition, {Death, Goal, Water}, "win", true},
+      {Mode::Demolition, {Goal, Death, Water}, "win", false},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(&each - cases);
@@ -54,6 +66,9 @@ TEST_F(RulesTest, WhatTheCarTouchesDecidesTheLevel) {
     Visit(each.Places);
     Game->Wait(each.Type == Mode::Demolition ? 6 : 1.5f);
     EXPECT_EQ(Game->Result(), each.Result);
+    EXPECT_EQ(CarMain::Instance().IsDeath, each.IsDeath);
+    const bool endsInWater = each.Result == "lose" || (each.Result == "win" && each.Type == Mode::Crash);
+    EXPECT_EQ(Game->Car()->Owner().Get<AudioListener>() == nullptr, endsInWater) << "the car stops listening";
     EXPECT_EQ(Gold() - goldBefore, each.Result == "win" ? 500 : 0);
     EXPECT_FALSE(each.Result == "win" && CanReach("SkipLevel"));
   }
@@ -61,6 +76,11 @@ TEST_F(RulesTest, WhatTheCarTouchesDecidesTheLevel) {
 
 TEST_F(RulesTest, TheDummyWinsThreeSecondsAfterItsLastFall) {
   Play(Mode::Dummy);
+  const Object& walker = Scene::Find<WaypointMover>()->Owner();
+  const Vec3 walked = walker.LocalPosition();
+  EXPECT_GT(walked.z, 0);
+  Scene::Find<Dummy>()->Move();
+  EXPECT_EQ(walker.LocalPosition(), walked) << "the walk starts once";
   DropDummyOnLawn();
   Game->Wait(3.5f);
   EXPECT_EQ(Game->Result(), "");
@@ -75,6 +95,30 @@ TEST_F(RulesTest, TheDummyWinsThreeSecondsAfterItsLastFall) {
   }
   Game->Wait(0.3f);
   EXPECT_EQ(Game->Result(), "win");
+}
+
+TEST_F(RulesTest, HittingTheDummyOrTheTargetTakesTheControlsAway) {
+  for (const Mode mode : {Mode::Dummy, Mode::Demolition}) {
+    SCOPED_TRACE(int(mode));
+    Play(mode);
+    const auto& schemes = UI_MobileController::Instance().ControlList;
+    EXPECT_TRUE(CanReach("Throttle"));
+    Visit({Goal});
+    EXPECT_FALSE(CanReach("Throttle"));
+    EXPECT_TRUE(std::ranges::none_of(schemes, [](const auto& scheme) { return scheme->Owner().IsActiveSelf(); }));
+  }
+}
+
+TEST_F(RulesTest, OnlyTheCarBringsTheTargetDown) {
+  Play(Mode::Demolition);
+  AddBox(Object::Create("Crate"), "", Goal + Vec3{0, 4, 0}, false, Vec3{1}).Add<RigidBody>();
+  Game->Wait(1.5f);
+  EXPECT_FALSE(CarMain::Instance().CarEffect->IsActiveSelf());
+  EXPECT_FALSE(KinoroDemolition::Instance().Panel->IsActiveSelf());
+  EXPECT_TRUE(CanReach("Throttle"));
+  Visit({Goal});
+  Game->Wait(1.1f);
+  EXPECT_TRUE(CarMain::Instance().CarEffect->IsActiveSelf() && KinoroDemolition::Instance().Panel->IsActiveSelf());
 }
 
 TEST_F(RulesTest, WhatIsTaggedPlayerStrikesTheDummyAgainAndAgain) {
@@ -149,9 +193,23 @@ TEST_F(RulesTest, TestScenesStartFromAFirstRun) {
 }
 
 TEST_F(RulesTest, TheFinishBlowsTheCarApartAndTheWaterViewRises) {
-  Play(Mode::Crash);
+  const auto explosions = [] { return Spawned(PoolConstants::CarExplosion); };
+  Open(Mode::Crash);
+  Game->OpenScene(Constants::GameScene);
+  EXPECT_FALSE(CarMain::Instance().MainCamera()) << "the camera is looked for a moment in";
+  Game->Wait(0.05f);
+  EXPECT_EQ(CarMain::Instance().MainCamera().Get(), Scene::FindWithTag(Tags::MainCamera));
+  Tap("Skip");
   EXPECT_LT(glm::distance(Game->Car()->Owner().Position(), Start), 1.2f);
+  const Object& fire = *CarMain::Instance().CarEffect;
+  EXPECT_TRUE(Finish::Instance().CanvasFinish->IsActiveSelf() && !fire.IsActiveSelf());
   Visit({Goal});
+  EXPECT_TRUE(!Finish::Instance().CanvasFinish->IsActiveSelf() && fire.IsActiveSelf())
+      << "the sign goes, the fire comes";
+  ASSERT_EQ(explosions().size(), 1u);
+  EXPECT_LT(glm::distance(explosions()[0]->Position(), Goal), 0.5f) << "where the car blew up";
+  CarMain::Instance().Explosion();
+  EXPECT_EQ(explosions().size(), 1u) << "a car blows up once";
   Game->Wait(0.5f);
   for (const auto& piece : CarMain::Instance().MeshList) {
     EXPECT_TRUE(piece->IsActive());
@@ -179,6 +237,8 @@ TEST_F(RulesTest, TheWaterViewFollowsACarThatEndsItsLevelInTheWater) {
     EXPECT_FALSE(view.Panel->IsActiveSelf());
     Visit(each.Places);
     EXPECT_EQ(view.Panel->IsActiveSelf(), each.Shows);
+    const auto splashes = Spawned(PoolConstants::WaterBoling);
+    EXPECT_EQ(splashes.size(), each.Shows ? 1u : 0u);
     if (!each.Shows) continue;
     const Object& car = CarMain::Instance().Owner();
     EXPECT_EQ(view.Cam->Follow.Get(), &car);
@@ -245,9 +305,18 @@ TEST_F(RulesTest, TheRepairWarningComesWithTheSeventyFirstContact) {
   Play(Mode::Crash);
   Visit({Goal});
   EXPECT_FALSE(warnsAt(71));
+  Play(Mode::Crash);
+  GameManager::Instance().IsEndGame = true;
+  EXPECT_FALSE(warnsAt(71)) << "the level is over";
 }
 
 TEST_F(RulesTest, ResetFacesTheGoalAndEverySecondOneAsksForAnAd) {
+  for (const Mode mode : {Mode::Demolition, Mode::Dummy}) {
+    Play(mode);
+    Game->Tap("Reset");
+    const Object& car = Game->Car()->Owner();
+    EXPECT_EQ(Angle(car.Forward(), Goal - car.Position()) < 2, mode == Mode::Demolition) << int(mode);
+  }
   Play(Mode::Crash);
   Game->Tap("Reset");
   const Object& car = Game->Car()->Owner();

@@ -120,6 +120,31 @@ TEST_F(SaveTest, AnUnreadableRecordIsSetAsideAndTheGameStartsAnew) {
   }
 }
 
+TEST_F(SaveTest, SideSettingsKeepToKeysOfTheirOwn) {
+  using namespace YarrelSave;
+  const auto read = [] {
+    return std::tuple(GetCameraDistanceValue(), GetCameraHeightValue(), GetCameraLookAtHeightValue(),
+                      GetCameraViewIndex(), IsRate());
+  };
+  const auto stored = [] {
+    return std::tuple(StoredSettings::GetFloat("camera_setting_distance"),
+                      StoredSettings::GetFloat("camera_setting_height"),
+                      StoredSettings::GetFloat("camera_setting_look_at_height"),
+                      StoredSettings::GetInt("camera_view_index"), StoredSettings::GetInt("rate_game"));
+  };
+  EXPECT_EQ(read(), std::tuple(0.f, 0.f, 0.f, 0, false)) << "all missing";
+  SaveCameraDistance(7.5f);
+  SaveCameraHeight(2.5f);
+  SaveCameraLookAtHeight(0.75f);
+  SaveMotoCrossCameraView(3);
+  Rate();
+  EXPECT_EQ(stored(), std::tuple(7.5f, 2.5f, 0.75f, 3, 1));
+  EXPECT_EQ(read(), std::tuple(7.5f, 2.5f, 0.75f, 3, true));
+  StoredSettings::SetInt("rate_game", 2);
+  EXPECT_FALSE(IsRate()) << "rated only when the flag is 1";
+  EXPECT_FALSE(StoredSettings::Has("yarrelConfig")) << "none of them is part of the record";
+}
+
 /// Earns one gold after another for ever, and writes a byte to `progress` after each save.
 [[noreturn]] void SaveUntilKilled(const std::filesystem::path& folder, int progress) {
   const Engine engine{{.DataFolder = folder}};

@@ -91,6 +91,9 @@ TEST_F(AdsManagerTest, AnInterstitialStandsInForAMissingVideoOutsideTheCap) {
   AskForReward(4);
   EXPECT_EQ(CloseAd(), Interstitial);
   EXPECT_THAT(Paid, ElementsAre(3, 4));
+  Ads->ShowInterNoCapping();
+  EXPECT_EQ(CloseAd(), Interstitial);
+  EXPECT_THAT(Paid, ElementsAre(3, 4)) << "an uncapped interstitial is no stand-in either";
 }
 
 TEST_F(AdsManagerTest, WithNothingReadyARequestIsDroppedAndLoadsAreRetried) {
@@ -149,6 +152,35 @@ TEST_F(AdsManagerTest, AFailedVideoLoadIsRetriedEverySixSeconds) {
   EXPECT_LE(dead->VideoLoads[1] - dead->VideoLoads[0], 0.15f) << "the failure, answered after set-up, reloads at once";
   for (std::size_t i = 2; i < dead->VideoLoads.size(); ++i) {
     EXPECT_NEAR(dead->VideoLoads[i] - dead->VideoLoads[i - 1], 6, 0.1f) << "load " << i;
+  }
+}
+
+/// A mediation that never has an ad, and notes how the manager sets it up.
+class SilentMediation : public DeadVideoMediation {
+ public:
+  void Load(AdFormat format, const std::string&) override {
+    if (format == AdFormat::Interstitial) InterLoads.push_back(Time::Now());
+  }
+  void SetBannerParameter(const std::string&, const std::string& key, const std::string& value) override {
+    BannerParameters[key] = value;
+  }
+  void SetBannerWidth(const std::string&, float width) override { BannerWidth = width; }
+
+  std::vector<float> InterLoads;  // s, game time
+  std::map<std::string, std::string> BannerParameters;
+  float BannerWidth = 0;
+};
+
+TEST_F(AdsManagerTest, AMissingInterstitialIsAskedForEveryFiveAndEveryEightSeconds) {
+  std::optional<SilentMediation> silent;
+  Launch([&] { silent.emplace(); });
+  EXPECT_EQ(silent->BannerWidth, 320);
+  EXPECT_THAT(silent->BannerParameters, ElementsAre(Pair("adaptive_banner", "false")));
+  RunSeconds(30);
+  ASSERT_GE(silent->InterLoads.size(), 8u);
+  // Each check that finds none starts the five seconds again, and the eight-second round checks too.
+  for (std::size_t i = 1; i < silent->InterLoads.size(); ++i) {
+    EXPECT_NEAR(silent->InterLoads[i] - silent->InterLoads[i - 1], i % 2 ? 5 : 3, 0.1f) << "load " << i;
   }
 }
 

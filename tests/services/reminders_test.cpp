@@ -38,7 +38,11 @@ TEST_F(RemindersTest, EachStartReplacesTheScheduleAndTheFirstReminderAvoidsTheNi
       texts.insert(entry["text"].As<std::string>());
     }
   }
-  EXPECT_THAT(texts, SizeIs(4));
+  EXPECT_THAT(texts, UnorderedElementsAre(
+                         "Make your rank great again.",
+                         "This is the perfect time to have fun, destroy the bike, and receive a big reward.",
+                         "Crash test dummy, Please check the safety of your bike and receive an attractive reward.",
+                         "Relieve stress by destroying concrete monsters with your own bike."));
 }
 
 }  // namespace

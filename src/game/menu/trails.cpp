@@ -52,16 +52,20 @@ void UI_Trail::ShowAction() {
 void UI_Trail::OnClickBuyGold() {
   if (PopupRewards::Instance().ShowIfShortOf(_c.Gold)) return;
   TrailModels::Buy(_c.Id);
-  OnClickEquip();
+  TrailModels::Equip(_c.Id);
+  Init();
   UI_PanelGold::Instance().UpdateGold(-_c.Gold);
   Quov_SoundUtils::ClickButtonPurchase();
+  ShowEquipPanel();
 }
 
 void UI_Trail::OnClickWatchAds() {
   OfferVideo(*this, AdsRewardID::BuyTrail, [this] {
     TrailModels::WatchAds(_c.Id);
-    OnClickEquip();
+    TrailModels::Equip(_c.Id);
+    Init();
     Quov_SoundUtils::ClickButtonPurchase();
+    ShowEquipPanel();
   });
 }
 

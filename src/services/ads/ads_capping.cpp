@@ -6,6 +6,8 @@
 namespace wd {
 namespace {
 
+constexpr const char* CappingRoutineName = "CappingRoutine";
+
 /// The cap of the whole app, which outlives the scenes.
 struct Cap {
   bool IsCanShowInter = false;
@@ -25,11 +27,11 @@ void AdsCapping::OnStarted() {
 void AdsCapping::Capping() {
   if (IsIgnore) return;
   CanShowInter() = false;
-  StartRoutine(CappingRoutine());
+  StartRoutine(CappingRoutine(), CappingRoutineName);
 }
 
 void AdsCapping::ResetCapping() {
-  StopAllRoutines();
+  StopRoutine(CappingRoutineName);
   CanShowInter() = true;
 }
 

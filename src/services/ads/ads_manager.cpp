@@ -140,15 +140,20 @@ void AdsManager::ShowInterReward(int id, Callback<int> callback) {
 
 void AdsManager::ShowInter() {
   ForgetReward();
-  if (AdsCapping::IsCanShowInter() && TryShowInter()) AdsCapping::Instance().Capping();
+  if (!AdsCapping::IsCanShowInter() || !HasInterToShow()) return;
+  Sdk().Show(AdFormat::Interstitial, AdInterId, {}, {});
+  AdsCapping::Instance().Capping();
+  AfInterEligible();
 }
 
 void AdsManager::ShowInterNoCapping() {
   ForgetReward();
-  TryShowInter();
+  if (HasInterToShow()) PresentInter();
 }
 
-void AdsManager::ShowInterOpenAds(bool /*isStart*/) { TryShowInter("AppOpenAds"); }
+void AdsManager::ShowInterOpenAds(bool /*isStart*/) {
+  if (HasInterToShow()) PresentInter("AppOpenAds");
+}
 
 void AdsManager::ExpectReward(int id, Callback<int> callback) {
   _id = id;
@@ -160,14 +165,11 @@ void AdsManager::ForgetReward() {
   _isInterReward = false;
 }
 
-bool AdsManager::TryShowInter(const std::string& placement) {
+bool AdsManager::HasInterToShow() {
   if (AreAdsRemoved()) return false;
-  if (!IsInterAvailable()) {
-    CheckLoadInters();
-    return false;
-  }
-  PresentInter(placement);
-  return true;
+  if (IsInterAvailable()) return true;
+  CheckLoadInters();
+  return false;
 }
 
 void AdsManager::PresentInter(const std::string& placement) {

@@ -75,7 +75,8 @@ class AdsManager : public Varnok::SingletonGame<AdsManager> {
 
   void ExpectReward(int id, Callback<int> callback);
   void ForgetReward();
-  bool TryShowInter(const std::string& placement = {});
+  /// False, after asking for a load when none is ready, when no interstitial of ours can show.
+  bool HasInterToShow();
   void PresentInter(const std::string& placement = {});
   void RestartRepeating(const std::string& name, float period, void (AdsManager::*check)());
   Routine RepeatRoutine(float period, void (AdsManager::*check)());
