@@ -124,7 +124,7 @@ class Renderer::Passes {
       _backdrop.PrepareSea(_textures);
     });
     _unprepared.emplace_back([this] {
-      InWindow(true, false, false);
+      InWindow(false, false, false);
       glDepthMask(false);
       _backdrop.PrepareSky();
     });
@@ -165,6 +165,7 @@ class Renderer::Passes {
     glEnable(GL_CULL_FACE);
     DrawShadows(frame, _meshes.ShadowReceivers(view, frame.SunViewProjection));
     target.Begin(true);
+    DrawSky();
     _meshes.DrawSolid(view, frame, _textures);
     DrawBackdrop(frame, atmosphere, float(target.Size.y));
     glFlush();  // as after the solids: the rasteriser goes on while the effects and the overlay are sorted
@@ -184,11 +185,20 @@ class Renderer::Passes {
     Gl::Drawn.Triangles = 0;
   }
 
+  /// Under all else, with no depth to test or write: everything drawn later covers it, the sea its lowest ring too.
+  void DrawSky() {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(false);
+    _backdrop.DrawSky();
+    glDepthMask(true);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+  }
+
   void DrawBackdrop(const FrameUniforms& frame, const Atmosphere& atmosphere, float pixelsHigh) {
     glDisable(GL_CULL_FACE);
     if (WaterSurface::Newest()) _backdrop.DrawSea(_textures);
-    glDepthMask(false);  // the clouds lie at the same depth
-    _backdrop.DrawSky();
     SetBlending(true);
     _scratch.Clear();
     AddSkySprites(_scratch, atmosphere, Time::SinceSceneLoad());

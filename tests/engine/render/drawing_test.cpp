@@ -298,5 +298,18 @@ TEST_F(DrawingTest, TheSkyAndTheSeaFillEveryPixelThatNothingElseDoes) {
   }
 }
 
+TEST_F(DrawingTest, TheSkyLiesBehindWhatIsSolidAndAboveTheSea) {
+  Air.Zenith = Air.Horizon = Green;
+  Air.Clouds = WithAlpha(Colors::White, 0);
+  Object::Create("Sea").Add<WaterSurface>();
+  AddTile({0, 4, 10}, {.Tint = Red, .IsLit = false}, {3, 3, 0.1f});
+  Eye.FieldOfView = 60;
+  Eye.Owner().SetWorldPose({{0, 4, 0}, Euler(0, 0, 0)});
+  Shoot();
+  EXPECT_THAT(Pixel(100, 100), Shows(Red));
+  EXPECT_THAT(Pixel(100, 190), Shows(Green));
+  EXPECT_GT(Pixel(100, 10).b, 0.5f);  // the water, not the sky
+}
+
 }  // namespace
 }  // namespace wd

@@ -6,7 +6,7 @@ namespace wd {
 namespace {
 
 constexpr int Rings = 24;
-constexpr int Spokes = 40;
+constexpr int Spokes = 24;  // 15 degrees apart: the chords of a ring stray under 1 % from its circle
 constexpr int IndexCount = Rings * Spokes * 6;
 
 }  // namespace

@@ -4,7 +4,8 @@
 
 namespace wd {
 
-/// The sky and the sea. They are drawn after the solid scene, so that no hidden pixel of theirs is shaded.
+/// The sky and the sea. The sky goes first, with no depth test, which costs a software rasteriser less than testing
+/// each of its pixels; the sea after the solid scene, so that no hidden pixel of its costly shading is shaded.
 class BackdropPass {
  public:
   BackdropPass();
