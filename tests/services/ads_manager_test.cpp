@@ -1,3 +1,6 @@
+#include <map>
+#include <set>
+
 #include "engine/scene/application.h"
 #include "services/ads/ads_home.h"
 #include "services/ads/ads_show.h"
@@ -182,6 +185,116 @@ TEST_F(AdsManagerTest, AMissingInterstitialIsAskedForEveryFiveAndEveryEightSecon
   for (std::size_t i = 1; i < silent->InterLoads.size(); ++i) {
     EXPECT_NEAR(silent->InterLoads[i] - silent->InterLoads[i - 1], i % 2 ? 5 : 3, 0.1f) << "load " << i;
   }
+}
+
+/// A mediation that notes what the manager asks of it; the test decides which ads are ready and raises their events.
+class RecordingMediation : public DeadVideoMediation {
+ public:
+  std::string Name() const override { return "Recording"; }
+  void Load(AdFormat format, const std::string&) override { ++Loads[format]; }
+  bool IsReady(AdFormat format, const std::string&) const override { return Ready.contains(format); }
+  void Show(AdFormat format, const std::string&, const std::string& placement, const std::string&) override {
+    Ready.erase(format);
+    Shown.emplace_back(format, placement);
+  }
+  void CreateView(AdFormat format, const std::string&, AdPosition) override { Created.push_back(format); }
+
+  std::set<AdFormat> Ready;
+  std::map<AdFormat, int> Loads;
+  std::vector<std::pair<AdFormat, std::string>> Shown;
+  std::vector<AdFormat> Created;
+};
+
+class RecordedAdsTest : public AdsManagerTest {
+ protected:
+  void LaunchRecorded() {
+    Launch([&] {
+      Sdk.emplace();
+      AdsCapping::Instance().IsIgnore = true;
+    });
+    TakeEvents(LocalAttribution::FileName);
+  }
+  void Raise(AdFormat format, AdEvents::AdEvent AdEvents::*event) {
+    (Sdk->Events(format).*event)({.AdUnitId = "unit"});
+  }
+
+  std::optional<RecordingMediation> Sdk;
+};
+
+TEST_F(RecordedAdsTest, TheChecksLoadOnlyWhileNoAdIsReady) {
+  LaunchRecorded();
+  Sdk->Loads.clear();
+  Raise(AdFormat::Rewarded, &AdEvents::LoadFailed);
+  EXPECT_EQ(Sdk->Loads[AdFormat::Rewarded], 1);
+  Sdk->Ready.insert(AdFormat::Rewarded);
+  RunSeconds(13);
+  EXPECT_EQ(Sdk->Loads[AdFormat::Rewarded], 1) << "a ready video is not loaded again";
+  Sdk->Ready.erase(AdFormat::Rewarded);
+  RunSeconds(6);
+  EXPECT_EQ(Sdk->Loads[AdFormat::Rewarded], 2) << "the repeating check goes on";
+
+  Sdk->Ready.insert(AdFormat::Interstitial);
+  RunSeconds(9);
+  Sdk->Loads.clear();
+  Ads->ShowInterNoCapping();
+  EXPECT_EQ(Sdk->Loads[AdFormat::Interstitial], 0);
+  Raise(AdFormat::Interstitial, &AdEvents::Displayed);
+  EXPECT_EQ(Sdk->Loads[AdFormat::Interstitial], 1) << "the next interstitial is asked for as this one shows";
+}
+
+TEST_F(RecordedAdsTest, EachShowNamesItsPlacementAndIsReportedEligible) {
+  using Format = AdFormat;
+  struct Case {
+    std::string_view name;
+    std::function<void(AdsManager&)> show;
+    Format format;
+    std::string placement;
+    std::string attribution;
+  };
+  const std::vector<Case> cases{
+      {"capped", [](AdsManager& ads) { ads.ShowInter(); }, Format::Interstitial, "", "af_inters_ad_eligible"},
+      {"uncapped", [](AdsManager& ads) { ads.ShowInterNoCapping(); }, Format::Interstitial, "",
+       "af_inters_ad_eligible"},
+      {"app open", [](AdsManager& ads) { ads.ShowInterOpenAds(true); }, Format::Interstitial, "AppOpenAds",
+       "af_inters_ad_eligible"},
+      {"stand-in", [](AdsManager& ads) { ads.ShowInterReward(2, nullptr); }, Format::Interstitial, "",
+       "af_inters_ad_eligible"},
+      {"video", [](AdsManager& ads) { ads.ShowRewardVideo(2, nullptr); }, Format::Rewarded, "",
+       "af_rewarded_ad_eligible"},
+  };
+  LaunchRecorded();
+  for (const Case& c : cases) {
+    Sdk->Ready.insert(c.format);
+    Sdk->Shown.clear();
+    c.show(*Ads);
+    EXPECT_THAT(Sdk->Shown, ElementsAre(Pair(c.format, c.placement))) << c.name;
+    EXPECT_THAT(TakeEvents(LocalAttribution::FileName), ElementsAre(c.attribution)) << c.name;
+  }
+}
+
+TEST_F(RecordedAdsTest, RemoveAdsCreatesNoView) {
+  LaunchRecorded();
+  EXPECT_THAT(Sdk->Created, UnorderedElementsAre(AdFormat::Banner, AdFormat::MediumRectangle));
+  Launch(YarrelSave::RemoveAds);
+  LaunchRecorded();
+  EXPECT_THAT(Sdk->Created, IsEmpty());
+}
+
+TEST_F(AdsManagerTest, TheCapTakesTheRemoteTimeOnlyWhenAskedAndAResetEndsTheWait) {
+  Launch();
+  auto& cap = AdsCapping::Instance();
+  TelvaneExecute::Instance().OnTimeCappingInter(4);
+  EXPECT_EQ(cap.Time, CapSeconds);
+
+  cap.Capping();
+  RunSeconds(CapSeconds / 2.0f);
+  cap.ResetCapping();
+  EXPECT_TRUE(AdsCapping::IsCanShowInter());
+  cap.Capping();
+  RunSeconds(CapSeconds / 2.0f + 1);
+  EXPECT_FALSE(AdsCapping::IsCanShowInter()) << "the wait before the reset is over";
+  RunSeconds(CapSeconds / 2.0f);
+  EXPECT_TRUE(AdsCapping::IsCanShowInter());
 }
 
 TEST_F(AdsManagerTest, AnAdThatFailsToDisplayPaysNothingAndIsReloaded) {

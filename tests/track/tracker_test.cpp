@@ -14,6 +14,10 @@ constexpr const char* Ring = R"([{"curves": [
   {"to": "start"}]}])";
 constexpr const char* Fork = R"([{"curves": [{"length": 40}], "junction": "fork.stem"},
                                  {"start": "fork.right", "curves": [{"length": 40}]}])";
+/// Two roads run into one: the first and the last end at the junction, the middle one leaves it.
+constexpr const char* Merge = R"([{"curves": [{"length": 40}], "junction": "merge.stem"},
+                                  {"start": "merge.right", "curves": [{"length": 40}]},
+                                  {"start": [-70, 0, 90], "heading": 90, "curves": [{"length": 20}, {"to": "merge.left"}]}])";
 
 /// A weightless body is carried along the road, with either tracker.
 template <class Tracker>
@@ -220,6 +224,36 @@ TYPED_TEST(TrackerTest, ReachesAsManyCurvesAheadAsItIsTold) {
     car.currentCurve = 0;
     this->Visit(this->Tracks[0]->PoseAt(distance, {0, 1}));
     EXPECT_EQ(car.isAboveRoad, isFound) << distance;
+  }
+}
+
+TEST_F(CarTrackerTest, AJunctionLeadsIntoTheRoadsThatEndThereOnlyWhenItMayGoBackwards) {
+  Load(Merge);
+  Car.FinishLineRacetrack = Tracks[1];
+  RacetrackJunction& merge = *Tracks[0]->EndConnector->Junction();
+  ASSERT_EQ(Tracks[2]->EndConnector->Junction(), &merge);
+  using Item = RacetrackCarTracker::CurveOrJunction;
+  const auto end = [&](int track, bool isStart, int lapDelta) {
+    const CurveList& curves = Tracks[track]->Curves();
+    return Item{.curve = (isStart ? curves.front() : curves.back()).Get(), .lapDelta = lapDelta};
+  };
+  const Item atMerge{.junction = &merge};
+  const Item leaving = end(1, true, 1);  // over the finish line, forwards
+  for (const bool backwards : {false, true}) {
+    SCOPED_TRACE(backwards);
+    Car.CanGoBackwards = backwards;
+    if (backwards) {
+      EXPECT_THAT(Car.GetAdjacentToJunctionItems(atMerge),
+                  testing::UnorderedElementsAre(end(0, false, 0), leaving, end(2, false, 0)));
+    } else {
+      EXPECT_THAT(Car.GetAdjacentToJunctionItems(atMerge), ElementsAre(leaving));
+    }
+
+    Car.racetrack = Tracks[0];
+    Car.currentCurve = 0;
+    Visit(Tracks[2]->PoseAt(Tracks[2]->RoadLength() - 3, {0, 1}));
+    EXPECT_EQ(Car.isAboveRoad, backwards) << "up the other road that runs into the junction";
+    EXPECT_EQ(Car.racetrack, Tracks[backwards ? 2 : 0]);
   }
 }
 

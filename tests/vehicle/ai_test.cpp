@@ -325,11 +325,13 @@ TEST_F(AI, APlayersInputTakesTheWheelFromAnyDriverButOneThatFollowsAPath) {
 TEST_F(AI, APursuerSpotsOnlyWhatLiesAheadOfIt) {
   Object& target = Instantiate(AIDrivers::Racer("van", AddStraight(100), 18), Pose{{0, 0, -25}});
   target.Require<CarController>().BlockControl = true;
-  for (const float heading : {0.0f, 180.0f}) {
+  // Facing away, and then with the target 20 degrees behind its flank, 20 degrees ahead of it, and ahead.
+  for (const auto& [heading, isSeen] :
+       {std::pair{0.0f, false}, {70.0f, false}, {-70.0f, false}, {110.0f, true}, {-110.0f, true}, {180.0f, true}}) {
     SCOPED_TRACE(heading);
     const auto& driver = Release<PursuitAIControl>(AIDrivers::Pursuer("coupe", target), {{}, Euler(0, heading, 0)});
     RunSeconds(2);
-    EXPECT_EQ(driver.InPursuit(), heading == 180) << "in clear view, out of the range where it senses without looking";
+    EXPECT_EQ(driver.InPursuit(), isSeen) << "in clear view, out of the range where it senses without looking";
     Car->Owner().Destroy();
   }
 }
@@ -396,6 +398,197 @@ TEST_F(AI, OnlyAPressedPedalBelowWalkingPaceCountsAsStuck) {
       EXPECT_EQ(probe.Vertical(), -drive.Pedal) << "it backs up as hard as it pressed";
     }
     while (probe.Reverse()) probe.ReverseMove();
+  }
+}
+
+/// A racer whose steps a test works by hand: it does nothing by itself.
+class RaceProbe : public RaceAIControl {
+ public:
+  void OnPhysicsStep() override {}
+  using RaceAIControl::_additionalHitPoints;
+  using RaceAIControl::_additionalHits;
+  using RaceAIControl::_ahead;
+  using RaceAIControl::_currentHorizontalOffset;
+  using RaceAIControl::_mainHitPoints;
+  using RaceAIControl::_mainHits;
+  using RaceAIControl::_raceAIConfig;
+  using RaceAIControl::Sighting;
+  using RaceAIControl::SpeedInTraffic;
+  using RaceAIControl::UpdateAdditionalHits;
+  using RaceAIControl::WantedOffset;
+};
+
+class AIProbe : public AI {
+ protected:
+  template <class Probe, class Asset>
+  Probe& Seat(
+      const Pose& pose = {}, const std::function<void(Probe&)>& adjust = [](Probe&) {}) {
+    const auto seat = [&](CarRig& rig) {
+      auto& probe = rig.Root.Add<Probe>();
+      probe.AIConfigAsset = std::make_shared<Asset>();
+      adjust(probe);
+    };
+    return Release<Probe>(CarTemplate("van", seat), pose);
+  }
+  RaceProbe& SeatRacer(const Pose& pose = {}) {
+    if (!AIPath::FirstPath) AddStraight(200);
+    return Seat<RaceProbe, RaceAIConfigAsset>(pose);
+  }
+  /// Moving at that speed, its velocity turned by `yaw` degrees from its nose.
+  void Drive(float speed, float yaw = 0) {
+    Car->RB().Velocity = Euler(0, yaw, 0) * Car->Owner().Forward() * speed;
+    Car->OnPhysicsStep();
+  }
+};
+
+TEST_F(AIProbe, ADriverStartsFromTheNearestHalfMetreOfItsPath) {
+  AddStraight(100);  // even along its middle chords
+  for (const auto& [z, progress] : {std::pair{50.3f, 50.5f}, {50.7f, 50.5f}, {50.2f, 50.0f}, {51.8f, 52.0f}}) {
+    auto& racer = SeatRacer({{1, 0, z}});
+    EXPECT_EQ(racer.ProgressDistance(), progress) << z;
+    racer.Owner().Destroy();
+    RunFrames(1);
+  }
+}
+
+TEST_F(AIProbe, ARacerSetsItsRaysAtTheCornersOfItsCar) {
+  auto& racer = SeatRacer();
+  const Vec3 half = Car->Bounds().Extents();
+  const float height = 0.5f, front = half.x + 0.7f, rear = half.x + 1.2f;
+  EXPECT_THAT(racer._mainHitPoints, ElementsAre(Vec3{-front, height, half.z}, Vec3{front, height, half.z},
+                                                Vec3{Car->Bounds().Center().x, height, half.z + 1}));
+  EXPECT_THAT(racer._additionalHitPoints, ElementsAre(Vec3{-rear, height, -half.z}, Vec3{rear, height, -half.z}));
+}
+
+TEST_F(AIProbe, ARacersRearRaysReachPastItsNoseByTheObstacleDistance) {
+  auto& racer = SeatRacer();
+  const float reach = racer.ObstacleHitDistance() + Car->Bounds().Size().z;
+  const auto flankPost = [&](int ray, float ahead) {
+    const Vec3 origin = racer._additionalHitPoints[ray];
+    AddSighting({Car->Owner().TransformPoint(origin + Vec3{0, 0, ahead})}, {0.4f, 4, 0.2f});
+  };
+  flankPost(0, reach - 1);
+  flankPost(1, reach + 1);
+  RunSteps(1);
+  racer.UpdateAdditionalHits();
+  ASSERT_TRUE(racer._additionalHits[0].has_value()) << "the left one sees what lies just within its reach";
+  EXPECT_NEAR(racer._additionalHits[0]->Distance, reach - 1.1f, 0.05f);
+  EXPECT_FALSE(racer._additionalHits[1].has_value()) << "the right one nothing beyond it";
+}
+
+TEST_F(AIProbe, ARacerSlowsForACarAheadByItsAggressivenessAndTheGap) {
+  auto& racer = SeatRacer();
+  auto& ahead = Object::Create("Ahead").Add<RigidBody>();
+  ahead.Velocity = {0, 0, 10};
+  struct Case {
+    float Aggressiveness, Distance, FreeSpeed, Speed;
+  };
+  // 15 m rays: at the 2 m gap it keeps the share of its own speed that its aggressiveness gives, and from 17 m on
+  // the car ahead no longer slows it.
+  for (const Case& c : {Case{0.5f, 2, 30, 20},
+                        {0.5f, 1, 30, 20},
+                        {0.5f, 9.5f, 30, 25},
+                        {0.5f, 17, 30, 30},
+                        {0.5f, 40, 30, 30},
+                        {0.25f, 2, 30, 15},
+                        {0.25f, 9.5f, 30, 22.5f},
+                        {0, 2, 30, 10},
+                        {1.5f, 2, 30, 30},
+                        {-1, 2, 30, 10},
+                        {0.5f, 2, 8, 8}}) {
+    racer._raceAIConfig.Aggressiveness = c.Aggressiveness;
+    racer._ahead = {.Distance = c.Distance, .Body = &ahead};
+    EXPECT_NEAR(racer.SpeedInTraffic(c.FreeSpeed), c.Speed, 1e-4f) << c.Aggressiveness << " " << c.Distance;
+  }
+  racer._ahead = {};
+  EXPECT_EQ(racer.SpeedInTraffic(30), 30);
+  EXPECT_EQ(RaceAIConfig{}.Aggressiveness, 0.5f);
+}
+
+TEST_F(AIProbe, ARacerPicksItsSideFromItsRays) {
+  auto& racer = SeatRacer();
+  AIPath::RoutePoint target;
+  target.OvertakeZoneLeft = 2;
+  target.OvertakeZoneRight = 3;
+  struct Case {
+    const char* what;
+    float Offset;
+    std::optional<float> Left, Right, Middle;  // m to what each front ray meets
+    bool RearLeft, RearRight;
+    float Wanted;
+  };
+  constexpr std::nullopt_t None = std::nullopt;
+  for (const Case& c : {
+           Case{"both corners, the left nearer", 0, 5, 6, None, false, false, 3},
+           {"both corners, the right nearer", 0, 6, 5, None, false, false, -2},
+           {"both corners as near", 0, 5, 5, None, false, false, -2},
+           {"the left corner", -1, 5, None, None, false, false, 3},
+           {"the right corner", 1, None, 5, None, false, false, -2},
+           {"the middle, right of the line", 0.5f, None, None, 5, false, false, 3},
+           {"the middle, left of the line", -0.5f, None, None, 5, false, false, -2},
+           {"the middle, on the line", 0, None, None, 5, false, false, -2},
+           {"nothing, right of the line with the left flank clear", 1, None, None, None, false, true, 0},
+           {"nothing, right of the line with the left flank taken", 1, None, None, None, true, false, 1},
+           {"nothing, left of the line with the right flank clear", -1, None, None, None, true, false, 0},
+           {"nothing, left of the line with the right flank taken", -1, None, None, None, false, true, -1},
+           {"nothing, on the line", 0, None, None, None, true, true, 0},
+       }) {
+    const auto sighting = [](std::optional<float> distance) -> std::optional<RaceProbe::Sighting> {
+      if (!distance) return std::nullopt;
+      return RaceProbe::Sighting{.Distance = *distance};
+    };
+    racer._currentHorizontalOffset = c.Offset;
+    racer._mainHits = {sighting(c.Left), sighting(c.Right), sighting(c.Middle)};
+    racer._additionalHits = {sighting(c.RearLeft ? std::optional{3.0f} : None),
+                             sighting(c.RearRight ? std::optional{3.0f} : None)};
+    EXPECT_EQ(racer.WantedOffset(target), c.Wanted) << c.what;
+  }
+}
+
+/// A drifter whose steps a test works by hand.
+class DriftProbe : public DriftAIControl {
+ public:
+  void OnPhysicsStep() override {}
+  using DriftAIControl::ForwardMove;
+};
+
+TEST_F(AIProbe, ADrifterPullsTheHandBrakeForASharpBendUntilItSlidesFifteenDegrees) {
+  AddStraight(200);
+  // Across the path, too fast for its 40 m/s limit: the bend lies far to its side.
+  auto& drifter = Seat<DriftProbe, DriftAIConfigAsset>({{5, 0, 50}, Euler(0, 90, 0)});
+  for (const float yaw : {-30.0f, -18.0f, -12.0f, 0.0f, 12.0f, 18.0f, 30.0f}) {
+    drifter.SetVertical(0);  // a held brake would put the car in reverse
+    Drive(50, yaw);
+    ASSERT_NEAR(std::abs(Car->VelocityAngle()), std::abs(yaw), 0.5f);
+    drifter.ForwardMove();
+    const bool slides = Car->VelocityAngle() >= 15;
+    EXPECT_EQ(drifter.HandBrake(), !slides) << Car->VelocityAngle();
+    EXPECT_NEAR(drifter.Vertical(), slides ? 40.0f / 50 - 1 : 0, 1e-4f) << Car->VelocityAngle();
+  }
+}
+
+/// A pursuer that has seen its target, and whose steps a test works by hand.
+class PursuitProbe : public PursuitAIControl {
+ public:
+  void OnPhysicsStep() override {}
+  using PursuitAIControl::_inPursuit;
+  using PursuitAIControl::ForwardMove;
+};
+
+TEST_F(AIProbe, APursuerTakesItSlowWhileItsTargetIsBehindIt) {
+  auto& target = Object::Create("Target").Add<RigidBody>();
+  target.IsKinematic = true;
+  auto& pursuer = Seat<PursuitProbe, PursuitAIConfigAsset>({}, [&](PursuitProbe& probe) { probe.TargetRB = &target; });
+  pursuer._inPursuit = true;
+  constexpr float Speed = 20, Slowest = 6;
+  for (const auto& [at, pedal] : {std::pair{Vec3{0, 0, 50}, 1.0f},
+                                  {Vec3{20, 0, 1}, 1.0f},
+                                  {Vec3{20, 0, -1}, Slowest / Speed - 1},
+                                  {Vec3{0, 0, -50}, Slowest / Speed - 1}}) {
+    target.SetPosition(at);
+    Drive(Speed);
+    pursuer.ForwardMove();
+    EXPECT_NEAR(pursuer.Vertical(), pedal, 1e-4f) << at.x << " " << at.z;
   }
 }
 

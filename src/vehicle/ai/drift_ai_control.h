@@ -17,7 +17,7 @@ class DriftAIControl : public PositioningAIControl {
   void ForwardMove() override;
   void UpdateHits() override;
 
- private:
+ protected:
   float SpeedInTraffic(float freeSpeed) const;
   void UpdateMainHit();
 

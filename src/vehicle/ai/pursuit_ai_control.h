@@ -21,7 +21,7 @@ class PursuitAIControl : public BaseAIControl {
   void OnStarted() override;
   void OnPhysicsStep() override;
 
- private:
+ protected:
   bool HasTarget();
   void ForwardMove();
   void UpdateHit();

@@ -28,7 +28,7 @@ class RaceAIControl : public PositioningAIControl {
   void ForwardMove() override;
   void UpdateHits() override;
 
- private:
+ protected:
   enum Ray { Left, Right, Middle };
 
   void StartHits();
