@@ -128,7 +128,7 @@ class Renderer::Passes {
       glDepthMask(false);
       _backdrop.PrepareSky();
     });
-    std::vector<SpriteList::Run> kinds{{}, {.IsPlain = true}}, panels{{.IsRounded = true}};
+    std::vector<SpriteList::Run> kinds{{}, {.IsPlain = true}}, panels;
     for (const TexturePtr& picture : _standIns) {
       kinds.push_back({.Picture = picture});
       panels.push_back({.Picture = picture, .IsRounded = true});

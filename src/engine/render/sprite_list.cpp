@@ -16,8 +16,10 @@ float UvPerUnit(std::span<const SpriteVertex> corners) {
   return fastest;
 }
 
+/// Plain rounded rectangles draw in the program of the glyphs, which tells them apart by their blur: the panels and
+/// text of a screen then take one program and few runs.
 SpriteList::Run KindOf(const TexturePtr& picture, std::span<const SpriteVertex> corners) {
-  if (corners.front().Shape.Blur > 0) return {.Picture = picture, .IsRounded = true};
+  if (corners.front().Shape.Blur > 0) return {.Picture = picture, .IsRounded = picture != nullptr};
   const bool isPlain = !picture && std::ranges::all_of(corners, [](const SpriteVertex& corner) {
     return corner.Uv == GlyphAtlas::SolidUv;
   });

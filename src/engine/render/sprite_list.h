@@ -36,7 +36,7 @@ class SpriteList {
   struct Run {
     TexturePtr Picture;      // without one, the glyph atlas
     bool IsPlain = false;    // no picture at all: the colours of the vertices alone, which spares the pixels a lookup
-    bool IsRounded = false;  // rounded rectangles; without a picture, plain
+    bool IsRounded = false;  // rounded rectangles over a picture; plain ones draw with the glyphs
     int First = 0;
     int Count = 0;
 
@@ -53,7 +53,7 @@ class SpriteList {
   void Append(const SpriteList& other);
   /// Lets the glyph atlas colour the plain runs too, from its solid corner, and joins the runs that then draw alike.
   /// It looks the same, in one program fewer, which spares a driver that compiles at first use one. Rounded runs
-  /// keep their own program.
+  /// over pictures keep their own program.
   void DrawPlainFromAtlas();
   void Clear();
 

@@ -94,11 +94,10 @@ TEST_F(StartUpTest, TheFirstFrameCompilesOnlyTheProgramsOfTheTextAndPanelsAndThe
   EXPECT_EQ(Renderer::ProgramCount(), programs) << "opening the screen compiled what no frame had drawn yet";
   display.Draw();
   display.Finish();
-  EXPECT_EQ(Renderer::ProgramCount(), programs + 2)
-      << "the stand-in and its text take one program, and the rounded panel one more";
+  EXPECT_EQ(Renderer::ProgramCount(), programs + 1) << "the stand-in, its text and its rounded panel take one program";
   display.Draw();
   display.Finish();
-  EXPECT_GT(Renderer::ProgramCount(), programs + 2);
+  EXPECT_GT(Renderer::ProgramCount(), programs + 1);
 }
 
 /// With no camera, a renderer draws its overlay alone.

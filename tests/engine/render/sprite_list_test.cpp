@@ -5,7 +5,8 @@
 namespace wd {
 namespace {
 
-enum class Kind { Plain, Glyph, Rounded };
+/// A panel is a plain rounded rectangle, which draws with the glyphs; a poster is one over a picture.
+enum class Kind { Plain, Glyph, Panel, Poster };
 
 /// A square of that kind from `min`, `size` on a side.
 struct Square {
@@ -15,21 +16,23 @@ struct Square {
 };
 
 void Add(SpriteBatcher& batcher, const Square& square) {
+  static const TexturePtr picture = Texture::Paint({2, 2}, [](Vec2) { return Colors::White; });
   const Vec2 uv = square.Of == Kind::Plain ? GlyphAtlas::SolidUv : Vec2{0.5f};
-  const RoundedShape shape{.Blur = square.Of == Kind::Rounded ? 0.5f : 0};
+  const bool isRounded = square.Of == Kind::Panel || square.Of == Kind::Poster;
+  const RoundedShape shape{.Blur = isRounded ? 0.5f : 0};
   std::vector<SpriteVertex> corners;
   for (Vec2 share : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}}) {
     corners.push_back(
         {.Position{square.Min + share * square.Size, 0}, .Uv = uv, .Tint = Colors::White, .Shape = shape});
   }
-  batcher.Add(nullptr, corners);
+  batcher.Add(square.Of == Kind::Poster ? picture : nullptr, corners);
 }
 
-/// The squares' left edges, run by run, with each run's kind.
+/// The squares' left edges, run by run, with each run's kind: a panel's run is the glyphs'.
 std::vector<std::pair<Kind, std::vector<float>>> RunsOf(const SpriteList& sprites) {
   std::vector<std::pair<Kind, std::vector<float>>> runs;
   for (const SpriteList::Run& run : sprites.Runs()) {
-    runs.push_back({run.IsRounded ? Kind::Rounded : run.IsPlain ? Kind::Plain : Kind::Glyph, {}});
+    runs.push_back({run.IsRounded ? Kind::Poster : run.IsPlain ? Kind::Plain : Kind::Glyph, {}});
     for (int i = run.First; i < run.First + run.Count; i += 6)
       runs.back().second.push_back(sprites.Vertices()[i].Position.x);
   }
@@ -50,9 +53,12 @@ TEST(SpriteBatcherTest, JoinsRunsOfAKindOnlyPastWhatTheyDoNotOverlap) {
       {"over a glyph, so that it keeps its place",
        {{Kind::Plain, {0, 0}}, {Kind::Glyph, {20, 0}}, {Kind::Plain, {25, 5}}},
        {{Kind::Plain, {0}}, {Kind::Glyph, {20}}, {Kind::Plain, {25}}}},
-      {"rounded, which draws otherwise than a glyph",
-       {{Kind::Glyph, {0, 0}}, {Kind::Rounded, {20, 0}}, {Kind::Glyph, {40, 0}}, {Kind::Rounded, {60, 0}}},
-       {{Kind::Glyph, {0, 40}}, {Kind::Rounded, {20, 60}}}},
+      {"a poster, which draws otherwise than a glyph",
+       {{Kind::Glyph, {0, 0}}, {Kind::Poster, {20, 0}}, {Kind::Glyph, {40, 0}}, {Kind::Poster, {60, 0}}},
+       {{Kind::Glyph, {0, 40}}, {Kind::Poster, {20, 60}}}},
+      {"a panel over a glyph, which draws like it",
+       {{Kind::Glyph, {0, 0}}, {Kind::Panel, {5, 5}}, {Kind::Plain, {5, 5}}, {Kind::Glyph, {10, 10}}},
+       {{Kind::Glyph, {0, 5}}, {Kind::Plain, {5}}, {Kind::Glyph, {10}}}},
       {"on a shared edge, which counts as over",
        {{Kind::Plain, {0, 0}}, {Kind::Glyph, {20, 0}}, {Kind::Plain, {30, 0}}},
        {{Kind::Plain, {0}}, {Kind::Glyph, {20}}, {Kind::Plain, {30}}}},
@@ -105,16 +111,16 @@ TEST(SpriteListTest, DrawingPlainRunsFromTheAtlasJoinsThemWithTheGlyphsAroundThe
                                          std::tuple{false, false, 18, 18}));
 }
 
-TEST(SpriteListTest, DrawingPlainRunsFromTheAtlasLeavesRoundedRunsApart) {
+TEST(SpriteListTest, DrawingPlainRunsFromTheAtlasJoinsThemWithPanelsAndLeavesPostersApart) {
   SpriteBatcher batcher;
   SpriteList sprites;
-  for (const Kind kind : {Kind::Plain, Kind::Rounded, Kind::Plain, Kind::Glyph}) {
+  for (const Kind kind : {Kind::Plain, Kind::Panel, Kind::Poster, Kind::Plain, Kind::Glyph}) {
     Add(batcher, {kind, {0, 0}});
     batcher.MoveTo(sprites);
   }
   sprites.DrawPlainFromAtlas();
   using Runs = std::vector<std::pair<Kind, std::vector<float>>>;
-  EXPECT_EQ(RunsOf(sprites), (Runs{{Kind::Glyph, {0}}, {Kind::Rounded, {0}}, {Kind::Glyph, {0, 0}}}));
+  EXPECT_EQ(RunsOf(sprites), (Runs{{Kind::Glyph, {0, 0}}, {Kind::Poster, {0}}, {Kind::Glyph, {0, 0}}}));
 }
 
 }  // namespace

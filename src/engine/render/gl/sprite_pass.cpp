@@ -10,7 +10,6 @@ SpritePass::SpritePass()
     : _pictures("sprite"),
       _glyphs("sprite", fmt::format("#define FIELD_PER_UV {}.0 / {}.0", GlyphAtlas::Size, 2 * GlyphAtlas::Margin)),
       _plain("sprite", "#define PLAIN"),
-      _rounded("sprite", "#define ROUNDED\n#define PLAIN"),
       _roundedPictures("sprite", "#define ROUNDED"),
       _geometry(sizeof(SpriteVertex), {{3, GL_FLOAT, offsetof(SpriteVertex, Position)},
                                        {2, GL_FLOAT, offsetof(SpriteVertex, Uv)},
@@ -40,7 +39,7 @@ void SpritePass::Prepare(const SpriteList::Run& kind, TextureCache& textures) {
 }
 
 const Gl::Program& SpritePass::Use(const SpriteList::Run& run, TextureCache& textures) const {
-  const Gl::Program& program = run.IsRounded ? (run.Picture ? _roundedPictures : _rounded)
+  const Gl::Program& program = run.IsRounded ? _roundedPictures
                                : run.IsPlain ? _plain
                                : run.Picture ? _pictures
                                              : _glyphs;

@@ -18,7 +18,7 @@ class SpritePass {
  private:
   const Gl::Program& Use(const SpriteList::Run& run, TextureCache& textures) const;
 
-  Gl::Program _pictures, _glyphs, _plain, _rounded, _roundedPictures;
+  Gl::Program _pictures, _glyphs, _plain, _roundedPictures;
   Gl::Geometry _geometry;
 };
 
