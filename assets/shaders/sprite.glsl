@@ -1,8 +1,8 @@
 // With FIELD_PER_UV, the picture is a distance field that changes by that much across the whole texture, and a polygon
 // with a blur is a plain rounded rectangle, so that text and panels draw in one program. PLAIN takes no picture at all.
 // ROUNDED draws a rounded rectangle whose pixels find their own distance from its edge, in pixels, with the picture
-// stretched over it. How fast the picture changes across a pixel is worked out for each
-// vertex, which spares the pixels the differences of their neighbours.
+// stretched over it. How fast the picture changes across a pixel is worked out for each vertex, which spares the
+// pixels the differences of their neighbours.
 VARYING vec3 vUvEdge;
 VARYING vec4 vTint;
 VARYING float vScale;  // of the field, in its change across a pixel; of a picture, the mipmap level

@@ -46,7 +46,7 @@ const Gl::Program& SpritePass::Use(const SpriteList::Run& run, TextureCache& tex
   program.Use();
   if (run.Picture) {
     textures.Bind(run.Picture);
-  } else if (!run.IsPlain && !run.IsRounded) {
+  } else if (!run.IsPlain) {
     textures.BindGlyphAtlas();
   }
   return program;
