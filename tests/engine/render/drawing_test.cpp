@@ -272,6 +272,7 @@ TEST_F(DrawingTest, ReadiesTheProgramsOfEverySurfaceLampAndEffectBeforehand) {
   Object::Create("Sign").Add<WorldLabel>().Text = "I";
   Object& canvas = Ui::AddCanvas("Canvas");
   Ui::AddImage(canvas, "Panel", Place::Fill(-20), {.Top = Red, .CornerRadius = 10});
+  Ui::AddImage(canvas, "Poster", Place::Fill(-40), {.CornerRadius = 10, .Picture = map});
   Ui::AddLabel(canvas, "Letter", Place::Fill(), "I", {.Size = 40});
 
   Display.PrepareAll();
