@@ -16,9 +16,11 @@ TEST_F(SoundManagerTest, OneMusicLoopsAtATimeOnASourceOfItsOwn) {
   Sounds.PlayMusic("mfx_a", 0.5f);
   Sounds.PlayMusic("mfx_a");
   EXPECT_EQ(Sounds.musicList.at(0)->Volume, 0.5f) << "the music that plays is left alone";
+  Sounds.volumeMusic = 0.75f;
   Sounds.PlayMusic("mfx_b");
   RunSeconds(2);
   EXPECT_THAT(Playing(), ElementsAre("mfx_b"));
+  EXPECT_EQ(Sounds.musicList.at(1)->Volume, 0.75f) << "the manager's music volume";
 
   Sounds.PlayMusic("mfx_unknown");
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("mfx_unknown")));
@@ -99,6 +101,7 @@ TEST_F(SoundManagerTest, EachUiCuePlaysItsOwnSound) {
   for (const char* name : {"sfx_button_high", "sfx_purchase", "sfx_open", "sfx_close"}) {
     Sounds.sounds.push_back(Clip(name));
   }
+  Sounds.volume = 0.5f;
   auto& button = Object::Create("Button").Add<Quov_ButtonSound>();
   const std::pair<std::function<void()>, const char*> cues[]{
       {[&] { button.OnSoundClickLow(); }, "sfx_button_low"},
@@ -111,6 +114,7 @@ TEST_F(SoundManagerTest, EachUiCuePlaysItsOwnSound) {
   for (const auto& [cue, name] : cues) {
     cue();
     EXPECT_THAT(Playing(), ElementsAre(name));
+    EXPECT_EQ(Scene::FindAll<AudioSource>().at(0)->Volume, 0.5f) << "at the manager's volume";
     RunSeconds(1.2f);
   }
 }

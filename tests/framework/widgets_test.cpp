@@ -130,6 +130,11 @@ TEST_F(WidgetTest, AnItemSpinsOnceATickWhileItPlays) {
   spin.Stop();
   RunFrames(10);
   EXPECT_NEAR(EulerAngles(Pad.LocalRotation()).z, 330, 0.1f);
+
+  spin.Play(Euler(0, 0, 45));
+  EXPECT_NEAR(EulerAngles(Pad.LocalRotation()).z, 45, 0.1f) << "at once";
+  RunFrames(5);
+  EXPECT_THAT(EulerAngles(Pad.LocalRotation()), IsNear(Vec3(0, 0, 35), 0.1f)) << "on from the angle given";
 }
 
 TEST_F(WidgetTest, ScrollingCentresTheTargetAsFarAsTheContentAllows) {
