@@ -120,12 +120,14 @@ TEST_F(SoundManagerTest, EachUiCuePlaysItsOwnSound) {
 }
 
 TEST_F(SoundManagerTest, SoundsOverlapOnPooledPlayersThatReturnAfterTheClip) {
+  Sounds.Owner().SetPosition({5, 0, 0});
   Sounds.PlaySound("sfx_unknown");
   Sounds.PlaySound("sfx_a", 0.25f);
   Sounds.PlaySoundDelay("sfx_a", 1);
   const auto players = Scene::FindAll<AudioSource>();
   ASSERT_EQ(players.size(), 2u);
   EXPECT_EQ(players[0]->Volume, 0.25f);
+  EXPECT_EQ(players[0]->Owner().Position(), Vec3{}) << "at the world's origin";
   Sounds.PlaySoundAtPosition("sfx_a", {1, 2, 3}, 1);
   const AudioSource* placed = Scene::FindAll<AudioSource>().at(2);
   EXPECT_EQ(placed->Owner().Position(), Vec3(1, 2, 3));
@@ -141,6 +143,7 @@ TEST_F(SoundManagerTest, SoundsOverlapOnPooledPlayersThatReturnAfterTheClip) {
   EXPECT_FALSE(players[1]->IsActive());
   Sounds.PlaySound("sfx_a");
   EXPECT_THAT(Scene::FindAll<AudioSource>(), ElementsAre(AnyOf(players[0], players[1], placed))) << "a pooled one";
+  EXPECT_EQ(Scene::FindAll<AudioSource>().at(0)->Owner().Position(), Vec3{});
 }
 
 TEST_F(SoundManagerTest, AOneShotKeepsToTheSoundSwitchAndATimedCallToItsTime) {
