@@ -134,6 +134,8 @@ TEST_F(PopupTest, TheConfirmDialogAnswersOnce) {
 
   dialog.Show("Title", "Text", yes, no).HideNo().EditTextYes("OK");
   EXPECT_THAT(VisibleTexts(), ElementsAre("Title", "Text", "OK"));
+  dialog.Show("Again", "Sure?").HideYes().EditTextNo("Back");
+  EXPECT_THAT(VisibleTexts(), ElementsAre("Again", "Sure?", "Back"));
   dialog.Show("Again", "Sure?");
   EXPECT_THAT(VisibleTexts(), ElementsAre("Again", "Sure?", "Yes", "No"));
   dialog.OnClickNo();
