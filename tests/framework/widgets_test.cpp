@@ -85,15 +85,15 @@ TEST_F(WidgetTest, ALongEnoughDragIsASwipe) {
 TEST_F(WidgetTest, TheLayoutFollowsTheAspectBand) {
   auto& rect = Pad.Require<RectTransform>();
   auto& layout = Pad.Add<UI_Resolution>();
-  layout.Ui15 = {rect, {15, 0, 0}, {}};
+  layout.Ui15 = {rect, {15, 7, 0}, {}};
   layout.Ui2 = {rect, {20, 0, 0}, Vec3{3}};
-  layout.Ui3 = {rect, {0, 7, 0}, Vec3{5}};
+  layout.Ui3 = {rect, {}, Vec3{0.01f}};  // a small scale is still one to take
   const struct {
     int Width;
     Vec2 Position;
     float Scale;
-  } cases[]{{999, {1, 1}, 1},      {1000, {15, 0}, 1}, {1500, {15, 0}, 1},
-            {2000, {20, 0}, 3.8f}, {3000, {0, 7}, 5},  {3001, {1, 1}, 1}};
+  } cases[]{{999, {1, 1}, 1},      {1000, {15, 7}, 1},    {1500, {15, 7}, 1},
+            {2000, {20, 0}, 3.8f}, {3000, {1, 1}, 0.01f}, {3001, {1, 1}, 1}};
   for (const auto& [width, position, scale] : cases) {
     Pad.SetActive(false);
     rect.SetAnchoredPosition({1, 1});
