@@ -10,6 +10,7 @@ int& TwinVisits();
 
 namespace {
 
+using namespace testing;
 using BaseTest = EngineTest;
 
 struct Visits {
@@ -20,16 +21,29 @@ TEST_F(BaseTest, AComponentReturnsToWhereItWasCreated) {
   Object& parent = Object::Create("Parent");
   parent.SetPosition({10, 0, 0});
   Object& child = parent.AddChild("Child", {1, 2, 3});
+  child.SetLocalScale(Vec3{3});
   auto& base = child.Add<Varnok::MonoBase>();
   parent.SetPosition({20, 0, 0});
   child.SetLocalScale(Vec3{5});
 
   base.ResetScale();
   base.ResetPositionToBegin();
-  EXPECT_EQ(child.LocalScale(), Vec3{1});
+  EXPECT_EQ(child.LocalScale(), Vec3{3});
   EXPECT_EQ(child.Position(), Vec3(11, 2, 3));
   base.ResetLocalPositionToBegin();
   EXPECT_EQ(child.Position(), Vec3(21, 2, 3));
+
+  base.SetActive(false);
+  EXPECT_FALSE(child.IsActiveSelf());
+  base.SetActive(true);
+  EXPECT_TRUE(child.IsActiveSelf());
+
+  struct Forgetful : Varnok::MonoBase {
+    void OnCreated() override {}
+  };
+  const auto& forgetful = child.Add<Forgetful>();
+  EXPECT_FALSE(forgetful.trans) << "an override that does not call the base keeps nothing";
+  EXPECT_THAT((std::array{forgetful.BeginPosition, forgetful.BeginLocalPosition, forgetful.BeginScale}), Each(Vec3{}));
 }
 
 TEST_F(BaseTest, ASingletonIsTheFirstActiveOneOfItsSceneOrElseANewOne) {
@@ -52,6 +66,14 @@ TEST_F(BaseTest, ASingletonIsTheFirstActiveOneOfItsSceneOrElseANewOne) {
   first.Destroy();
   RunFrames(1);
   EXPECT_EQ(PopupConfirm::Instance().Owner().Name, "Second") << "on an active object, if not active itself";
+
+  Scene::Register("Switched", [] {
+    for (const char* name : {"Off", "On"}) Object::Create(name).Add<PopupConfirm>();
+    Scene::FindByName("Off")->Require<PopupConfirm>().SetEnabled(false);
+  });
+  Scene::Load("Switched");
+  RunFrames(1);
+  EXPECT_EQ(PopupConfirm::Instance().Owner().Name, "On") << "an active one before an older switched-off one";
 
   EXPECT_EQ(Varnok::GPSManager::Instance().Owner().Name, "(singleton) Varnok.GPSManager");
 }

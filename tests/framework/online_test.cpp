@@ -36,10 +36,19 @@ TEST_F(OnlineTest, FieldsReachTheServerEncodedAndFailuresReachTheCallback) {
   EXPECT_THAT(HTTPData::CreateData({"a", "b"}, {"1", "2", "3"}), IsEmpty());
 
   using Response = const HTTPResponseCallback&;
-  EXPECT_THAT(Await<Response>([&](auto done) { Client.GET(server.Url("/q"), data, done); }).text(),
-              StartsWith("GET /q?z=1&a%26=x%20y&none= "));
-  EXPECT_THAT(Await<Response>([&](auto done) { Client.POST(server.Url("/q"), data, done); }).text(),
-              AllOf(StartsWith("POST /q "), EndsWith("\r\n\r\nz=1&a%26=x%20y&none=")));
+  using Send = void (HTTPClientMain::*)(const std::string&, const HTTPFields&, HTTPClientMain::ResponseCallback);
+  const Matcher<std::string> asked = StartsWith("GET /q?z=1&a%26=x%20y&none= "),
+                             posted = AllOf(StartsWith("POST /q "), EndsWith("\r\n\r\nz=1&a%26=x%20y&none="));
+  const std::pair<Send, Matcher<std::string>> requests[]{
+      {&HTTPClientMain::GET, asked},
+      {&HTTPClientMain::GETFullUrl, asked},
+      {&HTTPClientMain::POST, posted},
+      {&HTTPClientMain::POSTFullUrl, posted},
+  };
+  for (int i = 0; const auto& [send, expected] : requests) {
+    const auto start = [&](auto done) { (Client.*send)(server.Url("/q"), data, done); };
+    EXPECT_THAT(Await<Response>(start).text(), expected) << "request " << i++;
+  }
   EXPECT_FALSE(Await<Response>([&](auto done) { Client.GETFullUrl("gopher://127.0.0.1", done); }).data.Succeeded());
 }
 
@@ -62,6 +71,7 @@ TEST_F(OnlineTest, RivalNamesLoadOnceAndAreDrawnWithoutRepeats) {
 
   EXPECT_THAT(Scene::FindByName("Second")->Require<YarrelExecute>().NameList, IsEmpty());
   EXPECT_THAT(YarrelExecute::Instance().NameList, ElementsAre("Ann", "Bo", "", "Cy", "Dee", "Ed", "Fay"));
+  EXPECT_THAT(first.GetRivalNames(0), IsEmpty());
   EXPECT_THAT(first.GetRivalNames(3), AllOf(SizeIs(3), IsSubsetOf(first.NameList)));
   EXPECT_THAT(first.GetRivalNames(20), AllOf(UnorderedElementsAreArray(first.NameList), Ne(first.NameList)));
 }

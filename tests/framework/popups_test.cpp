@@ -35,9 +35,11 @@ class PopupTest : public SoundSceneTest {
 TEST_F(PopupTest, AMovingPanelLeavesBeforeItsOverlayFades) {
   for (const auto& [type, value] : {std::pair{Scale, &Object::LocalScale}, {Position, &Object::LocalPosition}}) {
     Popup.TweenType = type;
+    Panel.SetLocalScale(Vec3{5});
+    Panel.SetLocalPosition(Vec3{5});
     Popup.Show();
     RunSeconds(0.5f);
-    EXPECT_THAT((Panel.*value)(), IsNear(Vec3{1}, 0.1f));
+    EXPECT_THAT((Panel.*value)(), IsNear(Vec3{1}, 0.1f)) << "from where it was hidden";
     EXPECT_NEAR(Alpha(Overlay), 0.2f, 0.03f) << "by the hiding ease";
     RunSeconds(0.6f);
 
@@ -132,6 +134,8 @@ TEST_F(PopupTest, TheConfirmDialogAnswersOnce) {
 
   dialog.Show("Title", "Text", yes, no).HideNo().EditTextYes("OK");
   EXPECT_THAT(VisibleTexts(), ElementsAre("Title", "Text", "OK"));
+  dialog.Show("Again", "Sure?").HideYes().EditTextNo("Back");
+  EXPECT_THAT(VisibleTexts(), ElementsAre("Again", "Sure?", "Back"));
   dialog.Show("Again", "Sure?");
   EXPECT_THAT(VisibleTexts(), ElementsAre("Again", "Sure?", "Yes", "No"));
   dialog.OnClickNo();
@@ -139,6 +143,8 @@ TEST_F(PopupTest, TheConfirmDialogAnswersOnce) {
   dialog.Show("", "", yes, no);
   dialog.Show("", "").OnClickYes();
   dialog.Show("", "", yes, no).OnClickExit();
+  dialog.OnClickYes();
+  dialog.OnClickNo();
   dialog.Show("", "", yes, no).OnClickNo();
   EXPECT_EQ(answers, "nyn");
   EXPECT_FALSE(Popup.IsShow());

@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "engine/audio/audio_system.h"
 #include "engine/io/stored_settings.h"
 #include "engine/scene/application.h"
 #include "framework/sound/ui_sounds.h"
@@ -15,15 +16,21 @@ TEST_F(SoundManagerTest, OneMusicLoopsAtATimeOnASourceOfItsOwn) {
   Sounds.PlayMusic("mfx_a", 0.5f);
   Sounds.PlayMusic("mfx_a");
   EXPECT_EQ(Sounds.musicList.at(0)->Volume, 0.5f) << "the music that plays is left alone";
+  Sounds.volumeMusic = 0.75f;
   Sounds.PlayMusic("mfx_b");
   RunSeconds(2);
   EXPECT_THAT(Playing(), ElementsAre("mfx_b"));
+  EXPECT_EQ(Sounds.musicList.at(1)->Volume, 0.75f) << "the manager's music volume";
 
   Sounds.PlayMusic("mfx_unknown");
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("mfx_unknown")));
   Sounds.PlayMusic("mfx_a", 1, /*isReload=*/true);
   EXPECT_THAT(Playing(), ElementsAre("mfx_a", "mfx_b"));
   EXPECT_EQ(Sounds.musicList.size(), 2u);
+  EXPECT_EQ(Sounds.musicList.at(0)->Volume, 1) << "a source played again takes the new volume";
+  Sounds.Owner().Destroy();
+  RunFrames(1);
+  EXPECT_THAT(Playing(), IsEmpty()) << "the music goes with its manager";
 }
 
 TEST_F(SoundManagerTest, EachSwitchGatesItsOwn) {
@@ -94,6 +101,7 @@ TEST_F(SoundManagerTest, EachUiCuePlaysItsOwnSound) {
   for (const char* name : {"sfx_button_high", "sfx_purchase", "sfx_open", "sfx_close"}) {
     Sounds.sounds.push_back(Clip(name));
   }
+  Sounds.volume = 0.5f;
   auto& button = Object::Create("Button").Add<Quov_ButtonSound>();
   const std::pair<std::function<void()>, const char*> cues[]{
       {[&] { button.OnSoundClickLow(); }, "sfx_button_low"},
@@ -106,31 +114,56 @@ TEST_F(SoundManagerTest, EachUiCuePlaysItsOwnSound) {
   for (const auto& [cue, name] : cues) {
     cue();
     EXPECT_THAT(Playing(), ElementsAre(name));
+    EXPECT_EQ(Scene::FindAll<AudioSource>().at(0)->Volume, 0.5f) << "at the manager's volume";
     RunSeconds(1.2f);
   }
 }
 
 TEST_F(SoundManagerTest, SoundsOverlapOnPooledPlayersThatReturnAfterTheClip) {
+  Sounds.Owner().SetPosition({5, 0, 0});
   Sounds.PlaySound("sfx_unknown");
   Sounds.PlaySound("sfx_a", 0.25f);
   Sounds.PlaySoundDelay("sfx_a", 1);
   const auto players = Scene::FindAll<AudioSource>();
   ASSERT_EQ(players.size(), 2u);
   EXPECT_EQ(players[0]->Volume, 0.25f);
+  EXPECT_EQ(players[0]->Owner().Position(), Vec3{}) << "at the world's origin";
   Sounds.PlaySoundAtPosition("sfx_a", {1, 2, 3}, 1);
   const AudioSource* placed = Scene::FindAll<AudioSource>().at(2);
   EXPECT_EQ(placed->Owner().Position(), Vec3(1, 2, 3));
 
-  RunSeconds(1.1f);
+  RunFrames(68);  // the clip's second and 0.15 s make 69 frames
   EXPECT_TRUE(players[0]->IsActive());
-  RunSeconds(0.1f);
+  RunFrames(2);
   EXPECT_FALSE(players[0]->IsActive());
   EXPECT_TRUE(players[1]->IsPlaying());
-  RunSeconds(0.9f);
+  RunFrames(58);
   EXPECT_TRUE(players[1]->IsActive()) << "the delay counts too";
-  RunSeconds(0.1f);
+  RunFrames(2);
+  EXPECT_FALSE(players[1]->IsActive());
   Sounds.PlaySound("sfx_a");
   EXPECT_THAT(Scene::FindAll<AudioSource>(), ElementsAre(AnyOf(players[0], players[1], placed))) << "a pooled one";
+  EXPECT_EQ(Scene::FindAll<AudioSource>().at(0)->Owner().Position(), Vec3{});
+}
+
+TEST_F(SoundManagerTest, AOneShotKeepsToTheSoundSwitchAndATimedCallToItsTime) {
+  using Varnok::SoundManager;
+  auto& horn = Object::Create("Horn").Add<AudioSource>();
+  const auto playbacks = [] { return AudioSystem::Get().PlaybackCount(); };
+  Sounds.SoundOff();
+  SoundManager::PlaySoundOneShot(horn, Clip("sfx_horn"));
+  EXPECT_EQ(playbacks(), 0u);
+  Sounds.SoundOn();
+  SoundManager::PlaySoundOneShot(horn, Clip("sfx_horn"));
+  EXPECT_EQ(playbacks(), 1u);
+
+  int calls = 0;
+  Sounds.StartRoutine(SoundManager::TimeSoundRoutine(0.5f, [&] { ++calls; }));
+  Sounds.StartRoutine(SoundManager::TimeSoundRoutine(0.1f, nullptr));
+  RunFrames(29);
+  EXPECT_EQ(calls, 0);
+  RunFrames(2);
+  EXPECT_EQ(calls, 1);
 }
 
 }  // namespace

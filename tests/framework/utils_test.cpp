@@ -183,8 +183,10 @@ TEST_F(UtilsTest, TheGiftInADayIsOfferedUntilItIsReceived) {
   EXPECT_EQ(CallsAfter(0h, GiftInDay), 2);
   EXPECT_EQ(CallsAfter(1h, GiftInDay), 1);
   TimerUtils::SetGiftInDayReceived("gift");
+  EXPECT_EQ(StoredSettings::GetInt("gift_a"), 1);
   EXPECT_EQ(CallsAfter(1h, GiftInDay), 0);
   EXPECT_EQ(CallsAfter(24h, GiftInDay), 1);
+  EXPECT_EQ(StoredSettings::GetInt("gift_a"), 0) << "a new day's gift is not received yet";
   EXPECT_EQ(CallsAfter(1h, GiftInDay), 1);
 }
 
@@ -206,6 +208,24 @@ TEST_F(UtilsTest, ACountdownRunsOnTheWallClock) {
   EXPECT_THAT(pollAfter(1s), Pair(-1, true));
   TimerUtils::ResetCountDown("timer");
   EXPECT_THAT(pollAfter(5s), Pair(55, false));
+
+  StoredSettings::SetString("timer", "soon");
+  TimerUtils::ResetCountDown("timer");
+  EXPECT_EQ(StoredSettings::GetString("timer"), "01/05/2026 10:01:06") << "a stored one restarts whatever its text";
+  TimerUtils::DeleteCountDown("timer");
+  EXPECT_FALSE(StoredSettings::Has("timer"));
+}
+
+TEST_F(UtilsTest, AStopwatchKeepsItsStartUntilReset) {
+  EXPECT_EQ(TimerUtils::GetTimeGame("watch"), 0ms) << "never started";
+  TimerUtils::SetTimeGame("watch");
+  Clock::Get().Wall += 90s;
+  TimerUtils::SetTimeGame("watch");
+  EXPECT_EQ(TimerUtils::GetTimeGame("watch"), 90s);
+  TimerUtils::ResetTimeGame("watch");
+  EXPECT_EQ(StoredSettings::GetString("watch"), "01/05/2026 10:01:30");
+  Clock::Get().Wall += 2s;
+  EXPECT_EQ(TimerUtils::GetTimeGame("watch"), 2s);
 }
 
 TEST_F(UtilsTest, ADelayedCallGetsItsIndexAfterThatMuchGameTime) {

@@ -74,21 +74,26 @@ TEST_F(WidgetTest, ALongEnoughDragIsASwipe) {
     Lift();
   }
   EXPECT_THAT(heard, ElementsAre(Right, Left, Up, Down));
-  EXPECT_EQ(Logged.Infos.at(0), "Swipe direction: Right");
+  EXPECT_THAT(Logged.Infos, ElementsAre("Swipe direction: Right", "Swipe direction: Left", "Swipe direction: Up",
+                                        "Swipe direction: Down"));
+  EXPECT_FALSE(swipe.draggingStarted);
+  EXPECT_EQ(swipe.startPos, Vec2{});
+  EXPECT_EQ(swipe.endPos, Vec2{});
+  EXPECT_EQ(swipe.direction, Down) << "the last direction stays";
 }
 
 TEST_F(WidgetTest, TheLayoutFollowsTheAspectBand) {
   auto& rect = Pad.Require<RectTransform>();
   auto& layout = Pad.Add<UI_Resolution>();
-  layout.Ui15 = {rect, {15, 0, 0}, {}};
+  layout.Ui15 = {rect, {15, 7, 0}, {}};
   layout.Ui2 = {rect, {20, 0, 0}, Vec3{3}};
-  layout.Ui3 = {rect, {0, 7, 0}, Vec3{5}};
+  layout.Ui3 = {rect, {}, Vec3{0.01f}};  // a small scale is still one to take
   const struct {
     int Width;
     Vec2 Position;
     float Scale;
-  } cases[]{{999, {1, 1}, 1},      {1000, {15, 0}, 1}, {1500, {15, 0}, 1},
-            {2000, {20, 0}, 3.8f}, {3000, {0, 7}, 5},  {3001, {1, 1}, 1}};
+  } cases[]{{999, {1, 1}, 1},      {1000, {15, 7}, 1},    {1500, {15, 7}, 1},
+            {2000, {20, 0}, 3.8f}, {3000, {1, 1}, 0.01f}, {3001, {1, 1}, 1}};
   for (const auto& [width, position, scale] : cases) {
     Pad.SetActive(false);
     rect.SetAnchoredPosition({1, 1});
@@ -97,6 +102,20 @@ TEST_F(WidgetTest, TheLayoutFollowsTheAspectBand) {
     Pad.SetActive(true);
     EXPECT_EQ(rect.AnchoredPosition(), position) << width;
     EXPECT_FLOAT_EQ(Pad.LocalScale().y, scale) << width;
+  }
+}
+
+TEST_F(WidgetTest, TheCanvasAndAStartScaleKeepToTheirFigures) {
+  auto& scaler = Canvas.Require<CanvasScaler>();
+  Canvas.Add<UI_CanvasResolution>().Scaler = scaler;
+  Pad.SetLocalScale(Vec3{2});
+  Pad.Add<TweenInitScale>().Scale = {0.5f, 0.75f, 1};
+  RunFrames(1);
+  EXPECT_EQ(Pad.LocalScale(), Vec3(0.5f, 0.75f, 1));
+  for (int frame = 0; frame < 2; ++frame) {
+    scaler.ReferenceResolution = {800, 600};
+    RunFrames(1);
+    EXPECT_EQ(scaler.ReferenceResolution, Vec2(1280, 1022.0751f)) << "set again in every frame";
   }
 }
 
@@ -111,6 +130,11 @@ TEST_F(WidgetTest, AnItemSpinsOnceATickWhileItPlays) {
   spin.Stop();
   RunFrames(10);
   EXPECT_NEAR(EulerAngles(Pad.LocalRotation()).z, 330, 0.1f);
+
+  spin.Play(Euler(0, 0, 45));
+  EXPECT_NEAR(EulerAngles(Pad.LocalRotation()).z, 45, 0.1f) << "at once";
+  RunFrames(5);
+  EXPECT_THAT(EulerAngles(Pad.LocalRotation()), IsNear(Vec3(0, 0, 35), 0.1f)) << "on from the angle given";
 }
 
 TEST_F(WidgetTest, ScrollingCentresTheTargetAsFarAsTheContentAllows) {
@@ -126,6 +150,17 @@ TEST_F(WidgetTest, ScrollingCentresTheTargetAsFarAsTheContentAllows) {
       EXPECT_NEAR(target.ScreenRect().Center().x, onScreen, 0.01f) << targetLeft << " of " << contentWidth;
     }
   }
+
+  // A viewport on the right half of the scroll view's element: the middle is the viewport's.
+  Object& framed = Ui::AddElement(Canvas, "Framed", Place::Centered({400, 100}));
+  auto& scroll = framed.Add<ScrollView>();
+  scroll.Viewport = Ui::AddElement(framed, "Port", Place::At(Anchor::Right, {}, {200, 100})).Require<RectTransform>();
+  const Place content{Anchor::BottomLeft, Anchor::TopLeft, {1000, 0}, {2000, 0}};
+  scroll.Content = Ui::AddElement(scroll.Viewport->Owner(), "Content", content).Require<RectTransform>();
+  const Place place = Place::At(Anchor::Left, {700, 0}, {100, 100});
+  const auto& target = Ui::AddElement(scroll.Content->Owner(), "Target", place).Require<RectTransform>();
+  UIExtensions::ScrollToCenter(scroll, target, ScrollAxis::Horizontal);
+  EXPECT_NEAR(target.ScreenRect().Center().x, 740, 0.01f);
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ void CountDownTime(const std::string& key, int time, const TimeCallback& timeCal
 void InitCountdown(const std::string& key) { SetTimeGame(key); }
 
 void ResetCountDown(const std::string& key) {
-  if (StoredMoment(key)) StoreNow(key);
+  if (StoredSettings::Has(key)) StoreNow(key);
 }
 
 void DeleteCountDown(const std::string& key) { StoredSettings::Delete(key); }

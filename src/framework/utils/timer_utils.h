@@ -21,7 +21,7 @@ void SetGiftInDayReceived(const std::string& key);
 void CountDownTime(const std::string& key, int time, const TimeCallback& timeCallback,
                    const KeyCallback& endTimeCallback);
 void InitCountdown(const std::string& key);
-/// Only one that runs.
+/// Only one that is stored, whatever its text.
 void ResetCountDown(const std::string& key);
 void DeleteCountDown(const std::string& key);
 

@@ -3,9 +3,13 @@
 namespace wd::UIExtensions {
 namespace {
 
+/// One array for every call; the UI runs on the main thread only.
+std::array<Vec2, 4> corners;
+
 Bounds BoundsInView(const RectTransform& element, const RectTransform& view) {
+  corners = element.ScreenCorners();
   Bounds bounds;
-  for (const Vec2& corner : element.ScreenCorners()) bounds.Encapsulate(Vec3{view.FromScreen(corner), 0});
+  for (const Vec2& corner : corners) bounds.Encapsulate(Vec3{view.FromScreen(corner), 0});
   return bounds;
 }
 
