@@ -203,6 +203,12 @@ TEST(Segment, ShearsNoSteeperThan89Degrees) {
     const RacetrackSegment segment{.Direction = {0, 0, bank}, .Length = 1};
     EXPECT_NEAR(MultiplyPoint(segment.GetShearSegmentToTrack(0.5f), {1, 0, 0.5f}).y, rise, 1e-2f) << bank;
   }
+  // Pitch shears y along z alone, and leaves x and y as they are.
+  const RacetrackSegment pitched{.Direction = {30, 0, 0}, .Length = 1};
+  const Mat4 sheared = pitched.GetShearSegmentToTrack(0);
+  EXPECT_THAT(MultiplyVector(sheared, Axis::Forward), IsNear(Vec3(0, std::tan(Pi / 6), 1), 1e-5f));
+  EXPECT_THAT(MultiplyVector(sheared, Axis::Right), IsNear(Axis::Right, 1e-5f));
+  EXPECT_THAT(MultiplyVector(sheared, Axis::Up), IsNear(Axis::Up, 1e-5f));
 }
 
 TEST(Segment, HashesItsShapeInOrderWithAnglesWrappedButNotWhereItLiesOrHeads) {

@@ -105,6 +105,7 @@ TEST_F(WarpTest, MeshesAreWidenedBankedAndUncappedButCollidersOnlyMove) {
   const Mesh& solid = *track.Owner().GetAllInChildren<MeshCollider>().back()->SharedMesh;
   EXPECT_EQ(solid.Vertices, mesh.Vertices);
   EXPECT_EQ(solid.Normals, base->Normals);
+  EXPECT_EQ(solid.Tangents, base->Tangents);
   EXPECT_EQ(solid.TriangleCount(), 12u);
 }
 
@@ -158,6 +159,56 @@ TEST_F(WarpTest, AVertexBeforeTheStartStaysAtItAndOnlyRenderMeshesGetNewNormalsA
   }
 }
 
+TEST_F(WarpTest, FacesAreChosenInTemplateSpaceAndNormalsTurnWithEveryFrame) {
+  // The face looks along +z in its mesh, which the template stands up: a Top generator takes it.
+  Racetrack& track = MakeTrack({{8}});
+  Mesh base;
+  base.Vertices = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+  base.Normals.assign(3, Axis::Forward);
+  base.Uvs[0].assign(3, Vec2{7});
+  base.SubMeshes = {{0, 1, 2}};
+  const RacetrackMeshInfoCache::VertexInfo info{base.Vertices, base.Normals, base.Uvs[0]};
+  Object& holder = Object::Create("Holder");
+  holder.Add<MeshRenderer>(Clone(base));
+  auto& generator = holder.Add<RacetrackUVGenerator>();
+  generator.Materials = {PlainMaterial()};
+
+  const MeshPtr mesh = Clone(base);
+  Trackloom::WarpMeshToCurves(*mesh, {}, info,
+                              {.Path = {&track.Path(), 0, 4},
+                               .TemplateFromMesh = Trs({}, Euler(-90, 0, 0)),
+                               .MeshFromWorld = Trs({}, Euler(0, 90, 0)),
+                               .WorldFromTrack = Trs({}, Euler(0, 0, 90)),
+                               .UvGenerators = {&generator}});
+  EXPECT_THAT(mesh->Normals, testing::Each(IsNear(Vec3(0, 0, 1), 1e-5f))) << "up, rolled left, then turned";
+  EXPECT_THAT(mesh->Uvs[0],
+              ElementsAre(IsNear(Vec2(0, 0), 1e-5f), IsNear(Vec2(1, 0), 1e-5f), IsNear(Vec2(0, 0), 1e-5f)));
+}
+
+TEST_F(WarpTest, ABankRotatesAMeshOrShearsItAndKeepsItsVerticalsUpright) {
+  Racetrack& track = MakeTrack({{8, {0, 0, 45}}});
+  track.StartCurveAngles.z = 45;
+  track.InvalidatePath();
+  Mesh base;
+  base.Vertices = {{1, 1, 0}, {-1, 0, 2}, {0, 0, 1}};
+  base.Normals.assign(3, Axis::Up);
+  base.SubMeshes = {{0, 1, 2}};
+  const RacetrackMeshInfoCache::VertexInfo info{base.Vertices, base.Normals, {}};
+  const float half = std::sqrt(0.5f);
+  const struct {
+    RacetrackTransformType Bank;
+    Vec3 First, Second, Normal;
+  } cases[]{{RacetrackTransformType::Rotate, {0, 2 * half, 0}, {-half, -half, 2}, {-half, half, 0}},
+            {RacetrackTransformType::Shear, {1, 2, 0}, {-1, -1, 2}, Axis::Up}};
+  for (const auto& test : cases) {
+    const MeshPtr mesh = Clone(base);
+    Trackloom::WarpMeshToCurves(*mesh, {}, info, {.Path = {&track.Path(), 0, 4}, .BankTransform = test.Bank});
+    EXPECT_THAT(mesh->Vertices[0], IsNear(test.First, 1e-5f)) << int(test.Bank);
+    EXPECT_THAT(mesh->Vertices[1], IsNear(test.Second, 1e-5f)) << int(test.Bank);
+    EXPECT_THAT(mesh->Normals[0], IsNear(test.Normal, 1e-5f)) << int(test.Bank);
+  }
+}
+
 TEST_F(WarpTest, OnlyFacesWithinTheThresholdOfAnEndThatMeetsTheNextCopyGo) {
   Racetrack& track = MakeTrack({{8}});
   Mesh base;
@@ -202,13 +253,13 @@ TEST_F(WarpTest, GeneratedUvsRunAlongTheTrackOnTheChosenFacesOnly) {
   generator.Materials = {PlainMaterial()};
   generator.Rotation = 90;
   generator.Scale = {2, 1};
-  generator.Offset = {0, 10};
+  generator.Offset = {3, 10};
   Racetrack& track = MakeTrack({{8, {0, 45, 0}, &Road}});
   Trackloom::Rebuild(track);
 
   const Mesh& base = *SlabOf(Road).Require<MeshRenderer>().SharedMesh;
   for (std::size_t i = 0; i < base.Vertices.size(); ++i) {
-    const Vec2 generated{(4 + base.Vertices[i].z) / 2, 10 - base.Vertices[i].x};
+    const Vec2 generated{(4 + base.Vertices[i].z) / 2 + 3, 10 - base.Vertices[i].x};
     EXPECT_THAT(LastMesh(track).Uvs[0][i], IsNear(base.Normals[i] == Axis::Up ? generated : base.Uvs[0][i], 1e-4f));
   }
 }
