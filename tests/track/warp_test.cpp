@@ -354,15 +354,40 @@ TEST(SpacingGroups, CopiesWhoseRhythmsStandAlikeFromTheirStartsHashAlike) {
   }
 }
 
-TEST_F(WarpTest, AnItemMovesOutWithTheWideningWhereItStands) {
+TEST_F(WarpTest, AnItemMovesOutWithTheWideningWhereItStandsOnlyWhenItAsks) {
   RacetrackSpaced& post = AddPost(Road, 1.1f, 8.9f);
-  post.ApplyWidening = true;
   post.Owner().SetLocalPosition({2, 0, 0});
-  Racetrack& track = MakeTrack({{4, {}, &Road}});
-  CurveOf(track, 0).Widening = {0, 4};  // from none at the start: 1.1 where the item stands
+  for (const auto& [applies, x] : {std::pair{true, 3.1f}, {false, 2.0f}}) {
+    post.ApplyWidening = applies;
+    Racetrack& track = MakeTrack({{4, {}, &Road}});
+    CurveOf(track, 0).Widening = {0, 4};  // from none at the start: 1.1 where the item stands
+    Trackloom::Rebuild(track);
+    const Object& placed = track.Owner().GetInChildren<RacetrackSpacedCopy>()->Owner();
+    EXPECT_THAT(placed.Position(), IsNear(Vec3(x, 0, 1.1f), 1e-4f)) << applies;
+  }
+}
+
+TEST_F(WarpTest, AnItemOfAShearedTemplateStaysUprightOnABankedRoad) {
+  Road.XZAxisTransform = RacetrackTransformType::Shear;
+  AddPost(Road, 1, 9).Owner().SetLocalPosition({2, 0, 0});
+  Racetrack& track = MakeTrack({{4, {0, 0, 30}, &Road}});
+  track.StartCurveAngles.z = 30;
   Trackloom::Rebuild(track);
   const Object& placed = track.Owner().GetInChildren<RacetrackSpacedCopy>()->Owner();
-  EXPECT_THAT(placed.Position(), IsNear(Vec3(3.1f, 0, 1.1f), 1e-4f));
+  EXPECT_THAT(placed.Position(), IsNear(Vec3(2, 2 * std::tan(Pi / 6), 1), 1e-4f));
+  EXPECT_THAT(placed.Up(), IsNear(Axis::Up, 1e-4f));
+}
+
+TEST_F(WarpTest, ItemsOfAGroupLeftAsMadeStandEveryTwentyAndUpToAQuarterTurnOfBank) {
+  Road.Owner().AddChild("Group").Add<RacetrackSpacingGroup>().Owner().AddChild("Post").Add<RacetrackSpaced>();
+  Racetrack& track = MakeTrack({{45, {0, 0, 85}, &Road}});
+  track.StartCurveAngles.z = 85;
+  EXPECT_THAT(Posts(track), ElementsAre(10, 30));
+}
+
+TEST_F(WarpTest, AnItemOnASeamStandsOnlyInTheCopyThatStartsThere) {
+  AddPost(Road, 0, 4);
+  EXPECT_THAT(Posts(MakeTrack({{13, {}, &Road}})), ElementsAre(0, 4, 8, 12));
 }
 
 TEST_F(WarpTest, AnItemStretchesWithTheBandsOfTheNearestObjectAboveIt) {
