@@ -117,6 +117,14 @@ TEST_F(BuilderTest, RespawnPointsLieALittleIntoEachCurveButNeverPastItsMiddle) {
   EXPECT_THAT(infos[2].Normal, IsNear(Vec3(-0.5f, 0.866f, 0), 1e-3f));
 }
 
+TEST_F(BuilderTest, ACurvesNormalIsTheUpOfTheSegmentHalfwayRoundedDown) {
+  // Segments 0 to 41: the middle is 20, where the bank has reached 20 / 41 of 60 degrees.
+  Racetrack& track = MakeTrack({{10.25f, {0, 0, 60}}});
+  Trackloom::CalculateRuntimeInfo(track);
+  const float bank = 60.0f * 20 / 41 * DegToRad;
+  EXPECT_THAT(track.CurveInfos->at(0).Normal, IsNear(Vec3(-std::sin(bank), std::cos(bank), 0), 1e-4f));
+}
+
 TEST_F(BuilderTest, RespawnPointsLieAWholeNumberOfSegmentsInAndFaceAlongTheRoad) {
   Racetrack& track = MakeTrack({{20, {0, 90, 0}}, {20}});
   track.RespawnZOffset = 0.3f;
@@ -162,6 +170,53 @@ TEST_F(BuilderTest, AFaultyTemplateIsReported) {
   Road.MaxZ = -2;
   EXPECT_THAT([&] { Trackloom::Rebuild(track); }, testing::ThrowsMessage<std::invalid_argument>(HasSubstr("'Road'")));
   EXPECT_EQ(RacetrackHostServices::Instance, &tool);
+}
+
+TEST_F(BuilderTest, TemplatesAreMeasuredByTheirFirstContinuousMeshOrTakeTheirOwnExtent) {
+  using TemplateInfo = RacetrackMeshInfoCache::TemplateInfo;
+  const auto extent = [](const TemplateInfo& info) {
+    return std::vector{info.MeasuredMinZ, info.MeasuredMaxZ, info.MeasuredLength, info.MinZ, info.MaxZ, info.Length};
+  };
+  EXPECT_THAT(extent(TemplateInfo(Road)), ElementsAre(0, 4, 4, 0, 4, 4));
+  Road.AutoMinMaxZ = false;
+  Road.MinZ = 1;
+  Road.MaxZ = 3;
+  EXPECT_THAT(extent(TemplateInfo(Road)), ElementsAre(0, 4, 4, 1, 3, 2));
+  EXPECT_THAT(Logged.Warnings, testing::IsEmpty());
+
+  Road.AutoMinMaxZ = true;
+  SlabOf(Road).Require<MeshRenderer>().SharedMesh = std::make_shared<Mesh>();
+  EXPECT_THAT(extent(TemplateInfo(Road)), ElementsAre(0, 1, 1, 0, 1, 1));
+  Object& bare = Object::Create("Bare");
+  bare.AddChild("Slab").Add<MeshRenderer>(MeshBuilder().Box({}, {1, 1, 1}).Build("Slab"));
+  EXPECT_THAT(extent(TemplateInfo(bare.Add<RacetrackMeshTemplate>())), ElementsAre(0, 1, 1, 0, 1, 1));
+  EXPECT_THAT(
+      Logged.Warnings,
+      ElementsAre("The main continuous mesh in RacetrackMeshTemplate 'Road' has no vertices. Cannot measure length.",
+                  "RacetrackMeshTemplate 'Bare' has no continuous meshes. Cannot measure length."));
+}
+
+TEST_F(BuilderTest, OnlyThePartsFirstHolderWithAMeshMarksTheSurface) {
+  Object& road = Object::Create("Road");
+  Object& part = road.AddChild("Part");
+  part.Add<RacetrackContinuous>();
+  const MeshPtr slab = MeshBuilder().Box({0, -0.5f, 2}, {4, 1, 4}).Build("Slab");
+  part.AddChild("Empty").Add<MeshRenderer>(nullptr);
+  part.AddChild("Deck").Add<MeshRenderer>(slab);
+  part.AddChild("Rail").Add<MeshRenderer>(slab);
+  Object& solid = road.AddChild("Solid");
+  solid.Add<RacetrackContinuous>();
+  solid.Add<MeshCollider>().SharedMesh = slab;
+  auto& meshTemplate = road.Add<RacetrackMeshTemplate>();
+  meshTemplate.AutoMinMaxZ = false;  // the first holder has nothing to measure
+  meshTemplate.MinZ = 0;
+  meshTemplate.MaxZ = 4;
+  Racetrack& track = MakeTrack({{4, {}, &meshTemplate}});
+  Trackloom::Rebuild(track);
+  const auto surfaces = track.Owner().GetAllInChildren<RacetrackSurface>();
+  ASSERT_EQ(surfaces.size(), 1u);
+  EXPECT_EQ(surfaces[0]->Owner().Name, "Deck");
+  Logged.Warnings.clear();
 }
 
 TEST_F(BuilderTest, AMeshOnItsWayOutOfTheTemplateLeavesTheOthersWhereTheyLie) {
@@ -276,6 +331,12 @@ TEST_F(BuilderTest, AnUpdateReusesWhatItCanAndEndsUpLikeAFullBuild) {
   RunFrames(1);
   EXPECT_EQ(track.LastUpdateMsg, "0 template copies created, 0 unmodified, 8 spaced items only");
   EXPECT_EQ(track.Owner().GetAllInChildren<RacetrackSpacedCopy>().size(), 4u);
+  std::vector<std::pair<int, int>> ranges;
+  for (const auto* surface : track.Owner().GetAllInChildren<RacetrackSurface>())
+    ranges.emplace_back(surface->StartCurveIndex, surface->EndCurveIndex);
+  EXPECT_THAT(ranges, testing::UnorderedElementsAre(Pair(0, 0), Pair(0, 0), Pair(0, 0), Pair(0, 1), Pair(1, 1),
+                                                    Pair(1, 1), Pair(1, 1), Pair(1, 1)))
+      << "a moved copy reaches the curve at its very end";
 
   const auto updated = WorldVertices(track);
   Trackloom::Rebuild(track);
