@@ -1,4 +1,5 @@
 #include "engine/core/random.h"
+#include "engine/physics/collider.h"
 #include "track/build/copy_planner.h"
 #include "track/build/mesh_manager.h"
 #include "track/model/host_services.h"
@@ -286,6 +287,41 @@ TEST_F(BuilderTest, TheRegistryCountsSortsAndDropsItsMeshes) {
   EXPECT_THAT(registry.SceneMeshes(), testing::IsEmpty());
 }
 
+TEST_F(BuilderTest, TheRegistryKeepsOneMeshAShapeAndSortsItsUsersCaseBlind) {
+  EXPECT_EQ(RacetrackMeshManager::GetHashMethod(), HashMethod::MD5) << "without a registry";
+  auto& registry = Object::Create("Registry").Add<RacetrackMeshManager>();
+  EXPECT_EQ(RacetrackMeshManager::GetHashMethod(), HashMethod::MD5) << "without saved meshes";
+  const Racetrack& track = MakeTrack({{8}});
+  RacetrackTemplateCopyParams copy;
+  copy.PathSection = {&track.Path(), 0, 4};
+
+  // Equally used, "a" goes before "B"; the unnamed base mesh is used least, and its second key is never used.
+  struct Stored {
+    const char* BaseName;
+    int Users;
+  };
+  std::vector<MeshPtr> warped;
+  registry.GarbageCollect();
+  for (const Stored& stored : {Stored{"B", 2}, {"a", 2}, {"", 1}}) {
+    const MeshPtr base = MeshBuilder().Box({}, {1, 1, 1}).Build(stored.BaseName);
+    warped.push_back(Clone(*base));
+    registry.StoreMesh(base, 1, Mat4{1}, warped.back(), copy);
+    registry.StoreMesh(base, 1, Mat4{1}, Clone(*base), copy);
+    EXPECT_FALSE(registry.AreTemplatesUpToDate);
+    Object::Create("Holder").Add<MeshRenderer>(warped.back());
+    if (stored.Users > 1) Object::Create("Solid").Add<MeshCollider>().SharedMesh = warped.back();
+    if (stored.Users == 1) registry.StoreMesh(base, 2, Mat4{1}, warped.back(), copy);
+  }
+  EXPECT_EQ(registry.SceneMeshes().size(), 4u) << "a second store of one key adds nothing";
+
+  registry.GarbageCollect();
+  EXPECT_TRUE(registry.AreTemplatesUpToDate);
+  std::vector<std::pair<std::string, int>> users;
+  for (const auto& reference : registry.SceneMeshes()) users.emplace_back(reference.BaseMeshName, reference.RefCount);
+  EXPECT_THAT(users, ElementsAre(Pair("a", 2), Pair("B", 2), Pair("[null]", 1)));
+  EXPECT_EQ(registry.SceneMeshes().back().TemplateCopyHash, 1) << "the first reference to a mesh is counted";
+}
+
 TEST_F(BuilderTest, SavedMeshesComeBeforeTheScenesUnlessTheyAreMissing) {
   auto& registry = Object::Create("Registry").Add<RacetrackMeshManager>();
   registry.SavedMeshes = std::make_shared<RacetrackSavedMeshes>();
@@ -310,6 +346,9 @@ TEST(SavedMeshes, FileNamesCountUpInsideTheFolder) {
   EXPECT_EQ(saved.GetNewAssetFilename(), "meshes/00000008.asset");
   saved.SaveFolder = " ";
   EXPECT_EQ(saved.GetNewAssetFilename(), "00000009.asset");
+  saved.Reset();
+  EXPECT_EQ(saved.HashMethod, HashMethod::MD5) << "where a new asset hashes simply";
+  EXPECT_EQ(saved.GetNewAssetFilename(), "Assets/Meshes/Trackloom/00000000.asset");
 }
 
 TEST_F(BuilderTest, AnUpdateReusesWhatItCanAndEndsUpLikeAFullBuild) {
