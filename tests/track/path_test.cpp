@@ -26,6 +26,19 @@ TEST(Hashers, GiveTheirKnownValues) {
   EXPECT_EQ(Trackloom::CreateHasher(HashMethod(7))->Hash(), 997549406) << "anything but Simple is MD5";
 }
 
+TEST(Hashers, FeedObjectsByTheirHashNoneAsZeroAndMD5FloatsByTheirBitsAlone) {
+  const int five = 5;
+  for (const HashMethod method : {HashMethod::Simple, HashMethod::MD5}) {
+    const auto fresh = [&] { return Trackloom::CreateHasher(method); };
+    EXPECT_EQ(fresh()->Object<int>(nullptr).Hash(), fresh()->Int(0).Hash()) << int(method);
+    EXPECT_EQ(fresh()->Object(&five).Hash(), fresh()->Int(5).Hash()) << int(method);
+  }
+  EXPECT_NE(MD5Hasher().Float(-0.0f).Hash(), MD5Hasher().Float(0).Hash());
+  EXPECT_NE(MD5Hasher().Float(std::nanf("")).Hash(), MD5Hasher().Float(Infinity).Hash());
+  EXPECT_EQ(RoundedFloat(0.5f / 8192), 0) << "half a step goes to the even multiple";
+  EXPECT_EQ(RoundedFloat(1.5f / 8192), 2.0f / 8192);
+}
+
 TEST(Hashers, TakeMatricesColumnByColumnAndVectorsRounded) {
   const Mat4 matrix{Vec4{1, 2, 3, 4}, Vec4{5, 6, 7, 8}, Vec4{9, 10, 11, 12}, Vec4{13, 14, 15, 16.00002f}};
   SimpleHasher expected;
