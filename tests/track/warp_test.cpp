@@ -33,6 +33,25 @@ class WarpTest : public TrackTest {
     return posts;
   }
 
+  /// One triangle with a single normal and every UV at 7.
+  static Mesh Triangle(std::vector<Vec3> vertices, Vec3 normal) {
+    Mesh mesh;
+    mesh.Vertices = std::move(vertices);
+    mesh.Normals.assign(3, normal);
+    mesh.Uvs[0].assign(3, Vec2{7});
+    mesh.SubMeshes = {{0, 1, 2}};
+    return mesh;
+  }
+
+  /// A Top generator on a holder of the mesh.
+  static RacetrackUVGenerator& GeneratorFor(const Mesh& base) {
+    Object& holder = Object::Create("Holder");
+    holder.Add<MeshRenderer>(Clone(base));
+    auto& generator = holder.Add<RacetrackUVGenerator>();
+    generator.Materials = {PlainMaterial()};
+    return generator;
+  }
+
   RacetrackMeshTemplate& Road = MakeTemplate();
 };
 
@@ -127,16 +146,9 @@ TEST(UVGenerators, TakeEachCoordinateFromItsSource) {
 TEST_F(WarpTest, AVertexBeforeTheStartStaysAtItAndOnlyRenderMeshesGetNewNormalsAndUvs) {
   Racetrack& track = MakeTrack({{8}});
   track.StartCurveWidening = CurveOf(track, 0).Widening = {0, 1};
-  Mesh base;
-  base.Vertices = {{1, 0, -1}, {-1, 0, 2}, {1, 0, 0}};
-  base.Normals.assign(3, Axis::Right);
-  base.Uvs[0].assign(3, Vec2{7});
-  base.SubMeshes = {{0, 1, 2}};
+  const Mesh base = Triangle({{1, 0, -1}, {-1, 0, 2}, {1, 0, 0}}, Axis::Right);
   const RacetrackMeshInfoCache::VertexInfo info{base.Vertices, base.Normals, base.Uvs[0]};
-  Object& holder = Object::Create("Holder");
-  holder.Add<MeshRenderer>(Clone(base));
-  auto& generator = holder.Add<RacetrackUVGenerator>();
-  generator.Materials = {PlainMaterial()};
+  auto& generator = GeneratorFor(base);
 
   // Twice as wide as the mesh, and one further out on the right where the track widens.
   Trackloom::WarpSettings warp{.Path = {&track.Path(), 0, 4}, .TemplateFromMesh = Trs({}, {}, {2, 1, 1})};
@@ -162,16 +174,9 @@ TEST_F(WarpTest, AVertexBeforeTheStartStaysAtItAndOnlyRenderMeshesGetNewNormalsA
 TEST_F(WarpTest, FacesAreChosenInTemplateSpaceAndNormalsTurnWithEveryFrame) {
   // The face looks along +z in its mesh, which the template stands up: a Top generator takes it.
   Racetrack& track = MakeTrack({{8}});
-  Mesh base;
-  base.Vertices = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
-  base.Normals.assign(3, Axis::Forward);
-  base.Uvs[0].assign(3, Vec2{7});
-  base.SubMeshes = {{0, 1, 2}};
+  const Mesh base = Triangle({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, Axis::Forward);
   const RacetrackMeshInfoCache::VertexInfo info{base.Vertices, base.Normals, base.Uvs[0]};
-  Object& holder = Object::Create("Holder");
-  holder.Add<MeshRenderer>(Clone(base));
-  auto& generator = holder.Add<RacetrackUVGenerator>();
-  generator.Materials = {PlainMaterial()};
+  auto& generator = GeneratorFor(base);
 
   const MeshPtr mesh = Clone(base);
   Trackloom::WarpMeshToCurves(*mesh, {}, info,
@@ -189,10 +194,7 @@ TEST_F(WarpTest, ABankRotatesAMeshOrShearsItAndKeepsItsVerticalsUpright) {
   Racetrack& track = MakeTrack({{8, {0, 0, 45}}});
   track.StartCurveAngles.z = 45;
   track.InvalidatePath();
-  Mesh base;
-  base.Vertices = {{1, 1, 0}, {-1, 0, 2}, {0, 0, 1}};
-  base.Normals.assign(3, Axis::Up);
-  base.SubMeshes = {{0, 1, 2}};
+  const Mesh base = Triangle({{1, 1, 0}, {-1, 0, 2}, {0, 0, 1}}, Axis::Up);
   const RacetrackMeshInfoCache::VertexInfo info{base.Vertices, base.Normals, {}};
   const float half = std::sqrt(0.5f);
   const struct {
