@@ -139,6 +139,20 @@ TEST_F(BuilderTest, RespawnPointsLieAWholeNumberOfSegmentsInAndFaceAlongTheRoad)
   EXPECT_THAT(infos[1].RespawnRotation * Axis::Forward, IsNear(Axis::Right, 1e-4f));
 }
 
+TEST_F(BuilderTest, ACopyHashesItsScaleItsFacesThenItsSectionsLengthCountAndSegments) {
+  // Whole segments along an arc of an upright track: nothing more is needed to tell the shape.
+  const Racetrack& track = MakeTrack({{20, {0, 30, 0}}});
+  RacetrackTemplateCopyParams copy;
+  copy.PathSection = {&track.Path(), 2, 6};
+  copy.ZScale = 0.5f;
+  copy.RemoveStartFaces = true;
+  SimpleHasher expected;
+  expected.Float(0.5f).Bool(true).Bool(false).Float(4).Int(16);
+  for (int i = 8; i < 24; ++i) track.GetSegment(i).CalcHash(expected);
+  SimpleHasher hasher;
+  EXPECT_EQ(copy.CalcHash(hasher), expected.Hash());
+}
+
 TEST_F(BuilderTest, OnlyUnscaledCopiesOnArcsHaveAShapeWorthSaving) {
   auto& registry = Object::Create("Registry").Add<RacetrackMeshManager>();
   Racetrack& track = MakeTrack({{8}, {}});
