@@ -110,12 +110,23 @@ TEST_F(BuilderTest, ABuildNamesAndMarksItsCopiesAndReplacesTheOldOnes) {
 
 TEST_F(BuilderTest, RespawnPointsLieALittleIntoEachCurveButNeverPastItsMiddle) {
   Racetrack& track = MakeTrack({{20}, {2}, {20, {0, 0, 60}}});
+  CurveOf(track, 1).IsJump = true;
+  CurveOf(track, 2).CanRespawn = false;
   Trackloom::CalculateRuntimeInfo(track);
   const auto& infos = *track.CurveInfos;
+  EXPECT_EQ(std::vector({infos[0].IsJump, infos[1].IsJump, infos[0].CanRespawn, infos[2].CanRespawn}),
+            std::vector({false, true, true, false}));
   EXPECT_EQ(infos[0].RespawnPosition, Vec3(0, 0.75f, 2));
   EXPECT_EQ(infos[1].RespawnPosition, Vec3(0, 0.75f, 21));
   EXPECT_EQ(infos[2].zOffset, 22);
   EXPECT_THAT(infos[2].Normal, IsNear(Vec3(-0.5f, 0.866f, 0), 1e-3f));
+
+  auto& group = Object::Create("Group").Add<RacetrackGroup>();
+  group.RespawnZOffset = 4;
+  group.RespawnHeight = 2;
+  track.Owner().SetParent(&group.Owner());
+  Trackloom::CalculateRuntimeInfo(track);
+  EXPECT_EQ(track.CurveInfos->at(0).RespawnPosition, Vec3(0, 2, 4)) << "the group's settings";
 }
 
 TEST_F(BuilderTest, ACurvesNormalIsTheUpOfTheSegmentHalfwayRoundedDown) {

@@ -34,6 +34,7 @@ TEST_F(TrackModelTest, TracksAreListedInOrderWhileTheyLive) {
   first.EndConnector = second.StartConnector = connector;
   EXPECT_EQ(connector.GetConnectedRacetrack(), &first);
   EXPECT_EQ(&CurveOf(second, 0).Track(), &second);
+  EXPECT_EQ(Racetrack::Instance.Get(), &second) << "the one created last";
 
   second.Owner().Destroy();
   RunFrames(1);
@@ -97,14 +98,23 @@ TEST_F(TrackModelTest, EditedTracksAndGroupsStartFromTheEditorsSettings) {
 
 TEST_F(TrackModelTest, AJunctionMovesItsConnectorToEitherEnd) {
   const Racetrack& track = MakeTrack({{20, {0, 90, 0}}, {10}});
-  auto& connector = MakeConnector({3, 0, 5}, {0, 40, 0});
-  auto& junction = connector.Owner().Parent()->Add<RacetrackJunction>();
-  junction.AlignConnectorToRacetrack(connector, track, false);
-  EXPECT_THAT(connector.Owner().Position(), IsNear(CurveOf(track, 1).EndPosition, 1e-3f));
-  EXPECT_THAT(connector.Owner().Forward(), IsNear(Axis::Right, 1e-3f));
-  junction.AlignConnectorToRacetrack(connector, track, true);
-  EXPECT_THAT(connector.Owner().Position(), IsNear(Vec3{}, 1e-3f));
-  EXPECT_THAT(connector.Owner().Forward(), IsNear(-Axis::Forward, 1e-3f));
+  for (const float scale : {1.0f, 2.0f}) {
+    auto& connector = MakeConnector({3, 0, 5}, {0, 40, 0});
+    connector.Owner().SetLocalScale(Vec3{scale});
+    auto& junction = connector.Owner().Parent()->Add<RacetrackJunction>();
+    junction.AlignConnectorToRacetrack(connector, track, false);
+    EXPECT_THAT(connector.Owner().Position(), IsNear(CurveOf(track, 1).EndPosition, 1e-3f)) << scale;
+    EXPECT_THAT(connector.Owner().Forward(), IsNear(Axis::Right, 1e-3f)) << scale;
+    junction.AlignConnectorToRacetrack(connector, track, true);
+    EXPECT_THAT(connector.Owner().Position(), IsNear(Vec3{}, 1e-3f)) << scale;
+    EXPECT_THAT(connector.Owner().Forward(), IsNear(-Axis::Forward, 1e-3f)) << scale;
+  }
+
+  // Ending on an arc, the connector takes the heading at the far end of the final segment, one step further round.
+  const Racetrack& bend = MakeTrack({{20, {0, 90, 0}}});
+  auto& connector = MakeConnector({}, {});
+  connector.Owner().Parent()->Add<RacetrackJunction>().AlignConnectorToRacetrack(connector, bend, false);
+  EXPECT_THAT(connector.Owner().Forward(), IsNear(Euler(0, 91.125f, 0) * Axis::Forward, 1e-4f));
 }
 
 TEST_F(TrackModelTest, NewCurvesAreModelledOnTheOneBefore) {
@@ -183,6 +193,21 @@ TEST_F(TrackModelTest, ARelativeObjectStaysOnItsCurve) {
   EXPECT_EQ(relative.position.z, 50);
   EXPECT_THAT(relative.Owner().Position(), IsNear(Vec3(80, 6, -2), 1e-3f));
   EXPECT_THAT(relative.Owner().Forward(), IsNear(-Axis::Forward, 1e-3f));
+
+  relative.rotation = Euler(30, 0, 0);  // turned in the road's frame, not the world's
+  relative.PositionOnRacetrack();
+  EXPECT_THAT(relative.Owner().Forward(), IsNear(Vec3(0.866f, -0.5f, 0), 1e-3f));
+
+  CurveOf(track, 1).Index = 7;
+  relative.position.z = 10;
+  relative.PositionOnRacetrack();
+  EXPECT_THAT(relative.Owner().Position(), IsNear(Vec3(80, 6, -2), 1e-3f)) << "a curve out of its list places nothing";
+
+  auto& onTrack = track.Owner().AddChild("Board").Add<RacetrackRelative>();
+  onTrack.position = {0, 0, 1000};
+  onTrack.PositionOnRacetrack();
+  EXPECT_EQ(onTrack.position.z, track.RacetrackLength());
+  EXPECT_THAT(onTrack.Owner().Position(), IsNear(Vec3(track.RacetrackLength(), 5, 0), 1e-3f));
 }
 
 TEST_F(TrackModelTest, AStrayCurveSaysWhatItLacks) {

@@ -278,6 +278,13 @@ TEST_F(WarpTest, ItemsKeepTheirRhythmAcrossCopiesAndTemplatesButRestartAfterAJum
   EXPECT_EQ(post->Require<RacetrackSpacedCopy>().SpacingGroupIndex, 2);
 }
 
+TEST_F(WarpTest, ItemsKeepTheirRhythmAlongASqueezedRun) {
+  AddPost(Road, 0, 5);
+  Racetrack& track = MakeTrack({{30, {}, &Road}});
+  CurveOf(track, 0).AlignMeshesToEnd = true;  // copies 3.75 long
+  EXPECT_THAT(Posts(track), ElementsAre(0, 5, 10, 15, 20, 25));
+}
+
 TEST_F(WarpTest, ItemsStopAtTheEndOfALoopAndSkipSteepRoad) {
   RacetrackSpaced& post = AddPost(Road, 0, 5);
   Racetrack& track = MakeTrack({{13, {}, &Road}});
