@@ -186,6 +186,23 @@ TEST_F(PathTest, DegenerateCurvesGiveFewSegmentsAndNoNaN) {
   EXPECT_THROW(track.Path(), std::invalid_argument);
 }
 
+TEST_F(PathTest, EverySegmentButTheLastLeadsExactlyToTheNext) {
+  // The arc ends a tenth into its last segment, and a Bezier curve's steps are chords, not tangents.
+  Racetrack& track = MakeTrack({{10.1f, {0, 30, 10}}, {}});
+  CurveOf(track, 0).BankPivotX = 1;
+  CurveOf(track, 0).Widening = {2, 0};
+  EndAt(CurveOf(track, 1), {10, 3, 25});
+  track.InvalidatePath();
+  const auto& segments = track.Segments();
+  for (std::size_t i = 0; i + 1 < segments.size(); ++i) {
+    const RacetrackSegment &segment = segments[i], &next = segments[i + 1];
+    ASSERT_EQ(segment.PositionDelta, next.Position - segment.Position) << i;
+    ASSERT_EQ(segment.BankPivotXDelta, next.BankPivotX - segment.BankPivotX) << i;
+    ASSERT_EQ(segment.WideningDelta, next.Widening - segment.Widening) << i;
+  }
+  EXPECT_NEAR(segments[40].BankPivotXDelta, 1 - 40 * 0.25f / 10.1f, 1e-5f);
+}
+
 TEST_F(PathTest, PastTheEndItGoesStraightOnOrStartsAgain) {
   Racetrack& track = MakeTrack({{50, {0, 90, 0}}});
   EXPECT_EQ(track.GetSegment(-3).Position, Vec3{});

@@ -171,6 +171,17 @@ TEST_F(WarpTest, AVertexBeforeTheStartStaysAtItAndOnlyRenderMeshesGetNewNormalsA
   }
 }
 
+TEST_F(WarpTest, AVertexIsWidenedAsFarAsItLiesIntoItsSegment) {
+  Racetrack& track = MakeTrack({{8}});
+  CurveOf(track, 0).Widening = {0, 8};  // one to the right for every metre along
+  track.InvalidatePath();
+  const Mesh base = Triangle({{1, 0, 2.1f}, {-1, 0, 2.1f}, {0, 0, 0}}, Axis::Up);
+  const MeshPtr mesh = Clone(base);
+  Trackloom::WarpMeshToCurves(*mesh, {}, {base.Vertices, base.Normals, {}}, {.Path = {&track.Path(), 0, 4}});
+  EXPECT_THAT(mesh->Vertices, ElementsAre(IsNear(Vec3(3.1f, 0, 2.1f), 1e-4f), IsNear(Vec3(-1, 0, 2.1f), 1e-4f),
+                                          IsNear(Vec3(0, 0, 0), 1e-4f)));
+}
+
 TEST_F(WarpTest, FacesAreChosenInTemplateSpaceAndNormalsTurnWithEveryFrame) {
   // The face looks along +z in its mesh, which the template stands up: a Top generator takes it.
   Racetrack& track = MakeTrack({{8}});
