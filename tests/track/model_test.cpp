@@ -153,7 +153,11 @@ TEST_F(TrackModelTest, ACircuitClosesOnItsStartOnce) {
   Racetrack& tilted = MakeTrack({{100, {0, 270, 10}}});
   tilted.StartCurveAngles = {3, 20, 6};
   tilted.StartCurveWidening = {1, 2};
+  tilted.StartCurvePosition = {1, 2, 3};
+  tilted.InvalidatePath();
+  Trackloom::PositionCurves(tilted.Curves(), tilted.Path());
   const RacetrackCurve& closing = *tilted.CreateCircuit();
+  EXPECT_THAT(closing.EndPosition, IsNear(Vec3(1, 2, 3), 1e-5f)) << "where the first curve object stands";
   EXPECT_THAT(closing.Angles, IsNear(Vec3(3, 90, 6), 1e-4f));
   EXPECT_EQ(closing.Widening, (RacetrackWidening{1, 2}));
 }
@@ -181,6 +185,9 @@ TEST_F(TrackModelTest, SplittingLeavesTheRoadWhereItWas) {
   auto& other = MakeTemplate();
   CurveOf(rest, 1).Template = other;
   EXPECT_EQ(CurveOf(rest.SplitAtCurve(1), 0).Template.Get(), &other);
+
+  Racetrack& three = MakeTrack({{10, {}, &road}, {10, {}, &other}, {10}});
+  EXPECT_EQ(CurveOf(three.SplitAtCurve(2), 0).Template.Get(), &other) << "the template last laid before the split";
 }
 
 TEST_F(TrackModelTest, ARelativeObjectStaysOnItsCurve) {
