@@ -345,6 +345,7 @@ TEST_F(WarpTest, ATemplateStartsItsOwnRhythmsLetsSharedOnesRunOnAndStopsTheRest)
   AddPost(Road, 0.125f, 0.125f, 2);  // a period of one segment
   AddPost(Road, 0.125f, 0.0625f, 3);
   AddPost(Road, 1, 2, 4);
+  AddPost(Road, 1, 2, 6).Owner().Parent()->SetActive(false);
   SpacingStates states;
   states[4] = states[5] = {true, 7, 5, 5};
   Trackloom::ActivateTemplateSpacingGroups(Road, states, 12, 0.25f);
@@ -356,6 +357,7 @@ TEST_F(WarpTest, ATemplateStartsItsOwnRhythmsLetsSharedOnesRunOnAndStopsTheRest)
   EXPECT_FALSE(states[3].IsActive) << "shorter than a segment";
   EXPECT_EQ(state(4), std::tuple(true, 7, 1, 2));
   EXPECT_FALSE(states[5].IsActive);
+  EXPECT_FALSE(states[6].IsActive) << "its group is switched off";
 }
 
 TEST(SpacingGroups, CopiesWhoseRhythmsStandAlikeFromTheirStartsHashAlike) {
