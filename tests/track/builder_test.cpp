@@ -1,4 +1,5 @@
 #include "engine/core/random.h"
+#include "engine/physics/collider.h"
 #include "track/build/copy_planner.h"
 #include "track/build/mesh_manager.h"
 #include "track/model/host_services.h"
@@ -109,12 +110,31 @@ TEST_F(BuilderTest, ABuildNamesAndMarksItsCopiesAndReplacesTheOldOnes) {
 
 TEST_F(BuilderTest, RespawnPointsLieALittleIntoEachCurveButNeverPastItsMiddle) {
   Racetrack& track = MakeTrack({{20}, {2}, {20, {0, 0, 60}}});
+  CurveOf(track, 1).IsJump = true;
+  CurveOf(track, 2).CanRespawn = false;
   Trackloom::CalculateRuntimeInfo(track);
   const auto& infos = *track.CurveInfos;
+  EXPECT_EQ(std::vector({infos[0].IsJump, infos[1].IsJump, infos[0].CanRespawn, infos[2].CanRespawn}),
+            std::vector({false, true, true, false}));
   EXPECT_EQ(infos[0].RespawnPosition, Vec3(0, 0.75f, 2));
   EXPECT_EQ(infos[1].RespawnPosition, Vec3(0, 0.75f, 21));
   EXPECT_EQ(infos[2].zOffset, 22);
   EXPECT_THAT(infos[2].Normal, IsNear(Vec3(-0.5f, 0.866f, 0), 1e-3f));
+
+  auto& group = Object::Create("Group").Add<RacetrackGroup>();
+  group.RespawnZOffset = 4;
+  group.RespawnHeight = 2;
+  track.Owner().SetParent(&group.Owner());
+  Trackloom::CalculateRuntimeInfo(track);
+  EXPECT_EQ(track.CurveInfos->at(0).RespawnPosition, Vec3(0, 2, 4)) << "the group's settings";
+}
+
+TEST_F(BuilderTest, ACurvesNormalIsTheUpOfTheSegmentHalfwayRoundedDown) {
+  // Segments 0 to 41: the middle is 20, where the bank has reached 20 / 41 of 60 degrees.
+  Racetrack& track = MakeTrack({{10.25f, {0, 0, 60}}});
+  Trackloom::CalculateRuntimeInfo(track);
+  const float bank = 60.0f * 20 / 41 * DegToRad;
+  EXPECT_THAT(track.CurveInfos->at(0).Normal, IsNear(Vec3(-std::sin(bank), std::cos(bank), 0), 1e-4f));
 }
 
 TEST_F(BuilderTest, RespawnPointsLieAWholeNumberOfSegmentsInAndFaceAlongTheRoad) {
@@ -128,6 +148,20 @@ TEST_F(BuilderTest, RespawnPointsLieAWholeNumberOfSegmentsInAndFaceAlongTheRoad)
   EXPECT_THAT(infos[0].RespawnRotation * Axis::Forward, IsNear(Euler(0, 2.25f, 0) * Axis::Forward, 1e-5f));
   EXPECT_THAT(infos[1].RespawnPosition, IsNear(second.Position + Axis::Up, 1e-5f));
   EXPECT_THAT(infos[1].RespawnRotation * Axis::Forward, IsNear(Axis::Right, 1e-4f));
+}
+
+TEST_F(BuilderTest, ACopyHashesItsScaleItsFacesThenItsSectionsLengthCountAndSegments) {
+  // Whole segments along an arc of an upright track: nothing more is needed to tell the shape.
+  const Racetrack& track = MakeTrack({{20, {0, 30, 0}}});
+  RacetrackTemplateCopyParams copy;
+  copy.PathSection = {&track.Path(), 2, 6};
+  copy.ZScale = 0.5f;
+  copy.RemoveStartFaces = true;
+  SimpleHasher expected;
+  expected.Float(0.5f).Bool(true).Bool(false).Float(4).Int(16);
+  for (int i = 8; i < 24; ++i) track.GetSegment(i).CalcHash(expected);
+  SimpleHasher hasher;
+  EXPECT_EQ(copy.CalcHash(hasher), expected.Hash());
 }
 
 TEST_F(BuilderTest, OnlyUnscaledCopiesOnArcsHaveAShapeWorthSaving) {
@@ -162,6 +196,53 @@ TEST_F(BuilderTest, AFaultyTemplateIsReported) {
   Road.MaxZ = -2;
   EXPECT_THAT([&] { Trackloom::Rebuild(track); }, testing::ThrowsMessage<std::invalid_argument>(HasSubstr("'Road'")));
   EXPECT_EQ(RacetrackHostServices::Instance, &tool);
+}
+
+TEST_F(BuilderTest, TemplatesAreMeasuredByTheirFirstContinuousMeshOrTakeTheirOwnExtent) {
+  using TemplateInfo = RacetrackMeshInfoCache::TemplateInfo;
+  const auto extent = [](const TemplateInfo& info) {
+    return std::vector{info.MeasuredMinZ, info.MeasuredMaxZ, info.MeasuredLength, info.MinZ, info.MaxZ, info.Length};
+  };
+  EXPECT_THAT(extent(TemplateInfo(Road)), ElementsAre(0, 4, 4, 0, 4, 4));
+  Road.AutoMinMaxZ = false;
+  Road.MinZ = 1;
+  Road.MaxZ = 3;
+  EXPECT_THAT(extent(TemplateInfo(Road)), ElementsAre(0, 4, 4, 1, 3, 2));
+  EXPECT_THAT(Logged.Warnings, testing::IsEmpty());
+
+  Road.AutoMinMaxZ = true;
+  SlabOf(Road).Require<MeshRenderer>().SharedMesh = std::make_shared<Mesh>();
+  EXPECT_THAT(extent(TemplateInfo(Road)), ElementsAre(0, 1, 1, 0, 1, 1));
+  Object& bare = Object::Create("Bare");
+  bare.AddChild("Slab").Add<MeshRenderer>(MeshBuilder().Box({}, {1, 1, 1}).Build("Slab"));
+  EXPECT_THAT(extent(TemplateInfo(bare.Add<RacetrackMeshTemplate>())), ElementsAre(0, 1, 1, 0, 1, 1));
+  EXPECT_THAT(
+      Logged.Warnings,
+      ElementsAre("The main continuous mesh in RacetrackMeshTemplate 'Road' has no vertices. Cannot measure length.",
+                  "RacetrackMeshTemplate 'Bare' has no continuous meshes. Cannot measure length."));
+}
+
+TEST_F(BuilderTest, OnlyThePartsFirstHolderWithAMeshMarksTheSurface) {
+  Object& road = Object::Create("Road");
+  Object& part = road.AddChild("Part");
+  part.Add<RacetrackContinuous>();
+  const MeshPtr slab = MeshBuilder().Box({0, -0.5f, 2}, {4, 1, 4}).Build("Slab");
+  part.AddChild("Empty").Add<MeshRenderer>(nullptr);
+  part.AddChild("Deck").Add<MeshRenderer>(slab);
+  part.AddChild("Rail").Add<MeshRenderer>(slab);
+  Object& solid = road.AddChild("Solid");
+  solid.Add<RacetrackContinuous>();
+  solid.Add<MeshCollider>().SharedMesh = slab;
+  auto& meshTemplate = road.Add<RacetrackMeshTemplate>();
+  meshTemplate.AutoMinMaxZ = false;  // the first holder has nothing to measure
+  meshTemplate.MinZ = 0;
+  meshTemplate.MaxZ = 4;
+  Racetrack& track = MakeTrack({{4, {}, &meshTemplate}});
+  Trackloom::Rebuild(track);
+  const auto surfaces = track.Owner().GetAllInChildren<RacetrackSurface>();
+  ASSERT_EQ(surfaces.size(), 1u);
+  EXPECT_EQ(surfaces[0]->Owner().Name, "Deck");
+  Logged.Warnings.clear();
 }
 
 TEST_F(BuilderTest, AMeshOnItsWayOutOfTheTemplateLeavesTheOthersWhereTheyLie) {
@@ -231,6 +312,41 @@ TEST_F(BuilderTest, TheRegistryCountsSortsAndDropsItsMeshes) {
   EXPECT_THAT(registry.SceneMeshes(), testing::IsEmpty());
 }
 
+TEST_F(BuilderTest, TheRegistryKeepsOneMeshAShapeAndSortsItsUsersCaseBlind) {
+  EXPECT_EQ(RacetrackMeshManager::GetHashMethod(), HashMethod::MD5) << "without a registry";
+  auto& registry = Object::Create("Registry").Add<RacetrackMeshManager>();
+  EXPECT_EQ(RacetrackMeshManager::GetHashMethod(), HashMethod::MD5) << "without saved meshes";
+  const Racetrack& track = MakeTrack({{8}});
+  RacetrackTemplateCopyParams copy;
+  copy.PathSection = {&track.Path(), 0, 4};
+
+  // Equally used, "a" goes before "B"; the unnamed base mesh is used least, and its second key is never used.
+  struct Stored {
+    const char* BaseName;
+    int Users;
+  };
+  std::vector<MeshPtr> warped;
+  registry.GarbageCollect();
+  for (const Stored& stored : {Stored{"B", 2}, {"a", 2}, {"", 1}}) {
+    const MeshPtr base = MeshBuilder().Box({}, {1, 1, 1}).Build(stored.BaseName);
+    warped.push_back(Clone(*base));
+    registry.StoreMesh(base, 1, Mat4{1}, warped.back(), copy);
+    registry.StoreMesh(base, 1, Mat4{1}, Clone(*base), copy);
+    EXPECT_FALSE(registry.AreTemplatesUpToDate);
+    Object::Create("Holder").Add<MeshRenderer>(warped.back());
+    if (stored.Users > 1) Object::Create("Solid").Add<MeshCollider>().SharedMesh = warped.back();
+    if (stored.Users == 1) registry.StoreMesh(base, 2, Mat4{1}, warped.back(), copy);
+  }
+  EXPECT_EQ(registry.SceneMeshes().size(), 4u) << "a second store of one key adds nothing";
+
+  registry.GarbageCollect();
+  EXPECT_TRUE(registry.AreTemplatesUpToDate);
+  std::vector<std::pair<std::string, int>> users;
+  for (const auto& reference : registry.SceneMeshes()) users.emplace_back(reference.BaseMeshName, reference.RefCount);
+  EXPECT_THAT(users, ElementsAre(Pair("a", 2), Pair("B", 2), Pair("[null]", 1)));
+  EXPECT_EQ(registry.SceneMeshes().back().TemplateCopyHash, 1) << "the first reference to a mesh is counted";
+}
+
 TEST_F(BuilderTest, SavedMeshesComeBeforeTheScenesUnlessTheyAreMissing) {
   auto& registry = Object::Create("Registry").Add<RacetrackMeshManager>();
   registry.SavedMeshes = std::make_shared<RacetrackSavedMeshes>();
@@ -255,6 +371,9 @@ TEST(SavedMeshes, FileNamesCountUpInsideTheFolder) {
   EXPECT_EQ(saved.GetNewAssetFilename(), "meshes/00000008.asset");
   saved.SaveFolder = " ";
   EXPECT_EQ(saved.GetNewAssetFilename(), "00000009.asset");
+  saved.Reset();
+  EXPECT_EQ(saved.HashMethod, HashMethod::MD5) << "where a new asset hashes simply";
+  EXPECT_EQ(saved.GetNewAssetFilename(), "Assets/Meshes/Trackloom/00000000.asset");
 }
 
 TEST_F(BuilderTest, AnUpdateReusesWhatItCanAndEndsUpLikeAFullBuild) {
@@ -276,6 +395,12 @@ TEST_F(BuilderTest, AnUpdateReusesWhatItCanAndEndsUpLikeAFullBuild) {
   RunFrames(1);
   EXPECT_EQ(track.LastUpdateMsg, "0 template copies created, 0 unmodified, 8 spaced items only");
   EXPECT_EQ(track.Owner().GetAllInChildren<RacetrackSpacedCopy>().size(), 4u);
+  std::vector<std::pair<int, int>> ranges;
+  for (const auto* surface : track.Owner().GetAllInChildren<RacetrackSurface>())
+    ranges.emplace_back(surface->StartCurveIndex, surface->EndCurveIndex);
+  EXPECT_THAT(ranges, testing::UnorderedElementsAre(Pair(0, 0), Pair(0, 0), Pair(0, 0), Pair(0, 1), Pair(1, 1),
+                                                    Pair(1, 1), Pair(1, 1), Pair(1, 1)))
+      << "a moved copy reaches the curve at its very end";
 
   const auto updated = WorldVertices(track);
   Trackloom::Rebuild(track);

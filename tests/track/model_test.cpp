@@ -34,6 +34,7 @@ TEST_F(TrackModelTest, TracksAreListedInOrderWhileTheyLive) {
   first.EndConnector = second.StartConnector = connector;
   EXPECT_EQ(connector.GetConnectedRacetrack(), &first);
   EXPECT_EQ(&CurveOf(second, 0).Track(), &second);
+  EXPECT_EQ(Racetrack::Instance.Get(), &second) << "the one created last";
 
   second.Owner().Destroy();
   RunFrames(1);
@@ -59,27 +60,79 @@ TEST_F(TrackModelTest, ConnectingBendsBothEndsToTheConnectors) {
   EXPECT_NEAR(CurveOf(track, 1).Angles.y, -80, 1e-3f);
 }
 
+TEST_F(TrackModelTest, OnlyTheFirstBezierCurveTakesUpTheStartConnectorsTurn) {
+  Racetrack& track = MakeTrack({{10, {0, 20, 0}}, {10, {0, 5, 0}}, {10, {0, 7, 0}}});
+  EndAt(CurveOf(track, 1), {0, 0, 20});
+  EndAt(CurveOf(track, 2), {0, 0, 30});
+  track.StartBankPivotX = 3;
+  track.StartConnector = MakeConnector({}, {0, -90, 0});
+  track.ConnectRacetrackStart();
+  EXPECT_NEAR(track.StartCurveAngles.y, 90, 1e-3f);
+  EXPECT_EQ(track.StartBankPivotX, 0);
+  EXPECT_EQ(CurveOf(track, 0).Angles.y, 20);
+  EXPECT_NEAR(CurveOf(track, 1).Angles.y, -85, 1e-3f);
+  EXPECT_EQ(CurveOf(track, 2).Angles.y, 7);
+}
+
+TEST_F(TrackModelTest, EditedTracksAndGroupsStartFromTheEditorsSettings) {
+  Racetrack& track = MakeTrack({});
+  EXPECT_EQ(track.BankAngleInterpolation, Racetrack1DInterpolationType::Linear);
+  EXPECT_FALSE(track.RemoveInternalFaces);
+  EXPECT_EQ(track.LoopYOffset, -0.001f);
+  const EditorSettings own = track.GetEditorSettings();
+  EXPECT_TRUE(own.MoveStartToOrigin && own.CreateEndMarker && !own.CreateStartMarker);
+  EXPECT_EQ(own.AlignStart, AlignStartOption::AllAxes);
+
+  track.Reset();
+  EXPECT_EQ(track.BankAngleInterpolation, Racetrack1DInterpolationType::Bezier);
+  EXPECT_EQ(track.WideningInterpolation, Racetrack1DInterpolationType::Linear);
+  EXPECT_TRUE(track.RemoveInternalFaces);
+  EXPECT_EQ(track.LoopYOffset, 0.001f) << "above, where a constructed track lies below";
+
+  auto& group = track.Owner().Add<RacetrackGroup>();
+  group.BankAngleInterpolation = Racetrack1DInterpolationType::BezierUnclamped;
+  group.Reset();
+  EXPECT_EQ(track.GetRacetrackPathParams().BankAngleInterpolation, Racetrack1DInterpolationType::Bezier);
+  EXPECT_TRUE(group.MoveStartToOrigin && group.CreateEndMarker && !group.CreateStartMarker);
+}
+
 TEST_F(TrackModelTest, AJunctionMovesItsConnectorToEitherEnd) {
   const Racetrack& track = MakeTrack({{20, {0, 90, 0}}, {10}});
-  auto& connector = MakeConnector({3, 0, 5}, {0, 40, 0});
-  auto& junction = connector.Owner().Parent()->Add<RacetrackJunction>();
-  junction.AlignConnectorToRacetrack(connector, track, false);
-  EXPECT_THAT(connector.Owner().Position(), IsNear(CurveOf(track, 1).EndPosition, 1e-3f));
-  EXPECT_THAT(connector.Owner().Forward(), IsNear(Axis::Right, 1e-3f));
-  junction.AlignConnectorToRacetrack(connector, track, true);
-  EXPECT_THAT(connector.Owner().Position(), IsNear(Vec3{}, 1e-3f));
-  EXPECT_THAT(connector.Owner().Forward(), IsNear(-Axis::Forward, 1e-3f));
+  for (const float scale : {1.0f, 2.0f}) {
+    auto& connector = MakeConnector({3, 0, 5}, {0, 40, 0});
+    connector.Owner().SetLocalScale(Vec3{scale});
+    auto& junction = connector.Owner().Parent()->Add<RacetrackJunction>();
+    junction.AlignConnectorToRacetrack(connector, track, false);
+    EXPECT_THAT(connector.Owner().Position(), IsNear(CurveOf(track, 1).EndPosition, 1e-3f)) << scale;
+    EXPECT_THAT(connector.Owner().Forward(), IsNear(Axis::Right, 1e-3f)) << scale;
+    junction.AlignConnectorToRacetrack(connector, track, true);
+    EXPECT_THAT(connector.Owner().Position(), IsNear(Vec3{}, 1e-3f)) << scale;
+    EXPECT_THAT(connector.Owner().Forward(), IsNear(-Axis::Forward, 1e-3f)) << scale;
+  }
+
+  // Ending on an arc, the connector takes the heading at the far end of the final segment, one step further round.
+  const Racetrack& bend = MakeTrack({{20, {0, 90, 0}}});
+  auto& connector = MakeConnector({}, {});
+  connector.Owner().Parent()->Add<RacetrackJunction>().AlignConnectorToRacetrack(connector, bend, false);
+  EXPECT_THAT(connector.Owner().Forward(), IsNear(Euler(0, 91.125f, 0) * Axis::Forward, 1e-4f));
 }
 
 TEST_F(TrackModelTest, NewCurvesAreModelledOnTheOneBefore) {
   Racetrack& track = MakeTrack({{10, {0, 90, 15}}});
   EndAt(CurveOf(track, 0), {20, 0, 20});
-  CurveOf(track, 0).Widening = {1, 2};
+  RacetrackCurve& last = CurveOf(track, 0);
+  last.Widening = {1, 2};
+  last.BankPivotX = 1.5f;
+  last.IsJump = last.RaiseTerrain = true;
+  last.CanRespawn = last.LowerTerrain = false;
   RacetrackCurve& added = track.AddCurve();
   EXPECT_EQ(added.Type, RacetrackCurveType::Bezier);
   EXPECT_THAT(added.EndPosition, IsNear(Vec3(70, 0, 20), 1e-3f));
   EXPECT_EQ(added.Angles, Vec3(0, 0, 15));
   EXPECT_EQ(added.Widening, (RacetrackWidening{1, 2}));
+  EXPECT_EQ(added.BankPivotX, 1.5f);
+  EXPECT_TRUE(added.IsJump && added.RaiseTerrain);
+  EXPECT_FALSE(added.CanRespawn || added.LowerTerrain);
 
   RacetrackCurve& inserted = track.InsertCurve(0);
   EXPECT_EQ(&CurveOf(track, 1), &inserted);
@@ -96,6 +149,17 @@ TEST_F(TrackModelTest, ACircuitClosesOnItsStartOnce) {
   EXPECT_EQ(track.Curves().size(), 2u);
   EXPECT_EQ(track.Segments().back().Position, Vec3{});
   EXPECT_THAT(track.Segments().back().Direction, IsNear(Vec3(0, 360, 0), 1e-3f));
+
+  Racetrack& tilted = MakeTrack({{100, {0, 270, 10}}});
+  tilted.StartCurveAngles = {3, 20, 6};
+  tilted.StartCurveWidening = {1, 2};
+  tilted.StartCurvePosition = {1, 2, 3};
+  tilted.InvalidatePath();
+  Trackloom::PositionCurves(tilted.Curves(), tilted.Path());
+  const RacetrackCurve& closing = *tilted.CreateCircuit();
+  EXPECT_THAT(closing.EndPosition, IsNear(Vec3(1, 2, 3), 1e-5f)) << "where the first curve object stands";
+  EXPECT_THAT(closing.Angles, IsNear(Vec3(3, 90, 6), 1e-4f));
+  EXPECT_EQ(closing.Widening, (RacetrackWidening{1, 2}));
 }
 
 TEST_F(TrackModelTest, SplittingLeavesTheRoadWhereItWas) {
@@ -103,9 +167,14 @@ TEST_F(TrackModelTest, SplittingLeavesTheRoadWhereItWas) {
   Racetrack& track = MakeTrack({{50, {5, 40, -10}, &road}, {50, {0, -70, -10}}, {50}});
   const Ref connector = MakeConnector({}, {});
   track.EndConnector = connector;
+  track.MeshOverrun = RacetrackMeshOverrunOption::Loop;
+  CurveOf(track, 0).Widening = {1, 0};
+  CurveOf(track, 1).Widening = {2, 0};
   const Pose before = track.PoseAt(75, {2, 0});
 
   Racetrack& rest = track.SplitAtCurve(1);
+  EXPECT_EQ(rest.StartCurveWidening, (RacetrackWidening{1, 0})) << "where the curve before ends";
+  EXPECT_EQ(track.MeshOverrun, RacetrackMeshOverrunOption::Extrapolate);
   EXPECT_THAT(rest.PoseAt(25, {2, 0}).Position, IsNear(before.Position, 1e-2f));
   EXPECT_EQ(track.Curves().size(), 1u);
   EXPECT_EQ(CurveOf(rest, 1).Index, 1);
@@ -116,6 +185,9 @@ TEST_F(TrackModelTest, SplittingLeavesTheRoadWhereItWas) {
   auto& other = MakeTemplate();
   CurveOf(rest, 1).Template = other;
   EXPECT_EQ(CurveOf(rest.SplitAtCurve(1), 0).Template.Get(), &other);
+
+  Racetrack& three = MakeTrack({{10, {}, &road}, {10, {}, &other}, {10}});
+  EXPECT_EQ(CurveOf(three.SplitAtCurve(2), 0).Template.Get(), &other) << "the template last laid before the split";
 }
 
 TEST_F(TrackModelTest, ARelativeObjectStaysOnItsCurve) {
@@ -128,6 +200,21 @@ TEST_F(TrackModelTest, ARelativeObjectStaysOnItsCurve) {
   EXPECT_EQ(relative.position.z, 50);
   EXPECT_THAT(relative.Owner().Position(), IsNear(Vec3(80, 6, -2), 1e-3f));
   EXPECT_THAT(relative.Owner().Forward(), IsNear(-Axis::Forward, 1e-3f));
+
+  relative.rotation = Euler(30, 0, 0);  // turned in the road's frame, not the world's
+  relative.PositionOnRacetrack();
+  EXPECT_THAT(relative.Owner().Forward(), IsNear(Vec3(0.866f, -0.5f, 0), 1e-3f));
+
+  CurveOf(track, 1).Index = 7;
+  relative.position.z = 10;
+  relative.PositionOnRacetrack();
+  EXPECT_THAT(relative.Owner().Position(), IsNear(Vec3(80, 6, -2), 1e-3f)) << "a curve out of its list places nothing";
+
+  auto& onTrack = track.Owner().AddChild("Board").Add<RacetrackRelative>();
+  onTrack.position = {0, 0, 1000};
+  onTrack.PositionOnRacetrack();
+  EXPECT_EQ(onTrack.position.z, track.RacetrackLength());
+  EXPECT_THAT(onTrack.Owner().Position(), IsNear(Vec3(track.RacetrackLength(), 5, 0), 1e-3f));
 }
 
 TEST_F(TrackModelTest, AStrayCurveSaysWhatItLacks) {

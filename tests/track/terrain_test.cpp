@@ -48,6 +48,30 @@ TEST_F(TerrainShapingTest, EachCurveSaysWhetherTheGroundMayRiseOrSink) {
   }
 }
 
+TEST_F(TerrainShapingTest, AStretchedRoadSinksTheGroundByTheElevationAlone) {
+  Road.Owner().SetLocalScale({1, 3, 1});
+  ShapeToRoadAt(5);
+  EXPECT_EQ(HeightAt(10), 4);
+}
+
+TEST_F(TerrainShapingTest, WithARootObjectOnlyTheRoadsBelowItTakePart) {
+  Object& folder = Object::Create("Roads");
+  Road.Owner().SetParent(&folder);
+  MakeTrack({{40}}).Owner().SetPosition({20, 5, 0});
+  Modifier.rootObject = folder;
+  ShapeToRoadAt(5);
+  EXPECT_EQ(HeightAt(10), 4);
+  EXPECT_EQ(HeightAt(20), 10);
+}
+
+TEST_F(TerrainShapingTest, ACopiedModifierStartsFromItsOwnUndoCounter) {
+  Modifier.undoCounter = 3;
+  auto& copy = Instantiate(Modifier.Owner()).Require<RacetrackTerrainModifier>();
+  EXPECT_EQ(copy.prevUndoCounter, 3);
+  copy.FollowUndoCounter();
+  EXPECT_THAT(Logged.Infos, testing::IsEmpty()) << "nothing was rolled";
+}
+
 TEST_F(TerrainShapingTest, TheStripUnderARoadStopsShortOfItsRightEdgeAndItsEnd) {
   // Samples 0.25 apart: across, from 8.05 up to 12.3 short of the edge at 12.55; along, up to the start of the last
   // segment at 20.3, short of its end at 20.55.
@@ -121,8 +145,11 @@ TEST_F(TerrainShapingTest, AMaskRectangleIncludesItsFarEdges) {
 
 TEST(HeightLimits, ASampleBetweenTwoColumnsGoesToTheEvenOne) {
   TerrainRoutines::HeightLimits limits(5);
-  for (const float x : {0.375f, 0.625f, 1.2f, -0.2f}) limits.Constrain({x, 0.5f, 0}, true, false);
-  EXPECT_THAT(std::vector(limits.Min.begin(), limits.Min.begin() + 6), ElementsAre(0, 0, 0.5f, 0, 0, 0));
+  for (const float x : {0.375f, 0.625f, 1.2f, -0.2f, 1.0f}) limits.Constrain({x, 0.5f, 0}, true, false);
+  EXPECT_THAT(std::vector(limits.Min.begin(), limits.Min.begin() + 6), ElementsAre(0, 0, 0.5f, 0, 0.5f, 0))
+      << "the far edge takes part";
+  limits.Constrain({0, 0.25f, 1}, true, false);
+  EXPECT_EQ(limits.Min[20], 0.25f);
 }
 
 TEST(HeightLimits, SmoothingWeighsSidesTwiceAsMuchAsCornersAndLeavesOutTheCellAndTheBorder) {

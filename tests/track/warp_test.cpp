@@ -33,6 +33,25 @@ class WarpTest : public TrackTest {
     return posts;
   }
 
+  /// One triangle with a single normal and every UV at 7.
+  static Mesh Triangle(std::vector<Vec3> vertices, Vec3 normal) {
+    Mesh mesh;
+    mesh.Vertices = std::move(vertices);
+    mesh.Normals.assign(3, normal);
+    mesh.Uvs[0].assign(3, Vec2{7});
+    mesh.SubMeshes = {{0, 1, 2}};
+    return mesh;
+  }
+
+  /// A Top generator on a holder of the mesh.
+  static RacetrackUVGenerator& GeneratorFor(const Mesh& base) {
+    Object& holder = Object::Create("Holder");
+    holder.Add<MeshRenderer>(Clone(base));
+    auto& generator = holder.Add<RacetrackUVGenerator>();
+    generator.Materials = {PlainMaterial()};
+    return generator;
+  }
+
   RacetrackMeshTemplate& Road = MakeTemplate();
 };
 
@@ -105,6 +124,7 @@ TEST_F(WarpTest, MeshesAreWidenedBankedAndUncappedButCollidersOnlyMove) {
   const Mesh& solid = *track.Owner().GetAllInChildren<MeshCollider>().back()->SharedMesh;
   EXPECT_EQ(solid.Vertices, mesh.Vertices);
   EXPECT_EQ(solid.Normals, base->Normals);
+  EXPECT_EQ(solid.Tangents, base->Tangents);
   EXPECT_EQ(solid.TriangleCount(), 12u);
 }
 
@@ -126,16 +146,9 @@ TEST(UVGenerators, TakeEachCoordinateFromItsSource) {
 TEST_F(WarpTest, AVertexBeforeTheStartStaysAtItAndOnlyRenderMeshesGetNewNormalsAndUvs) {
   Racetrack& track = MakeTrack({{8}});
   track.StartCurveWidening = CurveOf(track, 0).Widening = {0, 1};
-  Mesh base;
-  base.Vertices = {{1, 0, -1}, {-1, 0, 2}, {1, 0, 0}};
-  base.Normals.assign(3, Axis::Right);
-  base.Uvs[0].assign(3, Vec2{7});
-  base.SubMeshes = {{0, 1, 2}};
+  const Mesh base = Triangle({{1, 0, -1}, {-1, 0, 2}, {1, 0, 0}}, Axis::Right);
   const RacetrackMeshInfoCache::VertexInfo info{base.Vertices, base.Normals, base.Uvs[0]};
-  Object& holder = Object::Create("Holder");
-  holder.Add<MeshRenderer>(Clone(base));
-  auto& generator = holder.Add<RacetrackUVGenerator>();
-  generator.Materials = {PlainMaterial()};
+  auto& generator = GeneratorFor(base);
 
   // Twice as wide as the mesh, and one further out on the right where the track widens.
   Trackloom::WarpSettings warp{.Path = {&track.Path(), 0, 4}, .TemplateFromMesh = Trs({}, {}, {2, 1, 1})};
@@ -155,6 +168,57 @@ TEST_F(WarpTest, AVertexBeforeTheStartStaysAtItAndOnlyRenderMeshesGetNewNormalsA
       EXPECT_THAT(mesh->Uvs[0],
                   ElementsAre(IsNear(Vec2(3, 0), 1e-5f), IsNear(Vec2(-2, 2), 1e-5f), IsNear(Vec2(3, 0), 1e-5f)));
     }
+  }
+}
+
+TEST_F(WarpTest, AVertexIsWidenedAsFarAsItLiesIntoItsSegment) {
+  Racetrack& track = MakeTrack({{8}});
+  CurveOf(track, 0).Widening = {0, 8};  // one to the right for every metre along
+  track.InvalidatePath();
+  const Mesh base = Triangle({{1, 0, 2.1f}, {-1, 0, 2.1f}, {0, 0, 0}}, Axis::Up);
+  const MeshPtr mesh = Clone(base);
+  Trackloom::WarpMeshToCurves(*mesh, {}, {base.Vertices, base.Normals, {}}, {.Path = {&track.Path(), 0, 4}});
+  EXPECT_THAT(mesh->Vertices, ElementsAre(IsNear(Vec3(3.1f, 0, 2.1f), 1e-4f), IsNear(Vec3(-1, 0, 2.1f), 1e-4f),
+                                          IsNear(Vec3(0, 0, 0), 1e-4f)));
+}
+
+TEST_F(WarpTest, FacesAreChosenInTemplateSpaceAndNormalsTurnWithEveryFrame) {
+  // The face looks along +z in its mesh, which the template stands up: a Top generator takes it.
+  Racetrack& track = MakeTrack({{8}});
+  const Mesh base = Triangle({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, Axis::Forward);
+  const RacetrackMeshInfoCache::VertexInfo info{base.Vertices, base.Normals, base.Uvs[0]};
+  auto& generator = GeneratorFor(base);
+
+  const MeshPtr mesh = Clone(base);
+  Trackloom::WarpMeshToCurves(*mesh, {}, info,
+                              {.Path = {&track.Path(), 0, 4},
+                               .TemplateFromMesh = Trs({}, Euler(-90, 0, 0)),
+                               .MeshFromWorld = Trs({}, Euler(0, 90, 0)),
+                               .WorldFromTrack = Trs({}, Euler(0, 0, 90)),
+                               .UvGenerators = {&generator}});
+  EXPECT_THAT(mesh->Normals, testing::Each(IsNear(Vec3(0, 0, 1), 1e-5f))) << "up, rolled left, then turned";
+  EXPECT_THAT(mesh->Uvs[0],
+              ElementsAre(IsNear(Vec2(0, 0), 1e-5f), IsNear(Vec2(1, 0), 1e-5f), IsNear(Vec2(0, 0), 1e-5f)));
+}
+
+TEST_F(WarpTest, ABankRotatesAMeshOrShearsItAndKeepsItsVerticalsUpright) {
+  Racetrack& track = MakeTrack({{8, {0, 0, 45}}});
+  track.StartCurveAngles.z = 45;
+  track.InvalidatePath();
+  const Mesh base = Triangle({{1, 1, 0}, {-1, 0, 2}, {0, 0, 1}}, Axis::Up);
+  const RacetrackMeshInfoCache::VertexInfo info{base.Vertices, base.Normals, {}};
+  const float half = std::sqrt(0.5f);
+  const struct {
+    RacetrackTransformType Bank;
+    Vec3 First, Second, Normal;
+  } cases[]{{RacetrackTransformType::Rotate, {0, 2 * half, 0}, {-half, -half, 2}, {-half, half, 0}},
+            {RacetrackTransformType::Shear, {1, 2, 0}, {-1, -1, 2}, Axis::Up}};
+  for (const auto& test : cases) {
+    const MeshPtr mesh = Clone(base);
+    Trackloom::WarpMeshToCurves(*mesh, {}, info, {.Path = {&track.Path(), 0, 4}, .BankTransform = test.Bank});
+    EXPECT_THAT(mesh->Vertices[0], IsNear(test.First, 1e-5f)) << int(test.Bank);
+    EXPECT_THAT(mesh->Vertices[1], IsNear(test.Second, 1e-5f)) << int(test.Bank);
+    EXPECT_THAT(mesh->Normals[0], IsNear(test.Normal, 1e-5f)) << int(test.Bank);
   }
 }
 
@@ -202,13 +266,13 @@ TEST_F(WarpTest, GeneratedUvsRunAlongTheTrackOnTheChosenFacesOnly) {
   generator.Materials = {PlainMaterial()};
   generator.Rotation = 90;
   generator.Scale = {2, 1};
-  generator.Offset = {0, 10};
+  generator.Offset = {3, 10};
   Racetrack& track = MakeTrack({{8, {0, 45, 0}, &Road}});
   Trackloom::Rebuild(track);
 
   const Mesh& base = *SlabOf(Road).Require<MeshRenderer>().SharedMesh;
   for (std::size_t i = 0; i < base.Vertices.size(); ++i) {
-    const Vec2 generated{(4 + base.Vertices[i].z) / 2, 10 - base.Vertices[i].x};
+    const Vec2 generated{(4 + base.Vertices[i].z) / 2 + 3, 10 - base.Vertices[i].x};
     EXPECT_THAT(LastMesh(track).Uvs[0][i], IsNear(base.Normals[i] == Axis::Up ? generated : base.Uvs[0][i], 1e-4f));
   }
 }
@@ -223,6 +287,13 @@ TEST_F(WarpTest, ItemsKeepTheirRhythmAcrossCopiesAndTemplatesButRestartAfterAJum
   const Object* post = track.Owner().FindChild("Post Spacing group 2");
   ASSERT_NE(post, nullptr);
   EXPECT_EQ(post->Require<RacetrackSpacedCopy>().SpacingGroupIndex, 2);
+}
+
+TEST_F(WarpTest, ItemsKeepTheirRhythmAlongASqueezedRun) {
+  AddPost(Road, 0, 5);
+  Racetrack& track = MakeTrack({{30, {}, &Road}});
+  CurveOf(track, 0).AlignMeshesToEnd = true;  // copies 3.75 long
+  EXPECT_THAT(Posts(track), ElementsAre(0, 5, 10, 15, 20, 25));
 }
 
 TEST_F(WarpTest, ItemsStopAtTheEndOfALoopAndSkipSteepRoad) {
@@ -274,6 +345,7 @@ TEST_F(WarpTest, ATemplateStartsItsOwnRhythmsLetsSharedOnesRunOnAndStopsTheRest)
   AddPost(Road, 0.125f, 0.125f, 2);  // a period of one segment
   AddPost(Road, 0.125f, 0.0625f, 3);
   AddPost(Road, 1, 2, 4);
+  AddPost(Road, 1, 2, 6).Owner().Parent()->SetActive(false);
   SpacingStates states;
   states[4] = states[5] = {true, 7, 5, 5};
   Trackloom::ActivateTemplateSpacingGroups(Road, states, 12, 0.25f);
@@ -285,6 +357,7 @@ TEST_F(WarpTest, ATemplateStartsItsOwnRhythmsLetsSharedOnesRunOnAndStopsTheRest)
   EXPECT_FALSE(states[3].IsActive) << "shorter than a segment";
   EXPECT_EQ(state(4), std::tuple(true, 7, 1, 2));
   EXPECT_FALSE(states[5].IsActive);
+  EXPECT_FALSE(states[6].IsActive) << "its group is switched off";
 }
 
 TEST(SpacingGroups, CopiesWhoseRhythmsStandAlikeFromTheirStartsHashAlike) {
@@ -303,15 +376,40 @@ TEST(SpacingGroups, CopiesWhoseRhythmsStandAlikeFromTheirStartsHashAlike) {
   }
 }
 
-TEST_F(WarpTest, AnItemMovesOutWithTheWideningWhereItStands) {
+TEST_F(WarpTest, AnItemMovesOutWithTheWideningWhereItStandsOnlyWhenItAsks) {
   RacetrackSpaced& post = AddPost(Road, 1.1f, 8.9f);
-  post.ApplyWidening = true;
   post.Owner().SetLocalPosition({2, 0, 0});
-  Racetrack& track = MakeTrack({{4, {}, &Road}});
-  CurveOf(track, 0).Widening = {0, 4};  // from none at the start: 1.1 where the item stands
+  for (const auto& [applies, x] : {std::pair{true, 3.1f}, {false, 2.0f}}) {
+    post.ApplyWidening = applies;
+    Racetrack& track = MakeTrack({{4, {}, &Road}});
+    CurveOf(track, 0).Widening = {0, 4};  // from none at the start: 1.1 where the item stands
+    Trackloom::Rebuild(track);
+    const Object& placed = track.Owner().GetInChildren<RacetrackSpacedCopy>()->Owner();
+    EXPECT_THAT(placed.Position(), IsNear(Vec3(x, 0, 1.1f), 1e-4f)) << applies;
+  }
+}
+
+TEST_F(WarpTest, AnItemOfAShearedTemplateStaysUprightOnABankedRoad) {
+  Road.XZAxisTransform = RacetrackTransformType::Shear;
+  AddPost(Road, 1, 9).Owner().SetLocalPosition({2, 0, 0});
+  Racetrack& track = MakeTrack({{4, {0, 0, 30}, &Road}});
+  track.StartCurveAngles.z = 30;
   Trackloom::Rebuild(track);
   const Object& placed = track.Owner().GetInChildren<RacetrackSpacedCopy>()->Owner();
-  EXPECT_THAT(placed.Position(), IsNear(Vec3(3.1f, 0, 1.1f), 1e-4f));
+  EXPECT_THAT(placed.Position(), IsNear(Vec3(2, 2 * std::tan(Pi / 6), 1), 1e-4f));
+  EXPECT_THAT(placed.Up(), IsNear(Axis::Up, 1e-4f));
+}
+
+TEST_F(WarpTest, ItemsOfAGroupLeftAsMadeStandEveryTwentyAndUpToAQuarterTurnOfBank) {
+  Road.Owner().AddChild("Group").Add<RacetrackSpacingGroup>().Owner().AddChild("Post").Add<RacetrackSpaced>();
+  Racetrack& track = MakeTrack({{45, {0, 0, 85}, &Road}});
+  track.StartCurveAngles.z = 85;
+  EXPECT_THAT(Posts(track), ElementsAre(10, 30));
+}
+
+TEST_F(WarpTest, AnItemOnASeamStandsOnlyInTheCopyThatStartsThere) {
+  AddPost(Road, 0, 4);
+  EXPECT_THAT(Posts(MakeTrack({{13, {}, &Road}})), ElementsAre(0, 4, 8, 12));
 }
 
 TEST_F(WarpTest, AnItemStretchesWithTheBandsOfTheNearestObjectAboveIt) {

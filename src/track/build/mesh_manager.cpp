@@ -65,7 +65,7 @@ void RacetrackMeshManager::StoreMesh(const MeshPtr& baseMesh, int templateCopyHa
   if (GetMeshRef(baseMesh, templateCopyHash, transformHash)) return;
   const bool isCommonShape = std::abs(params.ZScale - 1) < RacetrackUtil::HashGranularity &&
                              std::ranges::all_of(params.PathSection.GetSegments(), &RacetrackSegment::IsOnArc);
-  _sceneMeshes.Add({{baseMesh, templateCopyHash, transformHash, std::move(mesh)}, isCommonShape});
+  _sceneMeshes.Add({{baseMesh, templateCopyHash, transformHash, std::move(mesh)}, 0, isCommonShape});
   AreTemplatesUpToDate = false;
 }
 

@@ -8,11 +8,9 @@
 namespace wd {
 
 struct RacetrackMeshReference : RacetrackMeshReferenceBase {
-  bool SelectForSave = false;  // its shape is likely to come up in other scenes
-
-  // As of the last collection.
-  int RefCount = 0;
-  std::set<Ref<RacetrackMeshTemplate>> MeshTemplates;
+  int RefCount = 0;                                    // users at the last collection
+  bool SelectForSave = false;                          // its shape is likely to come up in other scenes
+  std::set<Ref<RacetrackMeshTemplate>> MeshTemplates;  // whose copies used it at the last collection
   std::string BaseMeshName;
 };
 

@@ -40,7 +40,6 @@ class Racetrack : public ListedRacetrack, public IHasEditorSettings {
   };
 
   static constexpr int MaxSpacingGroups = 16;
-  static inline Ref<Racetrack> Instance;  // the one created last
 
   Vec3 StartCurveAngles;  // pitch, yaw, bank
   Vec3 StartCurvePosition;
@@ -60,6 +59,7 @@ class Racetrack : public ListedRacetrack, public IHasEditorSettings {
   Ref<RacetrackConnector> StartConnector;
   Ref<RacetrackConnector> EndConnector;
   std::optional<std::vector<CurveRuntimeInfo>> CurveInfos;  // see Trackloom::CalculateRuntimeInfo
+  static inline Ref<Racetrack> Instance;                    // the one created last
   bool IsUpdateRequired = false;
   std::string LastUpdateMsg;
 
