@@ -73,24 +73,26 @@ TEST_F(RubbleTest, APieceLaidOnTrianglesRestsOnThemWhereverItLies) {
   }
 }
 
-/// A thin panel, tipped on one edge and sliding slowly along a seam between triangles, is held on both sides of it:
-/// it neither sinks into the road nor drops through.
+/// A thin panel, tipped on one edge and sliding along a seam between triangles, slowly or fast, is held on both sides
+/// of it: it neither sinks into the road nor drops through.
 TEST_F(RubbleTest, AThinPanelSlidingAlongASeamStaysOnTheRoad) {
-  AddSheet({}, 40, 4);  // cells of 10 m, with a seam along x = 0
+  AddSheet({}, 80, 8);  // cells of 10 m, with a seam along x = 0
   const Vec3 size{0.9f, 0.02f, 0.6f};
-  for (const bool isHull : {false, true}) {
-    const Quat tipped = AngleAxis(10, Axis::Forward);
-    const float lift = glm::dot(glm::abs(glm::row(glm::mat3_cast(tipped), 1)), size / 2.0f);
-    RigidBody& panel = AddRubble({{0.05f, lift, -4}, tipped}, size, isHull, 8);
-    panel.Velocity = {0, 0, 2};
-    float deepest = Infinity;
-    for (int step = 0; step < 150; ++step) {
+  for (const float speed : {2.0f, 8.0f}) {
+    for (const bool isHull : {false, true}) {
+      const Quat tipped = AngleAxis(10, Axis::Forward);
+      const float lift = glm::dot(glm::abs(glm::row(glm::mat3_cast(tipped), 1)), size / 2.0f);
+      RigidBody& panel = AddRubble({{0.05f, lift, -4}, tipped}, size, isHull, 8);
+      panel.Velocity = {0, 0, speed};
+      float deepest = Infinity;
+      for (int step = 0; step < 150; ++step) {
+        RunSteps(1);
+        deepest = std::min(deepest, Clearance(panel, size));
+      }
+      EXPECT_GT(deepest, -0.02f) << (isHull ? "hull" : "box") << " at " << speed << " m/s";
+      panel.Owner().Destroy();
       RunSteps(1);
-      deepest = std::min(deepest, Clearance(panel, size));
     }
-    EXPECT_GT(deepest, -0.02f) << (isHull ? "hull" : "box");
-    panel.Owner().Destroy();
-    RunSteps(1);
   }
 }
 

@@ -22,7 +22,7 @@ constexpr int MinimumPoints = 3;        // the library's own, for the pairs that
 constexpr float Leeway = 0.01f;         // m beyond the contact distance, against rounding
 constexpr int MostCorners = 64;         // a hull has at most 48
 constexpr float LevelCorners = 0.005f;  // m of height within which the deepest corners are taken as one face
-constexpr float SlowestBlow = 3;        // m/s of a piece that meets a seam
+constexpr float SlowestBlow = 3;        // m/s of a piece that meets an edge, or that comes at the face
 
 /// A corner of a piece, in the piece's axes, and how far it stands over a triangle's plane ([0]) and out of each of
 /// the triangle's edges ([1] to [3]), in metres.
@@ -140,8 +140,28 @@ struct FaceContact {
   float Depth;         // m, the deepest corner's height
 };
 
+/// The edges beyond which a piece's deepest corners may lie and still count where they come nearest to the face. A
+/// slow piece is held at any edge, so that it stays on the mesh where it reaches out over it. A fast one that slides
+/// along the face is held across seams alone, and a blow into it is left to the library's search, which finds the
+/// way out of the deepest overlap.
+std::array<bool, 3> EdgesToCountBeyond(const btCollisionObjectWrapper& convex, const btVector3& up,
+                                       const std::array<bool, 3>& seams) {
+  const btRigidBody* body = btRigidBody::upcast(convex.getCollisionObject());
+  if (!body) return {true, true, true};
+  const btVector3& velocity = body->getLinearVelocity();
+  if (velocity.length2() < Square(SlowestBlow)) return {true, true, true};
+  return -velocity.dot(up) < SlowestBlow ? seams : std::array<bool, 3>{};
+}
+
+bool MayCountBeyond(const Corner& corner, const std::array<bool, 3>& countsBeyond) {
+  for (int edge = 0; edge < 3; ++edge) {
+    if (corner.Heights[edge + 1] > 0 && !countsBeyond[edge]) return false;
+  }
+  return true;
+}
+
 std::optional<FaceContact> ContactOver(const Corners& measured, std::span<const Corner> corners, float reach,
-                                       bool mayReachOut) {
+                                       const std::array<bool, 3>& countsBeyond) {
   const auto deepest = std::ranges::min_element(corners, {}, [](const Corner& corner) { return corner.Heights[0]; });
   if (deepest == corners.end() || deepest->Heights[0] >= reach) return std::nullopt;
   FaceContact contact{{0, 0, 0}, 0, deepest->Heights[0]};
@@ -149,7 +169,7 @@ std::optional<FaceContact> ContactOver(const Corners& measured, std::span<const 
   bool isOverFace = false;
   for (const Corner& corner : corners) {
     if (corner.Heights[0] > contact.Depth + LevelCorners) continue;
-    if (!corner.IsOverFace() && !mayReachOut) return std::nullopt;
+    if (!corner.IsOverFace() && !MayCountBeyond(corner, countsBeyond)) return std::nullopt;
     isOverFace = isOverFace || corner.IsOverFace();
     contact.Middle += corner.IsOverFace() ? corner.Point : measured.OverFace(corner);
     contact.MiddleHeight += corner.Heights[0];
@@ -200,12 +220,10 @@ bool TrianglePair::MeetFace(const btCollisionObjectWrapper& convex, const btColl
   const float reach = manifold->getContactBreakingThreshold() + result.m_closestPointDistanceThreshold + margins;
   if ((side > 0 ? lowest.Heights[0] : -highest.Heights[0]) > reach + Leeway) return true;
   if (IsBesideFace(corners, reach + Leeway)) return true;
-  if (LiesBeyondSeams(corners, reach + Leeway, SeamsOf(triangle))) return true;
+  const std::array<bool, 3> seams = SeamsOf(triangle);
+  if (LiesBeyondSeams(corners, reach + Leeway, seams)) return true;
 
-  // A blow at a seam is left to the library's search, which finds the way out of the deepest overlap.
-  const btRigidBody* body = btRigidBody::upcast(convex.getCollisionObject());
-  const bool isSlow = !body || body->getLinearVelocity().length2() < Square(SlowestBlow);
-  const auto contact = ContactOver(measured, corners, reach, isSlow);
+  const auto contact = ContactOver(measured, corners, reach, EdgesToCountBeyond(convex, up, seams));
   if (!contact) return false;
   const btVector3 onFace = place * contact->Middle - up * (contact->MiddleHeight - shape.getMargin());
   result.addContactPoint(up, onFace, contact->Depth - margins);
