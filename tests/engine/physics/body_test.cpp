@@ -237,6 +237,30 @@ TEST_F(BodyTest, AZoneOnABodyEntersScenery) {
   EXPECT_THAT(witness.Seen, ElementsAre("entered Sheet"));
 }
 
+/// A zone that stands still goes on holding a body that has fallen asleep in it, and sees a zone that a body carries
+/// through it.
+TEST_F(BodyTest, AStillZoneHoldsASleepingBodyAndSeesACarriedZonePass) {
+  AddSheet();
+  BoxCollider& gate = AddBlock({0, 2, 0}, Vec3{4});
+  gate.IsTrigger = true;
+  auto& witness = gate.Owner().Add<Witness>();
+  RigidBody& resting = AddCrate({0, 0.5f, 1});
+  resting.Owner().Name = "Resting";
+  RunSteps(100);
+  ASSERT_TRUE(resting.IsSleeping());
+
+  Object& carrier = Object::Create("Carrier");
+  carrier.SetPosition({-6, 2, 0});
+  auto& aura = carrier.AddChild("Aura").Add<SphereCollider>();
+  aura.Radius = 0.5f;
+  aura.IsTrigger = true;
+  RigidBody& body = carrier.Add<RigidBody>();
+  body.UseGravity = false;
+  body.Velocity = {10, 0, 0};
+  RunSteps(60);
+  EXPECT_THAT(witness.Seen, ElementsAre("entered Resting", "entered Aura", "exited Aura"));
+}
+
 TEST_F(BodyTest, ObjectsMoveEvenlyBetweenStepsAlsoBelowAnotherBody) {
   RigidBody &outer = AddCrate({}), &inner = AddCrate({5, 0, 0});
   outer.Owner().SetParent(&inner.Owner());
