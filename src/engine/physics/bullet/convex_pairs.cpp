@@ -231,8 +231,10 @@ ConvexPairs::~ConvexPairs() = default;
 
 void ConvexPairs::RegisterWith(btCollisionDispatcher& dispatcher) {
   btCollisionConfiguration& library = *dispatcher.getCollisionConfiguration();
-  _createMeshPair[0]->ForCar = library.getCollisionAlgorithmCreateFunc(BOX_SHAPE_PROXYTYPE, TRIANGLE_MESH_SHAPE_PROXYTYPE);
-  _createMeshPair[1]->ForCar = library.getCollisionAlgorithmCreateFunc(TRIANGLE_MESH_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE);
+  _createMeshPair[0]->ForCar =
+      library.getCollisionAlgorithmCreateFunc(BOX_SHAPE_PROXYTYPE, TRIANGLE_MESH_SHAPE_PROXYTYPE);
+  _createMeshPair[1]->ForCar =
+      library.getCollisionAlgorithmCreateFunc(TRIANGLE_MESH_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE);
   for (const int first : {BOX_SHAPE_PROXYTYPE, CONVEX_HULL_SHAPE_PROXYTYPE}) {
     for (const int second : {BOX_SHAPE_PROXYTYPE, CONVEX_HULL_SHAPE_PROXYTYPE}) {
       if (first != BOX_SHAPE_PROXYTYPE || second != BOX_SHAPE_PROXYTYPE)
