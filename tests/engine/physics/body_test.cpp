@@ -261,6 +261,15 @@ TEST_F(BodyTest, AStillZoneHoldsASleepingBodyAndSeesACarriedZonePass) {
   EXPECT_THAT(witness.Seen, ElementsAre("entered Resting", "entered Aura", "exited Aura"));
 }
 
+TEST_F(BodyTest, AContactIsReportedToAListenerAddedWhileItLasts) {
+  AddBlock({0, -0.5f, 0}, {10, 1, 10});
+  RigidBody& crate = AddCrate({0, 0.5f, 0});
+  RunSteps(10);
+  auto& witness = crate.Owner().Add<Witness>();
+  RunSteps(1);
+  EXPECT_THAT(witness.Seen, ElementsAre("began"));
+}
+
 TEST_F(BodyTest, ObjectsMoveEvenlyBetweenStepsAlsoBelowAnotherBody) {
   RigidBody &outer = AddCrate({}), &inner = AddCrate({5, 0, 0});
   outer.Owner().SetParent(&inner.Owner());

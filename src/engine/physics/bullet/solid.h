@@ -81,6 +81,9 @@ class Solid {
   bool IsShapeStale = true;
   bool IsShownAtRest = false;
   bool IsClearOfScenery = false;  // all through the last step: its centre cannot have crossed any
+  /// Whether its body's object or a piece's listens for contacts, as the contact reports found in one of their steps.
+  bool HasContactListeners = false;
+  long ContactListenersFoundIn = -1;
 
  private:
   void TakeMove();
