@@ -1,4 +1,5 @@
 #include <array>
+#include <functional>
 #include <span>
 
 #include <glm/gtc/matrix_access.hpp>
@@ -259,6 +260,37 @@ TEST_F(BodyTest, AStillZoneHoldsASleepingBodyAndSeesACarriedZonePass) {
   body.Velocity = {10, 0, 0};
   RunSteps(60);
   EXPECT_THAT(witness.Seen, ElementsAre("entered Resting", "entered Aura", "exited Aura"));
+}
+
+/// Mass, gravity, a freeze and drag are the body's to change between any two steps.
+TEST_F(BodyTest, ABodyTakesAChangeOfItsMassGravityDragAndFreezesAtTheNextStep) {
+  RigidBody& body = AddCrate({0, 100, 0}, Vec3{1}, 10);
+  RunSteps(5);
+  struct Change {
+    const char* What;
+    std::function<void()> Make;
+    Vec3 VelocityChange;  // m/s over the step, pushed by 100 N along x
+  };
+  const float step = Time::PhysicsStep;
+  for (const Change& change :
+       {Change{"as it was", [] {}, {10 * step, -9.81f * step, 0}},
+        Change{"weightless", [&] { body.UseGravity = false; }, {10 * step, 0, 0}},
+        Change{"twice as heavy", [&] { body.Mass = 20; }, {5 * step, 0, 0}}}) {
+    change.Make();
+    const Vec3 before = body.Velocity;
+    body.AddForce({100, 0, 0});
+    RunSteps(1);
+    EXPECT_THAT(body.Velocity - before, IsNear(change.VelocityChange, 1e-3f)) << change.What;
+  }
+  body.FreezePosition.x = true;
+  body.AddForce({100, 0, 0});
+  RunSteps(1);
+  EXPECT_EQ(body.Velocity.x, 0) << "held along x";
+  body.FreezePosition.x = false;
+  body.Drag = 10;
+  const Vec3 before = body.Velocity;
+  RunSteps(1);
+  EXPECT_LT(glm::length(body.Velocity), 0.9f * glm::length(before)) << "dragged";
 }
 
 TEST_F(BodyTest, AContactIsReportedToAListenerAddedWhileItLasts) {
