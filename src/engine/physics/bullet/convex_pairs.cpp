@@ -88,7 +88,9 @@ class Pair : public btConvexConvexAlgorithm {
   void processCollision(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b,
                         const btDispatcherInfo& info, btManifoldResult* result) override {
     const Placed placed(*a, *b);
-    if (StandApart(placed, *result)) {
+    // A pair that touched in the last step would not be shown apart by the axes that parted it before.
+    const bool touched = Manifold() && Manifold()->getNumContacts() > 0;
+    if (!touched && StandApart(placed, *result)) {
       Refresh(*result);
     } else if (!Follow(placed, *result) && !Search(placed, *result)) {
       _searchedNormal.setZero();  // the library's contacts say nothing of where to look next time
