@@ -272,10 +272,9 @@ TEST_F(BodyTest, ABodyTakesAChangeOfItsMassGravityDragAndFreezesAtTheNextStep) {
     Vec3 VelocityChange;  // m/s over the step, pushed by 100 N along x
   };
   const float step = Time::PhysicsStep;
-  for (const Change& change :
-       {Change{"as it was", [] {}, {10 * step, -9.81f * step, 0}},
-        Change{"weightless", [&] { body.UseGravity = false; }, {10 * step, 0, 0}},
-        Change{"twice as heavy", [&] { body.Mass = 20; }, {5 * step, 0, 0}}}) {
+  for (const Change& change : {Change{"as it was", [] {}, {10 * step, -9.81f * step, 0}},
+                               Change{"weightless", [&] { body.UseGravity = false; }, {10 * step, 0, 0}},
+                               Change{"twice as heavy", [&] { body.Mass = 20; }, {5 * step, 0, 0}}}) {
     change.Make();
     const Vec3 before = body.Velocity;
     body.AddForce({100, 0, 0});
