@@ -1,4 +1,5 @@
 #include <array>
+#include <functional>
 #include <span>
 
 #include <glm/gtc/matrix_access.hpp>
@@ -235,6 +236,69 @@ TEST_F(BodyTest, AZoneOnABodyEntersScenery) {
   auto& witness = aura.Owner().Add<Witness>();
   RunSteps(100);
   EXPECT_THAT(witness.Seen, ElementsAre("entered Sheet"));
+}
+
+/// A zone that stands still goes on holding a body that has fallen asleep in it, and sees a zone that a body carries
+/// through it.
+TEST_F(BodyTest, AStillZoneHoldsASleepingBodyAndSeesACarriedZonePass) {
+  AddSheet();
+  BoxCollider& gate = AddBlock({0, 2, 0}, Vec3{4});
+  gate.IsTrigger = true;
+  auto& witness = gate.Owner().Add<Witness>();
+  RigidBody& resting = AddCrate({0, 0.5f, 1});
+  resting.Owner().Name = "Resting";
+  RunSteps(100);
+  ASSERT_TRUE(resting.IsSleeping());
+
+  Object& carrier = Object::Create("Carrier");
+  carrier.SetPosition({-6, 2, 0});
+  auto& aura = carrier.AddChild("Aura").Add<SphereCollider>();
+  aura.Radius = 0.5f;
+  aura.IsTrigger = true;
+  RigidBody& body = carrier.Add<RigidBody>();
+  body.UseGravity = false;
+  body.Velocity = {10, 0, 0};
+  RunSteps(60);
+  EXPECT_THAT(witness.Seen, ElementsAre("entered Resting", "entered Aura", "exited Aura"));
+}
+
+/// Mass, gravity, a freeze and drag are the body's to change between any two steps.
+TEST_F(BodyTest, ABodyTakesAChangeOfItsMassGravityDragAndFreezesAtTheNextStep) {
+  RigidBody& body = AddCrate({0, 100, 0}, Vec3{1}, 10);
+  RunSteps(5);
+  struct Change {
+    const char* What;
+    std::function<void()> Make;
+    Vec3 VelocityChange;  // m/s over the step, pushed by 100 N along x
+  };
+  const float step = Time::PhysicsStep;
+  for (const Change& change : {Change{"as it was", [] {}, {10 * step, -9.81f * step, 0}},
+                               Change{"weightless", [&] { body.UseGravity = false; }, {10 * step, 0, 0}},
+                               Change{"twice as heavy", [&] { body.Mass = 20; }, {5 * step, 0, 0}}}) {
+    change.Make();
+    const Vec3 before = body.Velocity;
+    body.AddForce({100, 0, 0});
+    RunSteps(1);
+    EXPECT_THAT(body.Velocity - before, IsNear(change.VelocityChange, 1e-3f)) << change.What;
+  }
+  body.FreezePosition.x = true;
+  body.AddForce({100, 0, 0});
+  RunSteps(1);
+  EXPECT_EQ(body.Velocity.x, 0) << "held along x";
+  body.FreezePosition.x = false;
+  body.Drag = 10;
+  const Vec3 before = body.Velocity;
+  RunSteps(1);
+  EXPECT_LT(glm::length(body.Velocity), 0.9f * glm::length(before)) << "dragged";
+}
+
+TEST_F(BodyTest, AContactIsReportedToAListenerAddedWhileItLasts) {
+  AddBlock({0, -0.5f, 0}, {10, 1, 10});
+  RigidBody& crate = AddCrate({0, 0.5f, 0});
+  RunSteps(10);
+  auto& witness = crate.Owner().Add<Witness>();
+  RunSteps(1);
+  EXPECT_THAT(witness.Seen, ElementsAre("began"));
 }
 
 TEST_F(BodyTest, ObjectsMoveEvenlyBetweenStepsAlsoBelowAnotherBody) {

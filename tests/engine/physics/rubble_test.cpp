@@ -73,24 +73,56 @@ TEST_F(RubbleTest, APieceLaidOnTrianglesRestsOnThemWhereverItLies) {
   }
 }
 
-/// A thin panel, tipped on one edge and sliding slowly along a seam between triangles, is held on both sides of it:
-/// it neither sinks into the road nor drops through.
-TEST_F(RubbleTest, AThinPanelSlidingAlongASeamStaysOnTheRoad) {
-  AddSheet({}, 40, 4);  // cells of 10 m, with a seam along x = 0
-  const Vec3 size{0.9f, 0.02f, 0.6f};
-  for (const bool isHull : {false, true}) {
-    const Quat tipped = AngleAxis(10, Axis::Forward);
-    const float lift = glm::dot(glm::abs(glm::row(glm::mat3_cast(tipped), 1)), size / 2.0f);
-    RigidBody& panel = AddRubble({{0.05f, lift, -4}, tipped}, size, isHull, 8);
-    panel.Velocity = {0, 0, 2};
-    float deepest = Infinity;
-    for (int step = 0; step < 150; ++step) {
+/// A hull on a turned child of its body, as a loose voxel fragment has, rests, and is found by a ray, just as the
+/// same hull made turned does.
+TEST_F(RubbleTest, AHullTurnedWithinItsBodyRestsAndIsFoundAsTurned) {
+  AddBlock({0, -0.5f, 0}, {10, 1, 10});
+  const Vec3 size{0.4f, 1, 0.2f};
+  for (const Vec3& axis : {Axis::Right, Axis::Forward}) {
+    const Quat turn = AngleAxis(-90, axis);
+    const auto settle = [&](bool isChildTurned) {
+      Object& piece = Object::Create("Piece");
+      piece.SetPosition({0, 1, 0});
+      auto& hull = piece.AddChild("Model", {}, isChildTurned ? turn : Quat{}).Add<MeshCollider>();
+      hull.SharedMesh = MeshBuilder().Box({}, isChildTurned ? size : glm::abs(turn * size)).Build();
+      hull.Convex = true;
+      auto& body = piece.Add<RigidBody>();
+      body.Mass = 5;
+      RunSteps(60);
+      const Vec3 middle = body.WorldCenterOfMass();
+      const auto hit = Physics::Raycast(middle + Vec3{0, 2, 0}, -Axis::Up, 3);
+      piece.Destroy();
       RunSteps(1);
-      deepest = std::min(deepest, Clearance(panel, size));
+      return std::pair{middle.y, hit ? hit->Point.y : -Infinity};
+    };
+    const auto [turnedRest, turnedTop] = settle(true);
+    const auto [madeRest, madeTop] = settle(false);
+    EXPECT_NEAR(turnedRest, madeRest, 0.002f);
+    EXPECT_NEAR(turnedTop, madeTop, 0.002f);
+    EXPECT_GT(madeTop, glm::abs(turn * size).y);
+  }
+}
+
+/// A thin panel, tipped on one edge and sliding along a seam between triangles, slowly or fast, is held on both sides
+/// of it: it neither sinks into the road nor drops through.
+TEST_F(RubbleTest, AThinPanelSlidingAlongASeamStaysOnTheRoad) {
+  AddSheet({}, 80, 8);  // cells of 10 m, with a seam along x = 0
+  const Vec3 size{0.9f, 0.02f, 0.6f};
+  for (const float speed : {2.0f, 8.0f}) {
+    for (const bool isHull : {false, true}) {
+      const Quat tipped = AngleAxis(10, Axis::Forward);
+      const float lift = glm::dot(glm::abs(glm::row(glm::mat3_cast(tipped), 1)), size / 2.0f);
+      RigidBody& panel = AddRubble({{0.05f, lift, -4}, tipped}, size, isHull, 8);
+      panel.Velocity = {0, 0, speed};
+      float deepest = Infinity;
+      for (int step = 0; step < 150; ++step) {
+        RunSteps(1);
+        deepest = std::min(deepest, Clearance(panel, size));
+      }
+      EXPECT_GT(deepest, -0.02f) << (isHull ? "hull" : "box") << " at " << speed << " m/s";
+      panel.Owner().Destroy();
+      RunSteps(1);
     }
-    EXPECT_GT(deepest, -0.02f) << (isHull ? "hull" : "box");
-    panel.Owner().Destroy();
-    RunSteps(1);
   }
 }
 

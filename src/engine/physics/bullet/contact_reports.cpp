@@ -16,7 +16,7 @@ bool Listens(const Object& object) {
          object.Handles(Handler::ContactEnded);
 }
 
-bool Listens(const Solid& solid) {
+bool ListensNow(const Solid& solid) {
   return (solid.Body && Listens(solid.Body->Owner())) ||
          std::ranges::any_of(solid.Pieces, [](const auto& piece) { return Listens(piece->Source->Owner()); });
 }
@@ -48,8 +48,17 @@ void ContactReports::Gather(btDispatcher& dispatcher, const Filter& counts) {
   }
 }
 
+/// No handler comes or goes within a step, so each solid is asked once in it.
+bool ContactReports::Listens(Solid& solid) const {
+  if (solid.ContactListenersFoundIn != _steps) {
+    solid.HasContactListeners = ListensNow(solid);
+    solid.ContactListenersFoundIn = _steps;
+  }
+  return solid.HasContactListeners;
+}
+
 void ContactReports::Gather(const btPersistentManifold& manifold) {
-  const Solid &a = Solid::Of(*manifold.getBody0()), &b = Solid::Of(*manifold.getBody1());
+  Solid &a = Solid::Of(*manifold.getBody0()), &b = Solid::Of(*manifold.getBody1());
   if (!Listens(a) && !Listens(b)) return;
   const bool isSwapped = b.Serial < a.Serial;
   const Solid &first = isSwapped ? b : a, &second = isSwapped ? a : b;
@@ -95,6 +104,7 @@ void ContactReports::Deliver() {
   }
   for (const auto& [key, pair] : _touchedBefore) Pair{pair.Colliders, pair.Bodies}.Send(&Component::OnContactEnded);
   _touchedBefore = std::exchange(_touching, {});
+  ++_steps;
 }
 
 void ContactReports::Pair::Send(void (Component::*handler)(const Collision&)) const {

@@ -10,6 +10,8 @@ class btPersistentManifold;
 
 namespace wd {
 
+class Solid;
+
 /// Sums up the contacts of a step's sub-steps, and reports each pair of bodies once.
 class ContactReports {
  public:
@@ -39,9 +41,11 @@ class ContactReports {
   using Pairs = std::map<std::pair<long, long>, Pair>;
 
   void Gather(const btPersistentManifold& manifold);
+  bool Listens(Solid& solid) const;
 
   Pairs _touching;
   Pairs _touchedBefore;
+  long _steps = 0;  // delivered
 };
 
 }  // namespace wd

@@ -1,5 +1,6 @@
 #include "engine/physics/bullet/convex_pairs.h"
 
+#include <BulletCollision/CollisionDispatch/btCollisionConfiguration.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 #include <BulletCollision/CollisionShapes/btConvexShape.h>
@@ -11,7 +12,7 @@
 #include <array>
 
 #include "engine/core/math.h"
-#include "engine/physics/bullet/convex_triangles.h"
+#include "engine/physics/bullet/mesh_pairs.h"
 #include "engine/physics/bullet/solid.h"
 
 namespace wd {
@@ -87,7 +88,9 @@ class Pair : public btConvexConvexAlgorithm {
   void processCollision(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b,
                         const btDispatcherInfo& info, btManifoldResult* result) override {
     const Placed placed(*a, *b);
-    if (StandApart(placed, *result)) {
+    // A pair that touched in the last step would not be shown apart by the axes that parted it before.
+    const bool touched = Manifold() && Manifold()->getNumContacts() > 0;
+    if (!touched && StandApart(placed, *result)) {
       Refresh(*result);
     } else if (!Follow(placed, *result) && !Search(placed, *result)) {
       _searchedNormal.setZero();  // the library's contacts say nothing of where to look next time
@@ -214,22 +217,33 @@ struct ConvexPairs::Create : btCollisionAlgorithmCreateFunc {
   }
 };
 
-int ConvexPairs::LargestPair() { return int(std::max(sizeof(Pair), sizeof(TrianglePair))); }
+int ConvexPairs::LargestPair() { return int(std::max(sizeof(Pair), sizeof(MeshPair))); }
 
 ConvexPairs::ConvexPairs()
     : _depth(std::make_unique<btGjkEpaPenetrationDepthSolver>()),
-      _createPair(std::make_unique<Create<Pair>>(_depth.get())),
-      _createTrianglePair(std::make_unique<Create<TrianglePair>>(_depth.get())) {}
+      _createPair(std::make_unique<Create<Pair>>(_depth.get())) {
+  for (auto& create : _createMeshPair) {
+    create = std::make_unique<MeshPair::Create>();
+    create->Depth = _depth.get();
+  }
+  _createMeshPair[1]->m_swapped = true;
+}
 
 ConvexPairs::~ConvexPairs() = default;
 
 void ConvexPairs::RegisterWith(btCollisionDispatcher& dispatcher) {
+  btCollisionConfiguration& library = *dispatcher.getCollisionConfiguration();
+  _createMeshPair[0]->ForCar =
+      library.getCollisionAlgorithmCreateFunc(BOX_SHAPE_PROXYTYPE, TRIANGLE_MESH_SHAPE_PROXYTYPE);
+  _createMeshPair[1]->ForCar =
+      library.getCollisionAlgorithmCreateFunc(TRIANGLE_MESH_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE);
   for (const int first : {BOX_SHAPE_PROXYTYPE, CONVEX_HULL_SHAPE_PROXYTYPE}) {
     for (const int second : {BOX_SHAPE_PROXYTYPE, CONVEX_HULL_SHAPE_PROXYTYPE}) {
       if (first != BOX_SHAPE_PROXYTYPE || second != BOX_SHAPE_PROXYTYPE)
         dispatcher.registerCollisionCreateFunc(first, second, _createPair.get());
     }
-    dispatcher.registerCollisionCreateFunc(first, TRIANGLE_SHAPE_PROXYTYPE, _createTrianglePair.get());
+    dispatcher.registerCollisionCreateFunc(first, TRIANGLE_MESH_SHAPE_PROXYTYPE, _createMeshPair[0].get());
+    dispatcher.registerCollisionCreateFunc(TRIANGLE_MESH_SHAPE_PROXYTYPE, first, _createMeshPair[1].get());
   }
 }
 

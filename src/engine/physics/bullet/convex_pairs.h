@@ -2,7 +2,10 @@
 
 #include <BulletCollision/CollisionDispatch/btConvexConvexAlgorithm.h>
 
+#include <array>
 #include <memory>
+
+#include "engine/physics/bullet/mesh_pairs.h"
 
 namespace wd {
 
@@ -24,7 +27,7 @@ class ConvexPairs {
   struct Create;
   std::unique_ptr<btConvexPenetrationDepthSolver> _depth;
   std::unique_ptr<btCollisionAlgorithmCreateFunc> _createPair;
-  std::unique_ptr<btCollisionAlgorithmCreateFunc> _createTrianglePair;
+  std::array<std::unique_ptr<MeshPair::Create>, 2> _createMeshPair;  // the piece first, and the mesh first
 };
 
 }  // namespace wd

@@ -37,6 +37,10 @@ bool Simulation::CanTouch(const Solid& a, const Solid& b) const {
   return (a.IsDynamic() || b.IsDynamic()) && Meeting[a.Pieces[0]->Layer].Contains(b.Pieces[0]->Layer);
 }
 
+const btDbvtAabbMm& Simulation::TreeBoundsOf(const Solid& solid) {
+  return static_cast<const btDbvtProxy*>(solid.Native.getBroadphaseHandle())->leaf->volume;
+}
+
 bool Simulation::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
   return CanTouch(Solid::Of(*static_cast<btCollisionObject*>(a->m_clientObject)),
                   Solid::Of(*static_cast<btCollisionObject*>(b->m_clientObject)));

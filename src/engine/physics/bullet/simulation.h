@@ -43,6 +43,10 @@ class Simulation : public Current<Simulation>, private btOverlapFilterCallback {
   bool CanTouch(const Solid& a, const Solid& b) const;
   template <class Visit>
   void ForEachSolid(const Bounds& bounds, Visit visit);
+  /// The bodies in the world, with their bounds in the search tree, which `ForEachSolid` tests.
+  template <class Visit>
+  void ForEachBody(Visit visit);
+  static const btDbvtAabbMm& TreeBoundsOf(const Solid& solid);
 
  private:
   /// Kinematic bodies get their velocities from us, not from their last two poses.
@@ -100,6 +104,13 @@ void Simulation::ForEachSolid(const Bounds& bounds, Visit visit) {
     }
   } callback{visit};
   _broadphase.aabbTest(ToBullet(bounds.Min), ToBullet(bounds.Max), callback);
+}
+
+template <class Visit>
+void Simulation::ForEachBody(Visit visit) {
+  for (const auto& solid : _bodies) {
+    if (solid->IsInWorld()) visit(*solid, TreeBoundsOf(*solid));
+  }
 }
 
 }  // namespace wd

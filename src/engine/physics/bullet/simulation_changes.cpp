@@ -1,5 +1,7 @@
 #include "engine/physics/bullet/simulation.h"
 
+#include <BulletCollision/CollisionShapes/btConvexHullShape.h>
+
 namespace wd {
 namespace {
 
@@ -11,6 +13,18 @@ btTransform PoseWithin(const Object& object, const Object& body) {
   const Object& parent = *object.Parent();
   return PoseWithin(parent, body) *
          ToBullet(Pose{object.LocalPosition() * parent.WorldScale(), object.LocalRotation()});
+}
+
+/// A hull turned within its body takes the turn into its points, so that a body of one hull, as a loose piece of
+/// rubble is, holds it as its own shape rather than as the one child of a compound. Returns the pose left over.
+btTransform TakeTurnIn(Shape& form, const btTransform& local) {
+  if (local.getBasis() == btMatrix3x3::getIdentity() || form.Native->getShapeType() != CONVEX_HULL_SHAPE_PROXYTYPE)
+    return local;
+  auto& hull = static_cast<btConvexHullShape&>(*form.Native);
+  for (int i = 0; i < hull.getNumPoints(); ++i)
+    hull.getUnscaledPoints()[i] = local.getBasis() * hull.getUnscaledPoints()[i];
+  hull.recalcLocalAabb();
+  return Translation(FromBullet(local.getOrigin()));
 }
 
 }  // namespace
@@ -101,6 +115,7 @@ void Simulation::Attach(const std::shared_ptr<Piece>& piece) {
 
   const bool joinsBody = body && !piece->IsZone;
   piece->Local = PoseWithin(owner, joinsBody ? body->Owner() : owner) * Translation(piece->Form.Center);
+  if (joinsBody) piece->Local = TakeTurnIn(piece->Form, piece->Local);
   piece->Holder =
       joinsBody ? std::shared_ptr<Solid>(body->_solid) : std::make_shared<Solid>(_world, piece->Serial, nullptr);
   Solid& holder = *piece->Holder;

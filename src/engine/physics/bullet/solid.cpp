@@ -120,6 +120,7 @@ void Solid::Rebuild() {
   const bool isDynamic = IsBody && !Body->IsKinematic;
   if (isDynamic && _isCarried) Teleport(Body->Owner().WorldPose());
   Native.setMassProps(isDynamic ? 1 : 0, ToBullet(Vec3{isDynamic ? 1.0f : 0.0f}));
+  _massFields = {};
   const int kind = isDynamic ? 0
                    : IsBody  ? btCollisionObject::CF_KINEMATIC_OBJECT
                              : btCollisionObject::CF_STATIC_OBJECT;
@@ -152,14 +153,28 @@ void Solid::TakeFields() {
   if (isPushed) Native.activate(true);
   if (!Native.isActive()) return;
 
-  Native.setLinearFactor(ToBullet(FreeAxes(body.FreezePosition)));
-  Native.setAngularFactor(ToBullet(FreeAxes(body.FreezeRotation)));
-  Native.setMassProps(body.Mass, ToBullet(BoxInertia(Extent.Size()) * body.Mass * body.InertiaScale));
-  Native.updateInertiaTensor();
-  Native.setGravity(ToBullet(body.UseGravity ? Physics::Gravity : Vec3{}));
-  Native.setDamping(DampingShare(body.Drag, 1), DampingShare(body.AngularDrag, 1));
+  TakeMassFields();
   Native.setLinearVelocity(ToBullet(body.Velocity * FreeAxes(body.FreezePosition)));
   Native.setAngularVelocity(ToBullet(ClampLength(body.AngularVelocity, FastestSpin) * FreeAxes(body.FreezeRotation)));
+}
+
+void Solid::TakeMassFields() {
+  const RigidBody& body = *Body;
+  const MassFields fields{body.Mass,
+                          BoxInertia(Extent.Size()) * body.Mass * body.InertiaScale,
+                          body.FreezePosition,
+                          body.FreezeRotation,
+                          body.UseGravity ? Physics::Gravity : Vec3{},
+                          body.Drag,
+                          body.AngularDrag};
+  if (fields == _massFields) return;
+  _massFields = fields;
+  Native.setLinearFactor(ToBullet(FreeAxes(fields.FreezePosition)));
+  Native.setAngularFactor(ToBullet(FreeAxes(fields.FreezeRotation)));
+  Native.setMassProps(fields.Mass, ToBullet(fields.Inertia));
+  Native.updateInertiaTensor();
+  Native.setGravity(ToBullet(fields.Gravity));
+  Native.setDamping(DampingShare(fields.Drag, 1), DampingShare(fields.AngularDrag, 1));
 }
 
 void Solid::AimAtDestination() {

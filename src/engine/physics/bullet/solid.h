@@ -81,12 +81,16 @@ class Solid {
   bool IsShapeStale = true;
   bool IsShownAtRest = false;
   bool IsClearOfScenery = false;  // all through the last step: its centre cannot have crossed any
+  /// Whether its body's object or a piece's listens for contacts, as the contact reports found in one of their steps.
+  bool HasContactListeners = false;
+  long ContactListenersFoundIn = -1;
 
  private:
   void TakeMove();
   void Rebuild();
   void Place(const Pose& pose);
   void TakeFields();
+  void TakeMassFields();
   void AimAtDestination();
   void StopAtScenery(Vec3 from);
   void DozeOff();
@@ -99,6 +103,16 @@ class Solid {
   Vec3 _scale{1};
   Vec3 _force, _torque;
   Vec3 _velocityBefore, _spinBefore;
+  /// What the library was last given of the body's mass, inertia, freezes, gravity and drag, which seldom change.
+  struct MassFields {
+    float Mass = -1;  // kg
+    Vec3 Inertia;
+    glm::bvec3 FreezePosition, FreezeRotation;
+    Vec3 Gravity;  // m/s²
+    float Drag = 0, AngularDrag = 0;
+    bool operator==(const MassFields&) const = default;
+  };
+  MassFields _massFields;
 };
 
 }  // namespace wd

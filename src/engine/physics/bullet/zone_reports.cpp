@@ -54,10 +54,29 @@ void Send(const std::array<Ref<Collider>, 2>& pair, void (Component::*handler)(C
 }  // namespace
 
 void ZoneReports::Gather(float longestTravel) {
+  _stillReaches.clear();
   for (const Solid* zone : _zones) {
     const Bounds bounds = BoundsOf(*zone->Native.getCollisionShape(), zone->Native.getWorldTransform());
-    Simulation::Get().ForEachSolid({bounds.Min - 2 * longestTravel, bounds.Max + 2 * longestTravel},
-                                   [&](const Solid& other) { Test(*zone, other); });
+    const Bounds reach{bounds.Min - 2 * longestTravel, bounds.Max + 2 * longestTravel};
+    if (zone->Pieces[0]->Body) {
+      Simulation::Get().ForEachSolid(reach, [&](const Solid& other) { Test(*zone, other); });
+    } else {
+      _stillReaches.emplace_back(zone, btDbvtAabbMm::FromMM(ToBullet(reach.Min), ToBullet(reach.Max)));
+    }
+  }
+  if (!_stillReaches.empty()) GatherInStillZones();
+}
+
+/// What may enter a zone that stands still is a body, or a zone that moves with one: scenery stands as still.
+void ZoneReports::GatherInStillZones() {
+  const auto meet = [&](const Solid& other, const btDbvtAabbMm& bounds) {
+    for (const auto& [zone, reach] : _stillReaches) {
+      if (Intersect(bounds, reach)) Test(*zone, other);
+    }
+  };
+  Simulation::Get().ForEachBody(meet);
+  for (const Solid* zone : _zones) {
+    if (zone->Pieces[0]->Body && zone->IsInWorld()) meet(*zone, Simulation::TreeBoundsOf(*zone));
   }
 }
 

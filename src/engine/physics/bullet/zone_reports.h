@@ -4,6 +4,8 @@
 #include <map>
 #include <vector>
 
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+
 #include "engine/physics/bullet/solid.h"
 
 namespace wd {
@@ -21,9 +23,11 @@ class ZoneReports {
  private:
   using Pairs = std::map<std::pair<long, long>, std::array<Ref<Collider>, 2>>;
 
+  void GatherInStillZones();
   void Test(const Solid& zone, const Solid& other);
 
   std::vector<const Solid*> _zones;
+  std::vector<std::pair<const Solid*, btDbvtAabbMm>> _stillReaches;  // this step's, of the zones without a body
   Pairs _inside;
   Pairs _insideBefore;
 };
