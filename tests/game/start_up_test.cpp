@@ -41,21 +41,19 @@ class InSceneTest : public YardTest {};
 TEST_F(InSceneTest, EachCuePlaysItsOwnClip) {
   EXPECT_TRUE(SoundManager::Instance()->IsMusicPlay("mfx_menu")) << "the menu opens with its music";
   Open(Mode::Dummy);
-  const struct {
-    void (*Cue)();
-    std::string_view Clip;
-  } sounds[]{
-      {SoundUtils::CarExplosion, "sfx_car_explosion"},
-      {SoundUtils::CarFallingWater, "sfx_car_falling_water"},
-      {SoundUtils::CarCrash, "sfx_car_crash"},
-      {SoundUtils::BodyFall, "sfx_body_fall"},
-      {SoundUtils::Demolition, "sfx_demolition"},
-      {SoundUtils::Victory, "sfx_victory"},
-      {SoundUtils::Lose, "sfx_lose"},
+  // Each clip, and the cue that should play it.
+  const std::pair<std::string_view, void (*)()> sounds[]{
+      {"sfx_car_explosion", SoundUtils::CarExplosion},
+      {"sfx_car_falling_water", SoundUtils::CarFallingWater},
+      {"sfx_car_crash", SoundUtils::CarCrash},
+      {"sfx_body_fall", SoundUtils::BodyFall},
+      {"sfx_demolition", SoundUtils::Demolition},
+      {"sfx_victory", SoundUtils::Victory},
+      {"sfx_lose", SoundUtils::Lose},
   };
-  for (const auto& each : sounds) {
-    each.Cue();
-    EXPECT_TRUE(PlaysNow(each.Clip)) << each.Clip;
+  for (const auto& [clip, cue] : sounds) {
+    cue();
+    EXPECT_TRUE(PlaysNow(clip)) << clip;
   }
 }
 
