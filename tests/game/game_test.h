@@ -30,11 +30,16 @@ class GameTest : public testing::Test {
 
   /// Quits if it runs, starts on the same data `day` days after the first launch, and waits for the menu.
   void Launch(int day = 0, AdStock ads = AdStock::Ready) {
+    StartOnSplash(day, ads);
+    ASSERT_TRUE(Game->WaitUntil([this] { return CloseAd(), Scene::Name() == Constants::MenuScene; }, 10));
+    Game->Wait(0.1f);
+  }
+
+  /// Quits if it runs, and starts on the same data `day` days after the first launch, on the splash.
+  void StartOnSplash(int day = 0, AdStock ads = AdStock::Ready) {
     PlaytestOptions options{.Host = {.DataFolder = _data.Path(), .ScreenSize = ScreenSize}, .Ads = ads};
     options.Host.WallClock += std::chrono::days{day};
     Game.emplace(options);
-    ASSERT_TRUE(Game->WaitUntil([this] { return CloseAd(), Scene::Name() == Constants::MenuScene; }, 10));
-    Game->Wait(0.1f);
   }
 
   /// Each as soon as it is there; then lets the screen settle.

@@ -75,6 +75,53 @@ TEST_F(AppOpenAdsTest, FailuresAreLoggedAndAFailedAdIsReplaced) {
   Local.AppOpen->Supply = AdSupply::Ready;
   EXPECT_EQ(AdOnReturn(), AppOpen);
   EXPECT_THAT(heard, ElementsAre(OpenAdsStatus::Failed, OpenAdsStatus::Show, OpenAdsStatus::Close));
+  EXPECT_THAT(Logged.Infos, IsSupersetOf({"Failed to present the ad (reason: The ad could not be displayed)",
+                                          "Displayed app open ad", "Recorded ad impression",
+                                          "Received paid event. (currency: USD, value: 0", "Closed app open ad"}));
+}
+
+TEST_F(AppOpenAdsTest, AnAdIsGoodForJustUnderFourHours) {
+  Launch([&] { Local.AppOpen->Supply = AdSupply::NoAd; });
+  EXPECT_FALSE(OpenAds->IsAdAvailable());
+  Local.AppOpen->Supply = AdSupply::Ready;
+  OpenAds->RequestAndLoadAppOpenAd();
+  while (!OpenAds->IsAdAvailable()) RunFrames(1);
+  const LocalTime loaded = Time::Wall();
+  Clock::Get().Wall = loaded + 4h - 1ms;
+  EXPECT_TRUE(OpenAds->IsAdAvailable());
+  Clock::Get().Wall = loaded + 4h;
+  EXPECT_FALSE(OpenAds->IsAdAvailable());
+}
+
+TEST_F(AppOpenAdsTest, AReturnShowsTheAdAFifthOfASecondLater) {
+  Launch();
+  Application::Get().SetInBackground(true);
+  Application::Get().SetInBackground(false);
+  RunSeconds(0.15f);
+  EXPECT_EQ(Showing(), std::nullopt);
+  RunSeconds(0.1f);
+  EXPECT_EQ(Showing(), AppOpen);
+}
+
+TEST_F(AppOpenAdsTest, AnAdIsLoadedOnlyWhenItCanBeUsed) {
+  const auto failedLoads = [&] {
+    return std::ranges::count(std::exchange(Logged.Infos, {}), "Failed to load the ad. (reason: No ad to show)");
+  };
+  Launch();
+  Local.AppOpen->Supply = AdSupply::NoAd;
+  OpenAds->RequestAndLoadAppOpenAd();
+  RunSeconds(3);
+  EXPECT_EQ(failedLoads(), 0) << "the loaded ad is still good";
+  for (int i = 0; i < 2; ++i) OpenAds->RequestCheckInternet();
+  RunSeconds(3);
+  EXPECT_EQ(failedLoads(), 1) << "it checks once";
+
+  Launch([&] {
+    Local.AppOpen->Supply = AdSupply::NoAd;
+    OpenAds->IsOff = true;
+  });
+  RunSeconds(3);
+  EXPECT_EQ(failedLoads(), 0) << "switched off";
 }
 
 }  // namespace

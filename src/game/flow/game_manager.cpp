@@ -39,6 +39,7 @@ void GameManager::OnCreated() {
 
 void GameManager::StartAfresh() {
   StoredSettings::DeleteAll();
+  YarrelSave::LoadYarrelConfig();
   YarrelSave::Init();
   GameContext::SetCurrentLevel(1, ModeTest);
 }

@@ -37,8 +37,15 @@ void UI_ButtonQuickReplay::OnClick() {
   Scene::Load(Constants::GameScene);
 }
 
+int& UI_ButtonResetPosition::Count() {
+  struct Presses {
+    int Count = 0;
+  };
+  return AppState<Presses>().Count;
+}
+
 void UI_ButtonResetPosition::OnClick() {
-  CountPress(Count, PressesPerInterstitial);
+  CountPress(Count(), PressesPerInterstitial);
   Driver().ResetCar();
 }
 

@@ -33,9 +33,10 @@ class UI_ButtonResetPosition : public Varnok::SingletonGame<UI_ButtonResetPositi
  public:
   static constexpr int PressesPerInterstitial = 2;
 
-  int Count = 0;  // presses since the last interstitial, in this level
+  /// Presses since the last interstitial; kept from scene to scene, and set back when a level starts.
+  static int& Count();
 
-  void OnStarted() override { Count = 0; }
+  void OnStarted() override { Count() = 0; }
   void OnClick();
 };
 

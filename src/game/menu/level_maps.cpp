@@ -33,7 +33,8 @@ void LevelMap::Show() {
 }
 
 void LevelMap::Init() {
-  for (const LevelConfig& row : LevelModels::DataList(_mode)) Slots.at(row.Level - 1)->Config(row);
+  const auto rows = LevelModels::DataList(_mode);
+  for (std::size_t i = 0; i < rows.size(); ++i) Slots.at(i)->Config(rows[i]);
   PopupBase->StartRoutine(ScrollRoutine());
 }
 

@@ -7,8 +7,8 @@ namespace wd {
 void Ads_Home::Active() {
   if (_totalTime != 0) return;
   _totalTime = Capping;
-  StopAllRoutines();
-  StartRoutine(CappingRoutine());
+  StopRoutine("CappingRoutine");
+  StartRoutine(CappingRoutine(), "CappingRoutine");
 }
 
 void Ads_Home::ShowInter() {
