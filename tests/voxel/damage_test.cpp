@@ -13,7 +13,7 @@ using testing::ElementsAre;
 
 class VoxelDamage : public VoxelObjects {
  protected:
-  /// A 6-cell cube away from the origin, whose pieces fly off at once.
+  /// A 6-cell cube away from the origin, whose pieces fly off at once and slow down as none does by default.
   static VoxelObject& Undelayed(DestructionType type, float objectScale = 1) {
     VoxelObject& block = FromFile("Block", "");
     block.buildObject = false;
@@ -22,6 +22,8 @@ class VoxelDamage : public VoxelObjects {
     block.destructionType = type;
     block.objectScale = objectScale;
     block.destructionPFS->useJobFragmentation = false;
+    block.drag = 0.5f;
+    block.angularDrag = 0.75f;
     block.Owner().SetPosition({3, 1, -2});
     block.BuildModel(Block(IVec3{6}), 0);
     return block;
@@ -74,6 +76,8 @@ TEST_F(VoxelDamage, PiecesLeaveFromTheirCellsAlongTheNormalWithTheirShareOfTheMa
     for (const RigidBody* piece : pieces) {
       EXPECT_THAT(piece->Owner().WorldScale(), IsNear(Vec3{0.5f}, 1e-5f));
       EXPECT_NEAR(piece->Mass, mass, 1e-6f);
+      const bool isCube = type == ActiveVoxelRemoval;
+      EXPECT_EQ(std::pair(piece->Drag, piece->AngularDrag), isCube ? std::pair(0.0f, 0.05f) : std::pair(0.5f, 0.75f));
       EXPECT_THAT(piece->Velocity, IsNear(normal * 0.1f / mass, 1e-4f));
       EXPECT_TRUE(std::ranges::any_of(expected, [&](Vec3 at) {
         return glm::distance(at, piece->Owner().Position()) < 1e-4f;
@@ -167,6 +171,11 @@ TEST_F(VoxelDamage, FragmentsWithinReachAreReleasedOnceByBudgetAndAgainByTheJob)
       EXPECT_EQ(fragment->Owner().Parent() == nullptr, fragment->Owner().IsActive());
       EXPECT_EQ(bar.Data().Blocks()[fragment->fragment[0]].active, !fragment->Owner().IsActive());
       EXPECT_EQ(bar.Data().Blocks()[fragment->fragment[0]].color, 0xff8000) << "a release keeps the colour";
+    }
+    bar.ResetModel(true);
+    for (const Ref<VoxelFragment>& fragment : bar.Fragments()) {
+      EXPECT_EQ(fragment->Owner().Parent(), bar.Owner().FindChild("FragmentParent"));
+      EXPECT_FALSE(fragment->Owner().IsActiveSelf());
     }
   }
 }

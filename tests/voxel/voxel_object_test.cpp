@@ -281,7 +281,8 @@ TEST_F(VoxelObjects, ReleaseTheNearestFragmentsPassOverDestroyedOnesAndTakeThemB
 
 TEST_F(VoxelObjects, SpheresOfOneCellMakeNoFragments) {
   EXPECT_TRUE(Built(PreCalculatedFragments, {1, 1, 1}).Fragments().empty());
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Stackoverflow")));
+  EXPECT_THAT(TakeErrors(), ElementsAre("Calculating fragments caused Stackoverflow, make sure values are correct!"));
+  EXPECT_THAT(Logged.Warnings, ElementsAre("No Fragment File found, consider precaulculating Fragments in the Editor"));
 }
 
 TEST_F(VoxelObjects, SurviveResetsAndDestructionWhileTheirJobsRun) {
