@@ -13,8 +13,8 @@ using testing::ElementsAre;
 
 class VoxelDamage : public VoxelObjects {
  protected:
-  /// A 6-cell cube away from the origin, whose pieces fly off at once and slow down as none does by default.
-  static VoxelObject& Undelayed(DestructionType type, float objectScale = 1) {
+  /// A cube away from the origin, whose pieces fly off at once and slow down as none does by default.
+  static VoxelObject& Undelayed(DestructionType type, float objectScale = 1, int side = 6) {
     VoxelObject& block = FromFile("Block", "");
     block.buildObject = false;
     block.delayRecalculation = false;
@@ -25,7 +25,7 @@ class VoxelDamage : public VoxelObjects {
     block.drag = 0.5f;
     block.angularDrag = 0.75f;
     block.Owner().SetPosition({3, 1, -2});
-    block.BuildModel(Block(IVec3{6}), 0);
+    block.BuildModel(Block(IVec3{side}), 0);
     return block;
   }
   static std::vector<IVec3> RemovedCells(const VoxelObject& object) {
@@ -35,12 +35,21 @@ class VoxelDamage : public VoxelObjects {
     }
     return cells;
   }
-  static std::vector<Object*> RootsNamed(std::string_view name) {
+  static std::vector<Object*> RootsNamed(const std::string& name) {
     std::vector<Object*> found;
     for (Object* root : Scene::Roots()) {
       if (root->Name == name) found.push_back(root);
     }
     return found;
+  }
+  /// From their masses.
+  static std::vector<int> ClumpSizes(const VoxelObject& object) {
+    const float cellMass = object.totalMass / float(CellCount(object.Data().Size()));
+    std::vector<int> sizes;
+    for (const Object* clump : RootsNamed(object.Owner().Name + " Fragment")) {
+      sizes.push_back(int(std::lround(clump->Require<RigidBody>().Mass / cellMass)));
+    }
+    return sizes;
   }
   static std::set<std::string> Released() {
     std::set<std::string> names;
@@ -114,16 +123,29 @@ TEST_F(VoxelDamage, ClumpsOfTheDefaultSizesSpendTheWholeBudget) {
   VoxelObject& block = Undelayed(FragmentationRemoval);
   RunFrames(2);
   block.AddDestruction(1, CellAt(block, {}), Axis::Up);
-  std::vector<int> sizes;
-  for (const Object* clump : RootsNamed("Block Fragment")) {
-    sizes.push_back(int(std::lround(clump->Require<RigidBody>().Mass * 216 / 10)));
-  }
+  std::vector<int> sizes = ClumpSizes(block);
   ASSERT_FALSE(sizes.empty());
-  EXPECT_THAT(sizes, testing::Each(testing::AllOf(testing::Ge(2), testing::Le(9))));
-  EXPECT_GT(std::ranges::max(sizes), 2);
   const int spent = std::accumulate(sizes.begin(), sizes.end(), 0) + int(sizes.size());
   EXPECT_GE(spent, 30);
   EXPECT_LT(spent - sizes.back() - 1, 30);
+}
+
+TEST_F(VoxelDamage, ClumpsAreDrawnFromTwoToNineVoxels) {
+  VoxelObject& slab = FromFile("Block", "");
+  slab.buildObject = false;
+  slab.delayRecalculation = false;
+  slab.destructible = true;
+  slab.destructionType = FragmentationRemoval;
+  slab.destructionGS->collisionStrength = 1;  // one clump a hit
+  slab.BuildModel(Block({60, 60, 2}), 0);
+  RunFrames(2);
+  for (int x = 5; x < 60; x += 10) {
+    for (int y = 5; y < 60; y += 10) slab.AddDestruction(1, CellAt(slab, {float(x), float(y), 0}), Axis::Up);
+  }
+  const std::vector<int> sizes = ClumpSizes(slab);
+  EXPECT_EQ(sizes.size(), 36);
+  EXPECT_THAT(sizes, testing::Each(testing::AllOf(testing::Ge(2), testing::Le(9))));
+  EXPECT_THAT(sizes, testing::IsSupersetOf({2, 9}));
 }
 
 TEST_F(VoxelDamage, AClumpKeepsItsOriginOnlyWhereAResetMustFindIt) {

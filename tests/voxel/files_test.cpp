@@ -47,7 +47,9 @@ TEST(VoxFile, RefusesHostileFiles) {
 TEST(VoxFile, AVoxelOutsideItsModelStopsTheBuild) {
   Log::Capture logged;
   EXPECT_THROW(GridOf(VoxFile::Parse(File(Size(2, 1, 1) + Voxel(2, 1))).value().Models[0]), std::out_of_range);
-  EXPECT_THAT(logged.Warnings, testing::ElementsAre(testing::HasSubstr("Voxel: 0, Array Position: 2/0/0")));
+  ASSERT_EQ(logged.Warnings.size(), 1);
+  EXPECT_THAT(logged.Warnings[0],
+              testing::StartsWith("Error sorting Voxel Array! \n Voxel: 0, Array Position: 2/0/0\n"));
 }
 
 TEST(FragmentFile, SkipsBlankSegmentsAndRefusesWhatIsNoCell) {
