@@ -14,9 +14,8 @@ using testing::ElementsAre;
 class VoxelDamage : public VoxelObjects {
  protected:
   /// A cube away from the origin, whose pieces fly off at once and slow down as none does by default.
-  static VoxelObject& Undelayed(DestructionType type, float objectScale = 1, int side = 6) {
-    VoxelObject& block = FromFile("Block", "");
-    block.buildObject = false;
+  static VoxelObject& Undelayed(DestructionType type, float objectScale = 1, IVec3 size = IVec3{6}) {
+    VoxelObject& block = Unbuilt();
     block.delayRecalculation = false;
     block.destructible = true;
     block.destructionType = type;
@@ -25,7 +24,7 @@ class VoxelDamage : public VoxelObjects {
     block.drag = 0.5f;
     block.angularDrag = 0.75f;
     block.Owner().SetPosition({3, 1, -2});
-    block.BuildModel(Block(IVec3{side}), 0);
+    block.BuildModel(Block(size), 0);
     return block;
   }
   static std::vector<IVec3> RemovedCells(const VoxelObject& object) {
@@ -131,13 +130,8 @@ TEST_F(VoxelDamage, ClumpsOfTheDefaultSizesSpendTheWholeBudget) {
 }
 
 TEST_F(VoxelDamage, ClumpsAreDrawnFromTwoToNineVoxels) {
-  VoxelObject& slab = FromFile("Block", "");
-  slab.buildObject = false;
-  slab.delayRecalculation = false;
-  slab.destructible = true;
-  slab.destructionType = FragmentationRemoval;
+  VoxelObject& slab = Undelayed(FragmentationRemoval, 1, {60, 60, 2});
   slab.destructionGS->collisionStrength = 1;  // one clump a hit
-  slab.BuildModel(Block({60, 60, 2}), 0);
   RunFrames(2);
   for (int x = 5; x < 60; x += 10) {
     for (int y = 5; y < 60; y += 10) slab.AddDestruction(1, CellAt(slab, {float(x), float(y), 0}), Axis::Up);

@@ -44,8 +44,7 @@ TEST_F(VoxelObjects, AModelTakesItsFragmentsFromTheFileBesideItWhenItIsDestructi
 }
 
 TEST_F(VoxelObjects, InDebugEachFragmentShowsInAColourOfItsOwnAndEmptyCellsStayEmpty) {
-  VoxelObject& bar = FromFile("Bar", "");
-  bar.buildObject = false;
+  VoxelObject& bar = Unbuilt("Bar");
   bar.debug = true;
   bar.BuildModel(ModelOf({6, 1, 1}, [](IVec3 cell) { return cell.x == 5 ? 0u : 0xff8000u; }), 0);
   bar.ProcessFragments("0,1,2;3,4,5");

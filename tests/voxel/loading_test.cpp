@@ -39,8 +39,7 @@ TEST_F(VoxelObjects, LaterModelsStandWhereTheFirstStandsUnderItsParentAndAreLogg
 }
 
 TEST_F(VoxelObjects, StartingWithPhysicsGivesTheModelABodyOfItsSettings) {
-  VoxelObject& block = FromFile("Block", "");
-  block.buildObject = false;
+  VoxelObject& block = Unbuilt();
   block.createCollider = false;
   block.startWithPhysics = true;
   block.addVoxelCollider = true;
@@ -65,8 +64,7 @@ TEST_F(VoxelObjects, StartingWithPhysicsGivesTheModelABodyOfItsSettings) {
   EXPECT_FALSE(body.Interpolate);
   EXPECT_TRUE(body.ContinuousCollision);
 
-  VoxelObject& plain = FromFile("Plain", "");
-  plain.buildObject = false;
+  VoxelObject& plain = Unbuilt("Plain");
   plain.BuildModel(Block(IVec3{3}), 0);
   EXPECT_FALSE(plain.MeshFiler()->Owner().Get<RigidBody>());
   EXPECT_FALSE(plain.MeshFiler()->Owner().Get<VoxelCollider>());

@@ -21,8 +21,7 @@ class VoxelRebuilds : public VoxelObjects {
 
 TEST_F(VoxelRebuilds, ARebuildWhoseJobIsDoneTakesItsMeshAfterTheFirstFrameInTheIndicesAskedFor) {
   for (bool use32BitInt : {false, true}) {
-    VoxelObject& block = FromFile("Block", "");
-    block.buildObject = false;
+    VoxelObject& block = Unbuilt();
     block.loadingTime = 5;
     block.use32BitInt = use32BitInt;
     block.BuildModel(Block(IVec3{4}), 0);
@@ -34,8 +33,7 @@ TEST_F(VoxelRebuilds, ARebuildWhoseJobIsDoneTakesItsMeshAfterTheFirstFrameInTheI
 }
 
 TEST_F(VoxelRebuilds, AMeshThatFinishesAfterANewerOneIsDropped) {
-  VoxelObject& block = FromFile("Block", "");
-  block.buildObject = false;
+  VoxelObject& block = Unbuilt();
   block.destructible = true;
   block.destructionType = PassiveVoxelRemoval;
   block.delayRecalculation = false;

@@ -13,6 +13,12 @@ class VoxelObjects : public EngineTest {
     object.path = std::move(path);
     return object;
   }
+  /// Built by hand, from a model made in the test.
+  static VoxelObject& Unbuilt(std::string name = "Block") {
+    VoxelObject& object = FromFile(std::move(name), "");
+    object.buildObject = false;
+    return object;
+  }
   VoxelObject& Built(DestructionType type, IVec3 size = IVec3{6}, const char* fragments = nullptr) {
     VoxelObject& object = FromFile("Block", "");
     object.buildObject = false;
