@@ -47,11 +47,14 @@ TEST(VoxFile, RefusesHostileFiles) {
 TEST(VoxFile, AVoxelOutsideItsModelStopsTheBuild) {
   Log::Capture logged;
   EXPECT_THROW(GridOf(VoxFile::Parse(File(Size(2, 1, 1) + Voxel(2, 1))).value().Models[0]), std::out_of_range);
-  EXPECT_THAT(logged.Warnings, testing::ElementsAre(testing::HasSubstr("Voxel: 0, Array Position: 2/0/0")));
+  ASSERT_EQ(logged.Warnings.size(), 1);
+  EXPECT_THAT(logged.Warnings[0],
+              testing::StartsWith("Error sorting Voxel Array! \n Voxel: 0, Array Position: 2/0/0\n"));
 }
 
 TEST(FragmentFile, SkipsBlankSegmentsAndRefusesWhatIsNoCell) {
   EXPECT_EQ(FragmentFilePath("a.vox", 2), "a_2.txt");
+  EXPECT_EQ(FragmentFilePath("models/a.vox/b.vox", 0), "models/a_0.txt/b_0.txt");
   EXPECT_EQ(ParseFragments("1, +2; ;\n23 ;;\r\n", {3, 2, 4}), (std::vector<FragmentCells>{{0, {1, 2}}, {2, {23}}}));
   for (const char* text : {"24", "-1", "1,,2", "1,", "1 2", "x", "+-0", "1.5", "99999999999"}) {
     EXPECT_THROW(ParseFragments(text, {3, 2, 4}), std::invalid_argument) << text;

@@ -1,3 +1,6 @@
+#include <array>
+#include <span>
+
 #include "voxel/grids.h"
 #include "voxel/meshing/mesh_builders.h"
 
@@ -202,6 +205,34 @@ TEST(Meshing, MergesEqualFacesAndWidensItsIndicesWhenItMust) {
     EXPECT_EQ(mesh->Vertices.size(), 4 * quads);
     EXPECT_EQ(mesh->LocalBounds().Min, Vec3{-0.5f});
     EXPECT_EQ(mesh->Format == IndexFormat::UInt32, quads > 16384);
+  }
+}
+
+TEST(Meshing, EachQuadTakesFourCornersInOrderWithItsUvsAndTwoTrianglesFacingItsSide) {
+  RandomStream random(13);
+  for (int round = 0; round < 6; ++round) {
+    const VoxelData grid = RandomGrid(random, 7);
+    const Quads quads = QuadsOf<MeshBuilderSafe>(grid);
+    for (const bool use32BitInt : {false, true}) {
+      MeshBuilderSafe builder;
+      builder.StartMeshDrawing(grid);
+      const MeshPtr mesh = builder.GetVoxelObject(use32BitInt);
+      EXPECT_EQ(mesh->Format == IndexFormat::UInt32, use32BitInt);
+      ASSERT_EQ(mesh->Vertices.size(), 4 * quads.size());
+      ASSERT_EQ(mesh->SubMeshes[0].size(), 6 * quads.size());
+      for (std::size_t k = 0; k < quads.size(); ++k) {
+        const MeshQuad& quad = quads[k];
+        const auto b = std::uint32_t(4 * k);
+        EXPECT_TRUE(std::ranges::equal(std::span(mesh->Vertices).subspan(b, 4),
+                                       std::array{quad.bottomLeft, quad.bottomRight, quad.topLeft, quad.topRight}));
+        EXPECT_TRUE(std::ranges::equal(std::span(mesh->Uvs[0]).subspan(b, 4),
+                                       std::array{Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 0}, Vec2{1, 1}}));
+        const auto m = std::uint32_t(quad.mask.normal);
+        EXPECT_TRUE(std::ranges::equal(std::span(mesh->SubMeshes[0]).subspan(6 * k, 6),
+                                       std::array{b, b + 2 - m, b + 2 + m, b + 3, b + 1 + m, b + 1 - m}))
+            << k;
+      }
+    }
   }
 }
 

@@ -1,5 +1,3 @@
-#include "voxel/model/voxel_object.h"
-
 #include "engine/physics/cooked_mesh.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
@@ -8,7 +6,7 @@
 #include "voxel/demo/demo_items.h"
 #include "voxel/destruction/sound_manager.h"
 #include "voxel/destruction/voxel_collider.h"
-#include "voxel/grids.h"
+#include "voxel/voxel_objects.h"
 
 namespace wd::Krumbel {
 namespace {
@@ -17,33 +15,6 @@ using enum DestructionType;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
-
-class VoxelObjects : public EngineTest {
- protected:
-  static VoxelObject& FromFile(std::string name, std::string path) {
-    auto& object = Object::Create(std::move(name)).Add<VoxelObject>();
-    object.path = std::move(path);
-    return object;
-  }
-  VoxelObject& Built(DestructionType type, IVec3 size = IVec3{6}, const char* fragments = nullptr) {
-    VoxelObject& object = FromFile("Block", "");
-    object.buildObject = false;
-    object.isResetable = true;
-    object.destructionType = type;
-    object.destructible = !fragments;
-    object.BuildModel(Block(size), 0);
-    object.destructible = true;
-    if (fragments) object.ProcessFragments(fragments);
-    RunFrames(2);
-    return object;
-  }
-  static Vec3 CellAt(const VoxelObject& object, Vec3 cell) { return object.MeshFiler()->Owner().TransformPoint(cell); }
-  static void Hit(VoxelObject& object, float strength, float reach = -1) {
-    object.AddDestruction(strength, CellAt(object, {}), Axis::Up, reach);
-  }
-  static std::size_t Vertices(const VoxelObject& object) { return object.MeshFiler()->SharedMesh->Vertices.size(); }
-  static std::vector<RigidBody*> Pieces() { return Scene::FindAll<RigidBody>(); }
-};
 
 TEST_F(VoxelObjects, EachModelOfAFileGetsAnObject) {
   VoxelObject& first = FromFile("Tower", "models/toadstools.vox");
@@ -310,7 +281,8 @@ TEST_F(VoxelObjects, ReleaseTheNearestFragmentsPassOverDestroyedOnesAndTakeThemB
 
 TEST_F(VoxelObjects, SpheresOfOneCellMakeNoFragments) {
   EXPECT_TRUE(Built(PreCalculatedFragments, {1, 1, 1}).Fragments().empty());
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Stackoverflow")));
+  EXPECT_THAT(TakeErrors(), ElementsAre("Calculating fragments caused Stackoverflow, make sure values are correct!"));
+  EXPECT_THAT(Logged.Warnings, ElementsAre("No Fragment File found, consider precaulculating Fragments in the Editor"));
 }
 
 TEST_F(VoxelObjects, SurviveResetsAndDestructionWhileTheirJobsRun) {
@@ -346,6 +318,9 @@ TEST_F(VoxelObjects, AVoxelColliderDamagesWhatItHitsAndMayKnockItLoose) {
   ball.Add<VoxelCollider>().collisionScale = 0.1f;
   ASSERT_TRUE(RunUntil([&] { return block.MeshFiler()->Owner().Get<RigidBody>(); }, 1));
   EXPECT_NEAR(216 - block.Data().ActiveCount(), 32, 3);
+  const Object& model = block.MeshFiler()->Owner();
+  EXPECT_EQ(model.Require<RigidBody>().Mass, 10);
+  EXPECT_TRUE(model.Require<MeshCollider>().Convex) << "a body needs a hull";
 }
 
 }  // namespace
