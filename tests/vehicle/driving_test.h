@@ -60,6 +60,12 @@ class DrivingTest : public WithFingers<PhysicsTest> {
     RunSeconds(3);
   }
 
+  /// A report of a hit on the nose of a car that stands at the origin.
+  Collision NoseHit(Vec3 velocity, int points = 1, Vec3 normal = -Axis::Forward) const {
+    const Vec3 nose{0, 0.55f, Car->Bounds().Max.z};
+    return {.Contacts = std::vector<ContactPoint>(points, {nose, normal}), .RelativeVelocity = velocity};
+  }
+
   Vec3 Position() const { return Car->RB().Position(); }
   float Speed() const { return glm::length(Car->RB().Velocity); }
   float Tilt() const { return Angle(Car->Owner().Up(), Axis::Up); }

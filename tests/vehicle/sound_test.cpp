@@ -6,6 +6,7 @@
 #include "content/cars/player_car.h"
 #include "engine/audio/audio_system.h"
 #include "framework/sound/sound_manager.h"
+#include "vehicle/damage/glass_do.h"
 #include "vehicle/driving_test.h"
 #include "vehicle/sound/car_sfx.h"
 
@@ -264,6 +265,30 @@ TEST_F(VehicleSound, GlassOfOneKindSoundsAtMostTwiceASecond) {
     const int before = Speakers();
     Sfx().PlayGlassShards(c.Type, Position());
     EXPECT_EQ(Speakers() - before, c.Sounds) << int(c.Type) << " at " << Time::RealNow();
+  }
+}
+
+TEST_F(VehicleSound, KilledGlassSoundsItsOwnKindOfShardsWhereItIs) {
+  using enum VehicleSFX::GlassShardsType;
+  Spawn();
+  Quieten();
+  const std::pair<VehicleSFX::GlassShardsType, float> kinds[]{{Easy, 600}, {Medium, 800}, {Hard, 1000}};
+  Sfx().EasyShardsClip = Tone(kinds[0].second);
+  Sfx().MediumShardsClip = Tone(kinds[1].second);
+  Sfx().HardShardsClip = Tone(kinds[2].second);
+  GlassDO& glass = *Car->Owner().GetInChildren<GlassDO>();
+  for (const auto& [kind, hertz] : kinds) {
+    glass.RestoreObject();
+    glass.SoundShardsType = kind;
+    glass.Kill();
+    const auto speakers = Scene::Roots();
+    const auto speaker = std::ranges::find(speakers, std::string("One-shot sound"), &Object::Name);
+    ASSERT_NE(speaker, speakers.end()) << hertz;
+    EXPECT_THAT((*speaker)->Position(), IsNear(glass.Owner().TransformPoint(glass.LocalCenterPoint()), 1e-4f));
+    const Samples mix = Listen(0.6f);
+    for (const auto& [other, otherHertz] : kinds) {
+      EXPECT_EQ(Hears(mix, otherHertz), other == kind) << otherHertz << " Hz for glass of " << hertz << " Hz";
+    }
   }
 }
 
