@@ -82,6 +82,21 @@ TEST_F(AI, TheFirstPathIsTheOneThatRegisteredWhileThereWasNoOther) {
   const AIPath& third = AddPath(row, false);
   EXPECT_EQ(AIPath::FirstPath.Get(), &third);
   EXPECT_THAT(AIPath::AIPaths, ElementsAre(&third));
+
+  AIPath& fourth = AddPath(row, false);
+  third.Owner().Destroy();
+  RunFrames(1);
+  const AIPath& fifth = AddPath(row, false);
+  EXPECT_NE(AIPath::FirstPath.Get(), &fifth) << "the list still held the fourth";
+  EXPECT_THAT(AIPath::AIPaths, ElementsAre(&fourth, &fifth));
+}
+
+TEST_F(AI, ARoutePointHeadsForTheCurveATenthOfAMetreOn) {
+  const AIPath& bend = AddPath({{0, 0, 0}, {0, 0, 10}, {10, 0, 10}}, false);
+  for (const float dist : {2.0f, 9.9f, 10.3f, 14.0f}) {
+    const Vec3 ahead = bend.GetRoutePosition(dist + 0.1f).Position - bend.GetRoutePosition(dist).Position;
+    EXPECT_THAT(bend.GetRoutePoint(dist).Direction, IsNear(Normalized(ahead), 1e-4f)) << dist;
+  }
 }
 
 TEST(AISpeed, FallsToTheSlowestForABendAtTheLookAngleAndRisesAgainBeyond) {

@@ -37,11 +37,6 @@ class Crashing : public DrivingTest {
     RunFrames(2);
     return panel;
   }
-  /// A report of a hit on the nose.
-  Collision NoseHit(Vec3 velocity, int points = 1) const {
-    const Vec3 nose{0, 0.55f, Car->Bounds().Max.z};
-    return {.Contacts = std::vector<ContactPoint>(points, {nose, -Axis::Forward}), .RelativeVelocity = velocity};
-  }
 };
 
 struct ZoneWatcher : Component {

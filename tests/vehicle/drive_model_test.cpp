@@ -389,6 +389,61 @@ TEST_F(DriveModel, HitchTakesInItsPlayOnASpringAndASecondCommandUnhitches) {
   EXPECT_EQ(Car->ConnectedTrailer(), nullptr);
 }
 
+TEST_F(DriveModel, AHitchTakesItsJointSettingsRollsTheTrailerOnlyInGearAndLowersTheLegWhenLeft) {
+  Spawn();
+  auto& cart = Instantiate({"Cart", BuildCart}, Pose{{0.1f, 0, Car->TrailerConnectorPosition->Position().z - 2.5f}})
+                   .Require<TrailerController>();
+  RunSeconds(0.5f);
+  ASSERT_TRUE(Car->CanConnectTrailer());
+  const Collider& hitch = cart.TrailerConnectorPosition->Require<SphereCollider>();
+  Car->TryConnectDisconnectTrailer();
+  const ConfigurableJointConfig& config = cart.JointConfig;
+  const auto& joint = cart.Owner().Require<ConfigurableJoint>();
+  EXPECT_EQ(joint.BreakForce, config.BrakeForce);
+  EXPECT_EQ(joint.BreakTorque, config.BreakTorque);
+  const auto limits = [](const std::optional<JointLimits>& limit) { return Vec2(limit->Min, limit->Max); };
+  EXPECT_EQ(limits(joint.AngularLimits[0]), Vec2(config.LowAngularXLimit, config.HighAngularXLimit));
+  EXPECT_EQ(limits(joint.AngularLimits[1]), Vec2(-config.AngularYLimit, config.AngularYLimit));
+  EXPECT_EQ(limits(joint.AngularLimits[2]), Vec2(-config.AngularZLimit, config.AngularZLimit));
+
+  RunSteps(1);
+  for (const auto& wheel : cart.Wheels) {
+    EXPECT_EQ(wheel->CurrentBrakeTorque, 0) << "free to roll while it is pulled in";
+    EXPECT_EQ(wheel->WheelCollider().MotorTorque, 1e-7f);
+  }
+  RunSeconds(2);
+  ASSERT_EQ(Car->CurrentGear(), 0);
+  for (const auto& wheel : cart.Wheels) EXPECT_EQ(wheel->WheelCollider().MotorTorque, 0) << "the car in neutral";
+  Car->OnZoneExited(const_cast<Collider&>(hitch));
+  EXPECT_TRUE(Car->CanConnectTrailer()) << "a hitched trailer is never out of reach";
+
+  Car->TryConnectDisconnectTrailer();
+  RunSeconds(3);
+  EXPECT_EQ(cart.TrailerSupportObject->LocalPosition(), cart.DisconnectedSupportPosition);
+  Car->OnZoneExited(const_cast<Collider&>(hitch));
+  EXPECT_FALSE(Car->CanConnectTrailer());
+}
+
+TEST_F(DriveModel, ATrailerWithoutALegSaysSoAndItsJointStartsAsSet) {
+  Instantiate({"Legless", [](Object& root) {
+                 BuildCart(root);
+                 root.Require<TrailerController>().TrailerSupportObject = nullptr;
+               }});
+  EXPECT_THAT(TakeErrors(), ElementsAre("[Legless] trailer without TrailerSupportObject"));
+
+  const TrailerController trailer;
+  EXPECT_EQ(trailer.ConnectSpeed, 2);
+  const ConfigurableJointConfig config;
+  EXPECT_EQ(config.Axis, Vec3(0, 1, 0));
+  EXPECT_THAT((std::array{config.XMotion, config.YMotion, config.ZMotion, config.AngularXMotion, config.AngularYMotion,
+                          config.AngularZMotion}),
+              ElementsAre(JointMotion::Locked, JointMotion::Limited, JointMotion::Locked, JointMotion::Limited,
+                          JointMotion::Limited, JointMotion::Limited));
+  EXPECT_THAT((std::array{config.HighAngularXLimit, config.LowAngularXLimit, config.AngularYLimit, config.AngularZLimit,
+                          config.BrakeForce, config.BreakTorque}),
+              ElementsAre(100, -100, 20, 13, 5e6f, 5e6f));
+}
+
 TEST_F(DriveModel, ATrailerHitchedAtAnAngleHasItsTurnLimitsCountedFromStraightBehind) {
   Spawn();
   const Quat skew = Euler(0, 30, 0);

@@ -5,20 +5,6 @@
 namespace wd::Vantor {
 namespace {
 
-/// A driver that holds the pedals and the wheel where a test puts them.
-class Pedals : public Component, public ICarControl {
- public:
-  float Throttle = 0, Brake = 0, Steer = 0;
-  bool Hand = false;
-
-  float Acceleration() const override { return Throttle; }
-  float BrakeReverse() const override { return Brake; }
-  float Horizontal() const override { return Steer; }
-  float Pitch() const override { return 0; }
-  bool HandBrake() const override { return Hand; }
-  bool Boost() const override { return false; }
-};
-
 /// The rules of the drive model one physics step at a time, on the real hatchback.
 class DriveRules : public DrivingTest {
  protected:
@@ -35,12 +21,6 @@ class DriveRules : public DrivingTest {
   void Slide(float speed, float slide) {
     Car->RB().Velocity = AngleAxis(Heading() + slide, Axis::Up) * Axis::Forward * speed;
     Car->RB().AngularVelocity = {};
-  }
-  /// In place of the player.
-  Pedals& TakeThePedals() {
-    auto& pedals = Car->Owner().Add<Pedals>();
-    Car->CarControl = pedals;
-    return pedals;
   }
   /// A new car, in first gear of a manual box.
   Pedals& TakeThePedalsInFirstGear() {

@@ -11,6 +11,20 @@ namespace wd::Vantor {
 
 constexpr float Kmh(float kmh) { return kmh / 3.6f; }
 
+/// A driver that holds the pedals, the wheel and the rider's weight where a test puts them.
+class Pedals : public Component, public ICarControl {
+ public:
+  float Throttle = 0, Brake = 0, Steer = 0, Lean = 0;
+  bool Hand = false;
+
+  float Acceleration() const override { return Throttle; }
+  float BrakeReverse() const override { return Brake; }
+  float Horizontal() const override { return Steer; }
+  float Pitch() const override { return Lean; }
+  bool HandBrake() const override { return Hand; }
+  bool Boost() const override { return false; }
+};
+
 /// The real car with the real player's rig, on a wide, flat road.
 class DrivingTest : public WithFingers<PhysicsTest> {
  protected:
@@ -47,6 +61,12 @@ class DrivingTest : public WithFingers<PhysicsTest> {
     Press(Key::Up);
     ASSERT_TRUE(RunUntil([&] { return Speed() >= speed; }, 40)) << "stuck at " << Speed();
   }
+  /// In place of the player.
+  Pedals& TakeThePedals() {
+    auto& pedals = Car->Owner().Add<Pedals>();
+    Car->CarControl = pedals;
+    return pedals;
+  }
   /// Runs the time, and returns the largest value that `measure` had in it.
   float Most(float seconds, const std::function<float()>& measure) {
     float most = -Infinity;
@@ -58,6 +78,12 @@ class DrivingTest : public WithFingers<PhysicsTest> {
     AddBlock(Position() + Vec3{0, 4, 12}, {30, 10, 4});
     Car->RB().Velocity = Axis::Forward * speed;
     RunSeconds(3);
+  }
+
+  /// A report of a hit on the nose of a car that stands at the origin.
+  Collision NoseHit(Vec3 velocity, int points = 1, Vec3 normal = -Axis::Forward) const {
+    const Vec3 nose{0, 0.55f, Car->Bounds().Max.z};
+    return {.Contacts = std::vector<ContactPoint>(points, {nose, normal}), .RelativeVelocity = velocity};
   }
 
   Vec3 Position() const { return Car->RB().Position(); }

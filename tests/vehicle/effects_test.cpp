@@ -147,8 +147,12 @@ TEST_F(VehicleEffects, SmokeFollowsTheEnginesHealth) {
     return std::array{Vfx().EngineHealth75Particles->IsPlaying(), Vfx().EngineHealth50Particles->IsPlaying(),
                       Vfx().EngineHealth25Particles->IsPlaying()};
   };
-  const std::pair<float, std::array<bool, 3>> stages[]{
-      {0.8f, {}}, {0.6f, {true, false, false}}, {0.4f, {false, true, false}}, {0.2f, {false, true, true}}};
+  const std::pair<float, std::array<bool, 3>> stages[]{{0.8f, {}},
+                                                       {0.75f, {true, false, false}},
+                                                       {0.6f, {true, false, false}},
+                                                       {0.4f, {false, true, false}},
+                                                       {0.25f, {false, true, true}},
+                                                       {0.2f, {false, true, true}}};
   for (const auto& [health, expected] : stages) {
     engine.SetDamage(engine.Health - health * engine.InitHealth());
     EXPECT_EQ(shown(), expected) << health;
@@ -156,7 +160,7 @@ TEST_F(VehicleEffects, SmokeFollowsTheEnginesHealth) {
   engine.RestoreObject();
   EXPECT_EQ(shown(), stages[0].second);
   engine.Kill();
-  EXPECT_EQ(shown(), stages[3].second);
+  EXPECT_EQ(shown(), stages[5].second);
 }
 
 TEST_F(VehicleEffects, BoostBurnsOnlyUnderThrottle) {
@@ -166,6 +170,108 @@ TEST_F(VehicleEffects, BoostBurnsOnlyUnderThrottle) {
   Press(Key::Up);
   EXPECT_GT(Most(0.3f, flames), 5);
   EXPECT_GT(Vfx().ExhaustParticles[0]->ParticleCount(), 0);
+}
+
+TEST_F(GroundSpray, DustFliesFromUnderTheHubWithTheCarAndGrowsWithTheSpeedUpToThirtyMetresASecond) {
+  Dust->Settings.Size = {100};
+  Car->RB().Velocity = Car->Owner().Right() * 12.0f;
+  RunSteps(2);
+  float largest = 0;
+  int grains = 0;
+  for (int frame = 0; frame < 30; ++frame) {
+    Car->RB().Velocity = Car->Owner().Right() * 12.0f;
+    RunFrames(1);
+    const float full = Clamp01(Car->CurrentSpeed() / 30);
+    for (const Particle& grain : Newest()) {
+      ++grains;
+      const float share = grain.Lifetime / 2;
+      largest = std::max(largest, share / full);
+      ASSERT_LE(share, full + 1e-4f);
+      EXPECT_NEAR(grain.Size, std::max(share * 100, 1.0f), 1e-3f);
+      EXPECT_NEAR(grain.Position.y, 0, 0.1f) << "on the road, not at the hub";
+      EXPECT_GT(glm::dot(grain.Velocity, Car->Owner().Right()), 8) << "carried along with the car";
+    }
+  }
+  ASSERT_GT(grains, 40);
+  EXPECT_GT(largest, 0.9f);
+}
+
+TEST_F(GroundSpray, DustOfAGroundThatNeedsAWarmTyreDiesAtOnceOffACold) {
+  for (const bool needsWarmth : {true, false}) {
+    Road->Owner().Require<DustyGround>().Config = std::make_shared<const GroundConfig>(
+        GroundConfig{.IdleParticles = Dust, .SlipParticles = Dust, .TemperatureDependent = needsWarmth});
+    RunFrames(10);
+    ASSERT_EQ(Car->Wheels[0]->WheelTemperature(), 0);
+    EXPECT_EQ(std::ranges::any_of(Dust->Particles(), [](const Particle& grain) { return grain.Lifetime > 0; }),
+              !needsWarmth);
+  }
+}
+
+TEST_F(VehicleEffects, ImpactsBurstAtEveryContactAndGrindingNeedsSpeedAndADifferenceOfFive) {
+  const ParticleSystem& scrape = *Vfx().DefaultCollisionParticles;
+  Car->CollisionAction(
+      *Car,
+      {.Other = Road, .Contacts = {{{3, 0, 2}, Axis::Up}, {{-3, 0, -2}, Axis::Up}}, .RelativeVelocity = {40, 1, 0}});
+  const auto near = [&](Vec3 point) {
+    return std::ranges::any_of(scrape.Particles(),
+                               [&](const Particle& grain) { return glm::distance(grain.Position, point) < 0.5f; });
+  };
+  EXPECT_TRUE(near({3, 0, 2}) && near({-3, 0, -2}));
+
+  const struct {
+    float Speed, OtherSpeed;  // m/s, of the car and of the body that it grinds on, along the road
+    bool OnABody, Bursts;
+  } cases[]{{0.9f, 0, false, false}, {1.1f, 0, false, true}, {10, 5.1f, true, false}, {10, 4.9f, true, true}};
+  RigidBody& crate = AddCrate({50, 1, 0});
+  crate.IsKinematic = true;
+  for (const auto& grind : cases) {
+    RunSeconds(0.2f);
+    Car->RB().Velocity = Car->Owner().Forward() * grind.Speed;
+    crate.Velocity = Car->Owner().Forward() * grind.OtherSpeed;
+    RunSteps(1);
+    Car->RB().Velocity = Car->Owner().Forward() * grind.Speed;
+    crate.Velocity = Car->Owner().Forward() * grind.OtherSpeed;
+    const int before = scrape.ParticleCount();
+    Car->CollisionStayAction(*Car, {.Other = Road,
+                                    .OtherBody = grind.OnABody ? &crate : nullptr,
+                                    .Contacts = {{{0, 0, 2}, Axis::Up}},
+                                    .RelativeVelocity = {40, 1, 0}});
+    EXPECT_EQ(scrape.ParticleCount() > before, grind.Bursts) << grind.Speed << " against " << grind.OtherSpeed;
+  }
+}
+
+TEST_F(VehicleEffects, AnImpactRuleTakesItsLeastStrengthAndHoldersAreNamedForTheScene) {
+  const auto& rules = Vfx().CollisionParticlesList;
+  ASSERT_FALSE(rules.empty());
+  const auto& rule = rules.front();
+  int layer = 0;
+  while (!rule.CollisionMask.Contains(layer)) ++layer;
+  EXPECT_EQ(Vfx().GetParticlesForCollision(layer, rule.MinMagnitudeCollision), rule.Effect.Get());
+
+  const Object* holder = Scene::FindByName("Effects Holder");
+  ASSERT_TRUE(holder);
+  EXPECT_EQ(Scene::FindByName("Effects for hatchback")->Parent(), holder);
+  Object::Create("Stray effects").Add<CarVFX>();
+  EXPECT_THAT(TakeErrors(),
+              testing::AllOf(testing::Not(testing::IsEmpty()),
+                             testing::Each("[Stray effects] VehicleVFX without VehicleController in parent")));
+}
+
+TEST_F(VehicleEffects, BackfiresPuffAndAStartingEngineCoughsOnlyInItsSecondHalf) {
+  const ParticleSystem& flash = *Vfx().BackFireParticles[0];
+  const int flashes = flash.ParticleCount();
+  Car->BackFireAction();
+  EXPECT_EQ(flash.ParticleCount(), flashes + 1);
+
+  Car->StopEngine();
+  RunSeconds(3);
+  const ParticleSystem& exhaust = *Vfx().ExhaustParticles[0];
+  const auto puffs = [&] { return float(exhaust.ParticleCount()); };
+  ASSERT_EQ(puffs(), 0);
+  Car->SetEnabled(false);  // the start alone, without the engine running after it
+  Car->OnStartEngineAction(1);
+  EXPECT_EQ(Most(0.45f, puffs), 0);
+  EXPECT_GT(Most(0.5f, puffs), 20);
 }
 
 }  // namespace

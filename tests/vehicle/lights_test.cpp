@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "engine/animation/animator.h"
 #include "vehicle/driving_test.h"
 #include "vehicle/lights/car_lighting.h"
 
@@ -138,6 +139,78 @@ TEST_F(Lights, TheBrakeLampsLightAtTheLightestTouchOfTheBrake) {
   RunFrames(2);
   EXPECT_TRUE(IsDark(Brake));
   Lift();
+}
+
+TEST_F(Lights, ADeadLampStaysDarkAndItsAnimatorIsToldItBrokeButNotThatItWentOut) {
+  Spawn({}, CarTemplate("hatchback", [](CarRig& rig) {
+          for (LightObject* lamp : rig.Root.GetAllInChildren<LightObject>()) lamp->Owner().Add<Animator>();
+        }));
+  Lighting = Car->Owner().Require<CarLighting>();
+  LightObject& lamp = Headlamp();
+  const Animator& animator = lamp.Owner().Require<Animator>();
+  const Object& beam = lamp.LightGO->Owner();
+  Lighting->SwitchMainLights();
+  ASSERT_TRUE(animator.Flag("LightIsOn") && beam.IsActiveSelf());
+  lamp.Kill();
+  EXPECT_TRUE(animator.Flag("IsBroken"));
+  EXPECT_FALSE(beam.IsActiveSelf());
+  lamp.Switch(false);
+  EXPECT_TRUE(animator.Flag("LightIsOn")) << "a broken lamp's animator keeps its last state";
+  lamp.Switch(true);
+  EXPECT_FALSE(lamp.LightIsOn()) << "a broken lamp cannot be lit";
+  lamp.RestoreObject();
+  EXPECT_FALSE(animator.Flag("IsBroken"));
+  EXPECT_FALSE(beam.IsActiveSelf()) << "it was switched off while broken";
+  lamp.Switch(true);
+  lamp.Kill();
+  lamp.RestoreObject();
+  EXPECT_TRUE(beam.IsActiveSelf()) << "back on, as it was switched";
+}
+
+TEST_F(Lights, ASoftLampGlowsAtItsFullAlphaAndItsBeamGoesOutAsSoonAsItIsSwitchedOff) {
+  RunFrames(1);
+  Lighting->SwitchMainLights();
+  RunSeconds(0.05f);
+  const auto emission = [&] {
+    return Headlamp().Owner().Require<MeshRenderer>().Properties.Emission.value_or(Color{});
+  };
+  EXPECT_EQ(emission().a, Headlamp().Intensity) << "half-way up";
+  RunSeconds(0.1f);
+  ASSERT_TRUE(Headlamp().LightGO->Owner().IsActiveSelf());
+  Lighting->SwitchMainLights();
+  RunFrames(1);
+  EXPECT_FALSE(Headlamp().LightGO->Owner().IsActiveSelf());
+  EXPECT_GT(Glow(), 0.5f) << "while the glass still fades";
+}
+
+TEST_F(Lights, ATrailersLightingRepeatsEverySwitchAndAnEmptyGroupIsNeverOn) {
+  auto& trailer = Instantiate(CarTemplate("hatchback"), Pose{{20, 0, 0}}).Require<CarLighting>();
+  RunFrames(1);
+  Lighting->AdditionalLighting = trailer;
+  const auto shines = [](const CarLighting& lighting, CarLightType type) {
+    return std::ranges::all_of(lighting.Lights(type), [](const auto& lamp) { return lamp->LightIsOn(); });
+  };
+  Lighting->TurnsEnable(TurnsStates::Right);
+  RunFrames(1);
+  EXPECT_TRUE(shines(trailer, TurnRight));
+  Lighting->TurnsEnable(TurnsStates::Right);
+  RunFrames(1);
+  EXPECT_FALSE(shines(trailer, TurnRight));
+
+  Lighting->OnChangeGear(-1);
+  ASSERT_TRUE(shines(trailer, Reverse) && Shines(Reverse));
+  Lighting->SwithOffAllLights();
+  EXPECT_TRUE(IsDark(Reverse));
+  EXPECT_FALSE(shines(trailer, Reverse));
+
+  Lighting->OnChangeGear(-1);
+  Lighting->SetCar(nullptr);
+  EXPECT_TRUE(IsDark(Reverse)) << "a lighting that leaves its car switches the reverse lamps off";
+
+  auto& bare = Object::Create("Bare").Add<CarLighting>();
+  RunFrames(1);
+  bare.SwitchMainLights();
+  EXPECT_FALSE(bare.MainLightsIsOn());
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include "content/cars/player_car.h"
 #include "engine/audio/audio_system.h"
 #include "framework/sound/sound_manager.h"
+#include "vehicle/damage/glass_do.h"
 #include "vehicle/driving_test.h"
+#include "vehicle/ground/ground_entities.h"
 #include "vehicle/sound/car_sfx.h"
 
 namespace wd::Vantor {
@@ -230,6 +232,7 @@ TEST_F(VehicleSound, AScrapeFadesAfterItsLastContact) {
   EXPECT_NEAR(scrape.Volume, 0.8f, 0.03f) << "it fades out in a straight line";
   RunSeconds(0.15f);
   EXPECT_NEAR(scrape.Volume, 0.5f, 0.02f);
+  EXPECT_NEAR(scrape.Pitch, 1.2f, 1e-4f) << "the highest, at a speed share of 1";
   RunSeconds(0.3f);
   EXPECT_FALSE(scrape.IsPlaying());
 }
@@ -267,6 +270,30 @@ TEST_F(VehicleSound, GlassOfOneKindSoundsAtMostTwiceASecond) {
   }
 }
 
+TEST_F(VehicleSound, KilledGlassSoundsItsOwnKindOfShardsWhereItIs) {
+  using enum VehicleSFX::GlassShardsType;
+  Spawn();
+  Quieten();
+  const std::pair<VehicleSFX::GlassShardsType, float> kinds[]{{Easy, 600}, {Medium, 800}, {Hard, 1000}};
+  Sfx().EasyShardsClip = Tone(kinds[0].second);
+  Sfx().MediumShardsClip = Tone(kinds[1].second);
+  Sfx().HardShardsClip = Tone(kinds[2].second);
+  GlassDO& glass = *Car->Owner().GetInChildren<GlassDO>();
+  for (const auto& [kind, hertz] : kinds) {
+    glass.RestoreObject();
+    glass.SoundShardsType = kind;
+    glass.Kill();
+    const auto speakers = Scene::Roots();
+    const auto speaker = std::ranges::find(speakers, std::string("One-shot sound"), &Object::Name);
+    ASSERT_NE(speaker, speakers.end()) << hertz;
+    EXPECT_THAT((*speaker)->Position(), IsNear(glass.Owner().TransformPoint(glass.LocalCenterPoint()), 1e-4f));
+    const Samples mix = Listen(0.6f);
+    for (const auto& [other, otherHertz] : kinds) {
+      EXPECT_EQ(Hears(mix, otherHertz), other == kind) << otherHertz << " Hz for glass of " << hertz << " Hz";
+    }
+  }
+}
+
 TEST_F(VehicleSound, AKnockTooSoonAfterItsTierIsSkippedNotPassedDown) {
   const AudioClipPtr high = Tone(700), medium = Tone(1900);
   for (const bool hasHigh : {true, false}) {
@@ -299,6 +326,7 @@ TEST_F(VehicleSound, TheTurboBlowsOffWhenTheThrottleClosesAndNotAgainTooSoon) {
         [&] { return (steady = Car->InChangeGear() ? 0 : steady + FrameTime) > 1.1f && Car->CurrentTurbo() > 0.5f; },
         20);
     EXPECT_TRUE(isBuilt) << Car->CurrentTurbo();
+    EXPECT_NEAR(Sfx().TurboSource->Volume, Car->CurrentTurbo() * Sfx().MaxTurboVolume, 0.02f);
     Release(Key::Up);
     return Hears(Listen(0.2f), 2500);
   };
@@ -356,7 +384,69 @@ TEST_F(VehicleSound, WithoutACarItSaysSoAndRests) {
   const auto& stray = Object::Create("Stray").Add<CarSFX>();
   RunFrames(3);
   EXPECT_FALSE(stray.IsEnabled());
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("[Stray] VehicleSFX without"), HasSubstr("[Stray] CarSFX without")));
+  EXPECT_THAT(TakeErrors(), ElementsAre("[Stray] VehicleSFX without VehicleController in parent",
+                                        "[Stray] CarSFX without CarController in parent"));
+}
+
+TEST_F(VehicleSound, EngineLayersAreNamedInOrderAndAStoppedEngineWindsDownAPitchUnitASecond) {
+  Spawn();
+  const auto& layers = Sfx().EngineSources();
+  ASSERT_EQ(layers.size(), 3u);
+  for (std::size_t i = 0; i < layers.size(); ++i)
+    EXPECT_EQ(layers[i]->Owner().Name, fmt::format("Engine source ({})", i));
+  EXPECT_THAT(Logged.Infos, testing::Contains("---> ACTIVE SOUND"));
+  RunSeconds(1);
+  Car->StopEngine();
+  for (int frame = 0; frame < 5; ++frame) {
+    const float before = layers[0]->Pitch;
+    RunFrames(1);
+    const float idle = Sfx().MinEnginePitch * Clamp01(Car->EngineRPM() / Car->MinRPM());
+    EXPECT_NEAR(layers[0]->Pitch, MoveTowards(before, idle, FrameTime), 1e-4f) << frame;
+    for (std::size_t i = 1; i < layers.size(); ++i) {
+      EXPECT_NEAR(layers[i]->Pitch, idle, 1e-5f);
+      EXPECT_FALSE(layers[i]->IsPlaying());
+    }
+  }
+}
+
+TEST_F(VehicleSound, TheRollingLoopRisesInPitchWithItsVolume) {
+  Spawn();
+  const AudioSource& tyres = *Sfx().WheelsEffectSourceRef;
+  for (int frame = 0; frame < 20; ++frame) {
+    Car->RB().Velocity = Car->Owner().Forward() * 15.0f;
+    RunFrames(1);
+    EXPECT_NEAR(tyres.Pitch, 0.7f + 0.5f * tyres.Volume, 1e-5f) << frame;
+  }
+  EXPECT_GT(tyres.Volume, 0.3f);
+}
+
+TEST_F(VehicleSound, GlassOfOneKindWaitsHalfASecondOfRealTimeAndTheListenerIsSwitchedOn) {
+  Spawn();
+  Sfx().MediumShardsClip = Tone(800);
+  Sfx().PlayGlassShards(VehicleSFX::GlassShardsType::Medium, Position());
+  const int first = Speakers();
+  RunSeconds(0.4f);
+  Sfx().PlayGlassShards(VehicleSFX::GlassShardsType::Medium, Position());
+  EXPECT_EQ(Speakers(), first);
+  RunSeconds(0.2f);
+  Sfx().PlayGlassShards(VehicleSFX::GlassShardsType::Medium, Position());
+  EXPECT_EQ(Speakers(), first + 1);
+
+  auto& listener = Car->Owner().GetOrAdd<AudioListener>();
+  listener.SetEnabled(false);
+  Sfx().AddStudioListiner();
+  EXPECT_TRUE(listener.IsEnabled());
+}
+
+TEST_F(VehicleSound, AGroundWithoutItsOwnSoundsRollsOnTheFirstListed) {
+  Road->Owner().Add<ObjectGroundEntity>().GroundType = GroundType::Sand;
+  Spawn({}, CarTemplate("hatchback", [](CarRig& rig) {
+          std::erase_if(rig.Root.GetInChildren<CarSFX>()->GroundSounds,
+                        [](const VehicleSFX::GroundSound& sound) { return sound.GroundType == GroundType::Sand; });
+        }));
+  RunSeconds(0.5f);
+  ASSERT_TRUE(Sfx().WheelSounds().contains(GroundType::Sand));
+  EXPECT_EQ(Sfx().WheelSounds().at(GroundType::Sand).IdleGroundClip, Sfx().GroundSounds.front().IdleGroundClip);
 }
 
 }  // namespace

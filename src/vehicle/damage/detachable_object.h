@@ -48,6 +48,7 @@ class DetachableObject : public Component {
   bool IsDetached() const { return _isDetached; }
   HingeJoint* Hinge() const { return _hinge.Get(); }
   Vec3 InitialPos() const { return _initialPos; }
+  float LooseHealth() const { return _looseHealth; }  // the damage force that it takes yet to come loose
 
   void SetDamageForce(float force);
   void SetAsLoose();

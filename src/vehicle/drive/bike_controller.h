@@ -32,6 +32,8 @@ class BikeController : public CarController {
   Wheel& FrontWheel() const { return *Wheels[0]; }
   Wheel& RearWheel() const { return *Wheels[1]; }
   Vec3 PrevVelocity() const { return _prevVelocity; }  // local
+  /// The lean in degrees that it steers toward: into the slide on the ground, against the steering in the air.
+  float TargetLean() const;
 
   void ResetVehicle() override;
 
@@ -43,7 +45,6 @@ class BikeController : public CarController {
   std::string_view MissingPart() const override;
 
  private:
-  float TargetLean() const;
   float PitchControl() const { return ActiveControl() ? ActiveControl()->Pitch() : 0; }
   void FollowRider();
   Vec3 ShiftedCenterOfMass(float pitch) const;

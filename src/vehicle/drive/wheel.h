@@ -61,7 +61,8 @@ class Wheel : public MoveableDO {
   float SlipNormalized() const { return _slipNormalized; }
   bool HasForwardSlip() const { return _currentForwardSlip > WheelCollider().ForwardFriction.AsymptoteSlip; }
   bool HasSideSlip() const { return _currentSidewaysSlip > WheelCollider().SidewaysFriction.AsymptoteSlip; }
-  float WheelTemperature() const { return _wheelTemperature; }  // 0 to 1
+  float WheelTemperature() const { return _wheelTemperature; }      // 0 to 1
+  float CurrentRotateAngle() const { return _currentRotateAngle; }  // degrees of the view's spin
   /// 0 fully extended, 1 fully compressed.
   float SuspensionPos() const { return _suspensionPos; }
   float PrevSuspensionPos() const { return _prevSuspensionPos; }
