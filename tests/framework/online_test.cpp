@@ -45,8 +45,9 @@ TEST_F(OnlineTest, FieldsReachTheServerEncodedAndFailuresReachTheCallback) {
       {&HTTPClientMain::POST, posted},
       {&HTTPClientMain::POSTFullUrl, posted},
   };
+  const std::string url = server.Url("/q");
   for (int i = 0; const auto& [send, expected] : requests) {
-    const auto start = [&](auto done) { (Client.*send)(server.Url("/q"), data, done); };
+    const auto start = [&client = Client, &url, &data, send](auto done) { (client.*send)(url, data, done); };
     EXPECT_THAT(Await<Response>(start).text(), expected) << "request " << i++;
   }
   EXPECT_FALSE(Await<Response>([&](auto done) { Client.GETFullUrl("gopher://127.0.0.1", done); }).data.Succeeded());
