@@ -74,11 +74,11 @@ class RoundedRect {
         _blur(std::max(look.Softness, pixel / 2)),
         _borderEnd(look.BorderWidth > 0 ? std::max(look.BorderWidth - pixel / 2, _blur) : Borderless) {}
 
-  /// Polygons over all that it tints: one, or without a fill, a frame round the hollow that it leaves clear.
+  /// Polygons over all that it tints: one quad, or without a fill, a frame round the hollow that it leaves clear.
   std::vector<Polygon> Pieces() const {
-    const Vec2 hollow = HollowHalf();
-    if (glm::any(glm::lessThan(hollow, Vec2{LeastHollow * _pixel}))) return {Reach()};
     const Polygon outer = Outline(_half + _blur);
+    const Vec2 hollow = HollowHalf();
+    if (glm::any(glm::lessThan(hollow, Vec2{LeastHollow * _pixel}))) return {outer};
     const Polygon inner = Outline(hollow);
     std::vector<Polygon> frame;
     for (std::size_t i = 0; i < outer.size(); ++i) {
@@ -91,7 +91,6 @@ class RoundedRect {
  private:
   static constexpr float Borderless = -1e6f;  // a border that gives way to the fill before the edge
   static constexpr float LeastHollow = 8;     // pixels, half across: a frame round less costs more than it spares
-  static constexpr float LeastCorner = 16;    // pixels of a corner's reach, below which cutting it spares too few
 
   /// Half the size of the largest rectangle within that shows nothing: past the border and its blend into a fill
   /// that is clear, and clear of the corners' arcs at their middles.
@@ -99,24 +98,6 @@ class RoundedRect {
     if (_look.Top.a > 0 || _look.Bottom.a > 0 || _look.Softness > 0) return {};
     const float depth = _borderEnd + _pixel;
     return _half - depth - std::max(_radius - depth, 0.0f) * (1 - std::sqrt(0.5f));
-  }
-
-  /// All that the blur reaches: the rectangle, less the corners beyond the lines that touch the corners' arcs at
-  /// their middles, where nothing shows.
-  Polygon Reach() const {
-    const float reach = _radius + _blur;
-    if (reach < LeastCorner * _pixel) return Outline(_half + _blur);
-    const Vec2 arcs = _half - _radius;  // the middles of the corners' arcs
-    const float along = arcs.x + (std::sqrt(2.0f) - 1) * reach, up = arcs.y + (std::sqrt(2.0f) - 1) * reach;
-    Polygon outline;
-    for (Vec2 corner : {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, 1}, Vec2{1, -1}}) {
-      // the way the corners go: at the bottom left and top right, the cut meets the bottom or top side first
-      const Vec2 onTopOrBottom{along, arcs.y + reach}, onASide{arcs.x + reach, up};
-      const bool isTopOrBottomFirst = corner.x == corner.y;
-      outline.push_back(At(corner * (isTopOrBottomFirst ? onTopOrBottom : onASide)));
-      outline.push_back(At(corner * (isTopOrBottomFirst ? onASide : onTopOrBottom)));
-    }
-    return outline;
   }
 
   Polygon Outline(Vec2 half) const {

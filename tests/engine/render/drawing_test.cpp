@@ -228,8 +228,7 @@ TEST_F(DrawingTest, RoundsBordersBlursRingsAndPicturesOfPanelsInScreenPixels) {
       {{180, 50}, Vec4{Vec3{0.5f}, 1}},
       {{185, 50}, Vec4{Vec3{0.156f}, 1}},
       {{190, 50}, Colors::Black},
-      {{182, 82}, Vec4{Vec3{0.062f}, 1}},  // and across its corners, whose polygon leaves out only what shows nothing
-      {{9, 50}, Vec4{Vec3{0.125f}, 1}},    // the edge of a scaled panel stays a pixel wide, and its corners scale
+      {{9, 50}, Vec4{Vec3{0.125f}, 1}},  // the edge of a scaled panel stays a pixel wide, and its corners scale
       {{10, 50}, Vec4{Vec3{0.875f}, 1}},
       {{14, 14}, Colors::Black},
       {{150, 170}, Red},  // the picture's top is up
