@@ -128,7 +128,7 @@ class Renderer::Passes {
       glDepthMask(false);
       _backdrop.PrepareSky();
     });
-    std::vector<SpriteList::Run> kinds{{}, {.IsPlain = true}}, panels;
+    std::vector<SpriteList::Run> kinds{{}, {.IsPlain = true}}, panels{{.IsPanel = true}};
     for (const TexturePtr& picture : _standIns) {
       kinds.push_back({.Picture = picture});
       panels.push_back({.Picture = picture, .IsRounded = true});
@@ -137,6 +137,7 @@ class Renderer::Passes {
       for (const SpriteList::Run& kind : kinds) PlanSprites(isInWorld, kind);
     }
     for (const SpriteList::Run& kind : panels) PlanSprites(false, kind);  // only the overlay has rounded panels
+    _unprepared.emplace_back([this] { _sprites.DrawGlyphsAndPanelsApart(); });
   }
 
   void PlanSprites(bool isInWorld, const SpriteList::Run& kind) {

@@ -16,10 +16,10 @@ float UvPerUnit(std::span<const SpriteVertex> corners) {
   return fastest;
 }
 
-/// Plain rounded rectangles draw in the program of the glyphs, which tells them apart by their blur: the panels and
-/// text of a screen then take one program and few runs.
+/// A blur marks a rounded rectangle. Plain ones are runs of their own, so that a program that knows them from glyphs
+/// by their blur can draw both, and one that draws panels alone spares their pixels the glyphs' work.
 SpriteList::Run KindOf(const TexturePtr& picture, std::span<const SpriteVertex> corners) {
-  if (corners.front().Shape.Blur > 0) return {.Picture = picture, .IsRounded = picture != nullptr};
+  if (corners.front().Shape.Blur > 0) return {.Picture = picture, .IsRounded = picture != nullptr, .IsPanel = !picture};
   const bool isPlain = !picture && std::ranges::all_of(corners, [](const SpriteVertex& corner) {
     return corner.Uv == GlyphAtlas::SolidUv;
   });

@@ -36,12 +36,14 @@ class SpriteList {
   struct Run {
     TexturePtr Picture;      // without one, the glyph atlas
     bool IsPlain = false;    // no picture at all: the colours of the vertices alone, which spares the pixels a lookup
-    bool IsRounded = false;  // rounded rectangles over a picture; plain ones draw with the glyphs
+    bool IsRounded = false;  // rounded rectangles over a picture
+    bool IsPanel = false;    // plain rounded rectangles, over the glyph atlas, which they do not read
     int First = 0;
     int Count = 0;
 
     bool DrawsLike(const Run& other) const {
-      return Picture == other.Picture && IsPlain == other.IsPlain && IsRounded == other.IsRounded;
+      return Picture == other.Picture && IsPlain == other.IsPlain && IsRounded == other.IsRounded &&
+             IsPanel == other.IsPanel;
     }
   };
 
@@ -52,8 +54,8 @@ class SpriteList {
   /// All of `other`, after what this holds.
   void Append(const SpriteList& other);
   /// Lets the glyph atlas colour the plain runs too, from its solid corner, and joins the runs that then draw alike.
-  /// It looks the same, in one program fewer, which spares a driver that compiles at first use one. Rounded runs
-  /// over pictures keep their own program.
+  /// It looks the same, in one program fewer, which spares a driver that compiles at first use one. Panels and
+  /// rounded runs over pictures stay runs of their own.
   void DrawPlainFromAtlas();
   void Clear();
 

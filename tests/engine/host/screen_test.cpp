@@ -108,6 +108,44 @@ class OverlayTest : public EngineTest {
   Screen Display{Screen::Kind::Offscreen, IVec2{Size}};  // for its context
 };
 
+/// The pixels of two captures that differ by more than one step in any channel.
+int Unlike(const Texture& a, const Texture& b) {
+  EXPECT_EQ(a.Pixels.size(), b.Pixels.size());
+  int unlike = 0;
+  for (std::size_t i = 0; i < std::min(a.Pixels.size(), b.Pixels.size()); ++i) {
+    unlike += glm::any(glm::greaterThan(glm::abs(glm::ivec4{a.Pixels[i]} - glm::ivec4{b.Pixels[i]}), glm::ivec4{1}));
+  }
+  return unlike;
+}
+
+TEST_F(OverlayTest, GlyphsAndPanelsLookTheSameInTheProgramsOfTheirOwnAsInTheOneTheyShare) {
+  SpriteList backdrop;
+  PaintStandInBackdrop(backdrop, Size);
+  SpriteList sprites = backdrop;
+  const Rect cornerOfTheAtlas{{}, Vec2{8.0f / GlyphAtlas::Size}};  // its solid square, and the edge of that
+  sprites.AddQuad(nullptr, cornerOfTheAtlas, {60, 90, 0}, {40, 0, 0}, {0, 40, 0}, Colors::White, 0.5f);
+  for (const auto& [middle, blur] : {std::pair{Vec2{150, 90}, 0.5f}, {Vec2{250, 90}, 6.0f}}) {
+    std::vector<SpriteVertex> corners;
+    for (Vec2 corner : {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, 1}, Vec2{1, -1}}) {
+      corners.push_back({.Position{middle + corner * 45.0f, 0},
+                         .Uv = corner * 45.0f,
+                         .Tint = Premultiplied(WithAlpha(Deep, 0.8f)),
+                         .Edge = 4,
+                         .Shape = {.Straight{25, 15}, .Radius = 10, .Blur = blur},
+                         .Border = Colors::White});
+    }
+    sprites.Add(nullptr, corners);
+  }
+  sprites.DrawPlainFromAtlas();
+  ASSERT_TRUE(std::ranges::any_of(sprites.Runs(), &SpriteList::Run::IsPanel));
+  Renderer renderer;
+  const Texture shared = renderer.Capture(sprites);
+  ASSERT_TRUE(renderer.Prepare(Infinity));
+  const Texture apart = renderer.Capture(sprites);
+  EXPECT_EQ(Unlike(shared, apart), 0);
+  EXPECT_GT(Unlike(shared, renderer.Capture(backdrop)), 5000) << "the glyph and the panels drew nothing";
+}
+
 TEST_F(OverlayTest, PlainPolygonsDrawnFromTheGlyphAtlasLookTheSame) {
   SpriteList sprites;
   PaintStandInBackdrop(sprites, Size);
@@ -124,13 +162,7 @@ TEST_F(OverlayTest, PlainPolygonsDrawnFromTheGlyphAtlasLookTheSame) {
   ASSERT_EQ(sprites.Runs().size(), 1);
   EXPECT_FALSE(sprites.Runs()[0].IsPlain);
   const Texture together = renderer.Capture(sprites);
-  ASSERT_EQ(together.Pixels.size(), apart.Pixels.size());
-  int unlike = 0;
-  for (std::size_t i = 0; i < apart.Pixels.size(); ++i) {
-    unlike += glm::any(
-        glm::greaterThan(glm::abs(glm::ivec4{together.Pixels[i]} - glm::ivec4{apart.Pixels[i]}), glm::ivec4{1}));
-  }
-  EXPECT_EQ(unlike, 0);
+  EXPECT_EQ(Unlike(together, apart), 0);
 }
 
 }  // namespace

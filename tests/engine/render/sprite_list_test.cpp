@@ -5,7 +5,7 @@
 namespace wd {
 namespace {
 
-/// A panel is a plain rounded rectangle, which draws with the glyphs; a poster is one over a picture.
+/// A panel is a plain rounded rectangle; a poster is one over a picture.
 enum class Kind { Plain, Glyph, Panel, Poster };
 
 /// A square of that kind from `min`, `size` on a side.
@@ -28,11 +28,15 @@ void Add(SpriteBatcher& batcher, const Square& square) {
   batcher.Add(square.Of == Kind::Poster ? picture : nullptr, corners);
 }
 
-/// The squares' left edges, run by run, with each run's kind: a panel's run is the glyphs'.
+/// The squares' left edges, run by run, with each run's kind.
 std::vector<std::pair<Kind, std::vector<float>>> RunsOf(const SpriteList& sprites) {
   std::vector<std::pair<Kind, std::vector<float>>> runs;
   for (const SpriteList::Run& run : sprites.Runs()) {
-    runs.push_back({run.IsRounded ? Kind::Poster : run.IsPlain ? Kind::Plain : Kind::Glyph, {}});
+    const Kind kind = run.IsRounded ? Kind::Poster
+                      : run.IsPlain ? Kind::Plain
+                      : run.IsPanel ? Kind::Panel
+                                    : Kind::Glyph;
+    runs.push_back({kind, {}});
     for (int i = run.First; i < run.First + run.Count; i += 6)
       runs.back().second.push_back(sprites.Vertices()[i].Position.x);
   }
@@ -56,9 +60,12 @@ TEST(SpriteBatcherTest, JoinsRunsOfAKindOnlyPastWhatTheyDoNotOverlap) {
       {"a poster, which draws otherwise than a glyph",
        {{Kind::Glyph, {0, 0}}, {Kind::Poster, {20, 0}}, {Kind::Glyph, {40, 0}}, {Kind::Poster, {60, 0}}},
        {{Kind::Glyph, {0, 40}}, {Kind::Poster, {20, 60}}}},
-      {"a panel over a glyph, which draws like it",
+      {"a panel over a glyph, which draws otherwise",
        {{Kind::Glyph, {0, 0}}, {Kind::Panel, {5, 5}}, {Kind::Plain, {5, 5}}, {Kind::Glyph, {10, 10}}},
-       {{Kind::Glyph, {0, 5}}, {Kind::Plain, {5}}, {Kind::Glyph, {10}}}},
+       {{Kind::Glyph, {0}}, {Kind::Panel, {5}}, {Kind::Plain, {5}}, {Kind::Glyph, {10}}}},
+      {"buttons apart, whose panels join as their labels do",
+       {{Kind::Panel, {0, 0}}, {Kind::Glyph, {0, 0}}, {Kind::Panel, {20, 0}}, {Kind::Glyph, {20, 0}}},
+       {{Kind::Panel, {0, 20}}, {Kind::Glyph, {0, 20}}}},
       {"on a shared edge, which counts as over",
        {{Kind::Plain, {0, 0}}, {Kind::Glyph, {20, 0}}, {Kind::Plain, {30, 0}}},
        {{Kind::Plain, {0}}, {Kind::Glyph, {20}}, {Kind::Plain, {30}}}},
@@ -111,7 +118,7 @@ TEST(SpriteListTest, DrawingPlainRunsFromTheAtlasJoinsThemWithTheGlyphsAroundThe
                                          std::tuple{false, false, 18, 18}));
 }
 
-TEST(SpriteListTest, DrawingPlainRunsFromTheAtlasJoinsThemWithPanelsAndLeavesPostersApart) {
+TEST(SpriteListTest, DrawingPlainRunsFromTheAtlasJoinsThemWithGlyphsAndLeavesPanelsAndPostersApart) {
   SpriteBatcher batcher;
   SpriteList sprites;
   for (const Kind kind : {Kind::Plain, Kind::Panel, Kind::Poster, Kind::Plain, Kind::Glyph}) {
@@ -120,7 +127,8 @@ TEST(SpriteListTest, DrawingPlainRunsFromTheAtlasJoinsThemWithPanelsAndLeavesPos
   }
   sprites.DrawPlainFromAtlas();
   using Runs = std::vector<std::pair<Kind, std::vector<float>>>;
-  EXPECT_EQ(RunsOf(sprites), (Runs{{Kind::Glyph, {0, 0}}, {Kind::Poster, {0}}, {Kind::Glyph, {0, 0}}}));
+  EXPECT_EQ(RunsOf(sprites),
+            (Runs{{Kind::Glyph, {0}}, {Kind::Panel, {0}}, {Kind::Poster, {0}}, {Kind::Glyph, {0, 0}}}));
 }
 
 }  // namespace
