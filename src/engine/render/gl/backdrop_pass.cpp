@@ -26,10 +26,17 @@ BackdropPass::BackdropPass() : _rings(sizeof(Vec3), {{3, GL_FLOAT, 0}}) {
   _rings.Upload(std::as_bytes(std::span{vertices}), indices, GL_STATIC_DRAW);
 }
 
-void BackdropPass::DrawSea(TextureCache& textures) const {
+void BackdropPass::DrawSea(TextureCache& textures, const SeaCover& cover) {
+  cover.OpenAreas(_open);
+  if (_open.empty()) return;
   _sea.Use();
   textures.Bind(RippleMap());
-  _rings.DrawIndexed(0, IndexCount);
+  glEnable(GL_SCISSOR_TEST);
+  for (const auto& [low, high] : _open) {
+    glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+    _rings.DrawIndexed(0, IndexCount);
+  }
+  glDisable(GL_SCISSOR_TEST);
 }
 
 void BackdropPass::DrawSky() const {
@@ -37,10 +44,13 @@ void BackdropPass::DrawSky() const {
   _rings.DrawIndexed(0, IndexCount);
 }
 
+// As the sea is drawn: within scissors.
 void BackdropPass::PrepareSea(TextureCache& textures) const {
   _sea.Use();
   textures.Bind(RippleMap());
+  glEnable(GL_SCISSOR_TEST);
   _rings.Draw(0, 3);
+  glDisable(GL_SCISSOR_TEST);
 }
 
 void BackdropPass::PrepareSky() const {

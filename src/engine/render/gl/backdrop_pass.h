@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/gl/sea_cover.h"
 #include "engine/render/gl/texture_cache.h"
 
 namespace wd {
@@ -10,7 +11,8 @@ class BackdropPass {
  public:
   BackdropPass();
 
-  void DrawSea(TextureCache& textures) const;
+  /// Only over the tiles of the window that `cover` leaves open.
+  void DrawSea(TextureCache& textures, const SeaCover& cover);
   void DrawSky() const;
   /// Draw a sliver of the first ring, which the next frame clears, so that a driver that compiles programs at first use
   /// does so now.
@@ -20,6 +22,7 @@ class BackdropPass {
  private:
   Gl::Program _sea{"sea"}, _sky{"sky"};
   Gl::Geometry _rings;
+  std::vector<std::pair<IVec2, IVec2>> _open;
 };
 
 }  // namespace wd
