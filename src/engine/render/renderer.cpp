@@ -202,7 +202,7 @@ class Renderer::Passes {
     if (WaterSurface::Newest()) {
       _cover.Begin(view.ViewProjection, screen, view.Eye, frame.Fog.z);
       _meshes.AddCover(_cover);
-      _backdrop.DrawSea(_textures, _cover);
+      _backdrop.DrawSea(_textures, _cover, view.Eye, frame.Fog.z);
     }
     SetBlending(true);
     _scratch.Clear();

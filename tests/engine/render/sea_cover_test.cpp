@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/gl/backdrop_pass.h"
 #include "engine/render/gl/sea_cover.h"
 
 namespace wd {
@@ -80,29 +81,66 @@ SeaCover CoverOf(const Scene& scene) {
 
 enum class Sight { Sky, Sea, Solid };
 
-/// What the centre of each pixel shows, by casting its ray from the near plane to the far one, from the bottom row up.
-std::vector<Sight> Sights(const Scene& scene) {
+struct Ray {
+  Vec3 Origin, Direction;  // from the near plane, to the far one at 1
+  float ToSea;             // how far along it meets the water, in either direction; infinite if never
+};
+
+/// The rays through the centres of the pixels, from the bottom row up.
+std::vector<Ray> Rays(const Scene& scene) {
   const Mat4 inverse = glm::inverse(ViewProjection(scene));
-  std::vector<Sight> sights;
+  std::vector<Ray> rays;
   for (int y = 0; y < Screen.y; ++y) {
     for (int x = 0; x < Screen.x; ++x) {
       const Vec2 ndc = (Vec2{float(x), float(y)} + 0.5f) / Vec2{Screen} * 2.0f - 1.0f;
       const Vec4 nearPoint = inverse * Vec4{ndc, -1, 1}, farPoint = inverse * Vec4{ndc, 1, 1};
       const Vec3 origin{nearPoint / nearPoint.w};
-      const Vec3 direction = Vec3{farPoint / farPoint.w} - origin;  // the far plane at 1
-      float nearest = (direction.y < 0) == (origin.y > SeaLevel) ? (SeaLevel - origin.y) / direction.y : INFINITY;
-      Sight sight = nearest < INFINITY ? Sight::Sea : Sight::Sky;  // the sea is drawn beyond the far plane too
-      for (const Slab& slab : scene.Slabs) {
-        const auto along = slab.Hit(origin, direction);
-        if (along && *along >= 0 && *along <= 1 && *along < nearest) {
-          nearest = *along;
-          sight = Sight::Solid;
-        }
-      }
-      sights.push_back(sight);
+      const Vec3 direction = Vec3{farPoint / farPoint.w} - origin;
+      const bool meets = (direction.y < 0) == (origin.y > SeaLevel);
+      rays.push_back({origin, direction, meets ? (SeaLevel - origin.y) / direction.y : INFINITY});
     }
   }
+  return rays;
+}
+
+/// What the centre of each pixel shows. The sea is drawn beyond the far plane too.
+std::vector<Sight> Sights(const Scene& scene) {
+  std::vector<Sight> sights;
+  for (const Ray& ray : Rays(scene)) {
+    float nearest = ray.ToSea;
+    Sight sight = nearest < INFINITY ? Sight::Sea : Sight::Sky;
+    for (const Slab& slab : scene.Slabs) {
+      const auto along = slab.Hit(ray.Origin, ray.Direction);
+      if (along && *along >= 0 && *along <= 1 && *along < nearest) {
+        nearest = *along;
+        sight = Sight::Solid;
+      }
+    }
+    sights.push_back(sight);
+  }
   return sights;
+}
+
+bool Contains(Vec3 a, Vec3 b, Vec3 c, Vec3 p) {
+  const auto side = [](Vec3 from, Vec3 to, Vec3 q) {
+    return (to.x - from.x) * (q.z - from.z) - (to.z - from.z) * (q.x - from.x);
+  };
+  const float ab = side(a, b, p), bc = side(b, c, p), ca = side(c, a, p);
+  return (ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0);
+}
+
+/// The cell of the sea's web that a point of the water lies in, counted ring by ring, if the web reaches it.
+std::optional<int> CellAt(Vec3 point, Vec3 eye) {
+  const float bearing = std::atan2(point.x - eye.x, point.z - eye.z);
+  const int spoke = int(std::floor((bearing < 0 ? bearing + 2 * Pi : bearing) / (2 * Pi) * BackdropPass::Spokes)) %
+                    BackdropPass::Spokes;
+  for (int ring = 0; ring < BackdropPass::Rings; ++ring) {
+    const auto corner = [&](int r, int s) { return BackdropPass::SeaCorner(r, s, eye, SeaLevel); };
+    const Vec3 a = corner(ring, spoke), b = corner(ring, spoke + 1), c = corner(ring + 1, spoke),
+               d = corner(ring + 1, spoke + 1);
+    if (Contains(a, c, d, point) || Contains(a, d, b, point)) return ring * BackdropPass::Spokes + spoke;
+  }
+  return std::nullopt;
 }
 
 bool IsInside(IVec2 pixel, const std::vector<std::pair<IVec2, IVec2>>& areas) {
@@ -116,16 +154,15 @@ const Slab Road{{-6, 0}, {6, 400}, 5, 0, true, {3, 40}};
 TEST(SeaCoverTest, LeavesOpenEveryPixelThatSeesTheSea) {
   std::vector<Slab> kerbs;  // slivers a pixel or two wide
   for (int i = 0; i < 16; ++i) kerbs.push_back({{-8 + float(i), 10}, {-7.93f + float(i), 90}, 0.5f});
+  std::vector<Slab> gapped;  // whose edges fall at many heights between pixel centres
+  for (int i = 0; i < 12; ++i) gapped.push_back({{-6, 9.1f * float(i)}, {6, 9.1f * float(i) + 8}, 5, 0, true, {4, 4}});
   const Slab bridge{{-50, -50}, {50, 50}, 10, 0, true, {5, 5}}, underside{{-50, -50}, {50, 50}, 9.8f, 0, false, {5, 5}};
   const std::pair<Scene, bool> scenes[] = {
       // and whether some of the solids in view hide the sea
       {{"open sea", {0, 10, 0}, {0, 4, 30}, {}}, false},
+      {{"down at the sea, and behind the eye", {0, 10, 0}, {1, 0, 3}, {}}, false},
       {{"along a road", {0, 8, -5}, {0, 5, 40}, {Road}}, true},
-      {{"a gap between two slabs",
-        {0, 8, -5},
-        {0, 5, 30},
-        {{{-6, 0}, {6, 30}, 5, 0, true, {4, 8}}, {{-6, 30.3f}, {6, 400}, 5, 0, true, {4, 8}}}},
-       true},
+      {{"gaps between slabs", {0, 20, -5}, {0, 5, 30}, gapped}, true},
       {{"a hairline between two slabs",
         {0, 8, -5},
         {0, 5, 30},
@@ -147,17 +184,27 @@ TEST(SeaCoverTest, LeavesOpenEveryPixelThatSeesTheSea) {
     const SeaCover cover = CoverOf(scene);
     std::vector<std::pair<IVec2, IVec2>> open;
     cover.OpenAreas(open);
+    std::vector<std::pair<Vec2, Vec2>> cells;
+    BackdropPass::PlaceCells(ViewProjection(scene), Screen, scene.Eye, SeaLevel, cells);
     const std::vector<Sight> sights = Sights(scene);
-    int seen = 0, wrong = 0, shut = 0, hidden = 0;
+    const std::vector<Ray> rays = Rays(scene);
+    int seen = 0, wrong = 0, shut = 0, hidden = 0, astray = 0;
     for (int y = 0; y < Screen.y; ++y) {
       for (int x = 0; x < Screen.x; ++x) {
         hidden += cover.Covers({x, y});
-        if (sights[std::size_t(y * Screen.x + x)] != Sight::Sea) continue;
+        const auto i = std::size_t(y * Screen.x + x);
+        if (sights[i] != Sight::Sea) continue;
         ++seen;
         wrong += cover.Covers({x, y});
         shut += !IsInside({x, y}, open);
+        const Vec2 centre = Vec2{float(x), float(y)} + 0.5f;
+        if (const auto cell = CellAt(rays[i].Origin + rays[i].ToSea * rays[i].Direction, scene.Eye)) {
+          const auto& [least, most] = cells[std::size_t(*cell)];
+          astray += !glm::all(glm::greaterThanEqual(centre, least)) || !glm::all(glm::lessThanEqual(centre, most));
+        }
       }
     }
+    EXPECT_EQ(astray, 0) << scene.Name << ": pixels of sea outside the box of their cell";
     EXPECT_GT(seen, 0) << scene.Name;
     EXPECT_EQ(hidden > 0, hidesSome) << scene.Name;
     EXPECT_EQ(wrong, 0) << scene.Name << ": pixels of sea taken as covered";
@@ -174,16 +221,20 @@ TEST(SeaCoverTest, ShutsTheTilesUnderAWideSlabOfManyTriangles) {
   below.OpenAreas(open);
   EXPECT_TRUE(open.empty());
 
-  // Looking ahead, only the row of tiles that the horizon and the plain's far edge cross stays open.
+  // Looking ahead, only the tiles that the sea beyond the plain and the sky reach stay open.
   const Scene ahead{"ahead", {0, 45, 0}, {0, 45 - 37.2f, 100}, {plain}};
   const SeaCover before = CoverOf(ahead);
   before.OpenAreas(open);
   ASSERT_EQ(open.size(), 1u);
   EXPECT_EQ(open[0].first.x, 0);
   EXPECT_EQ(open[0].second.x, Screen.x);
+  EXPECT_EQ(open[0].second.y, Screen.y);
   const std::vector<Sight> sights = Sights(ahead);
-  const int lowestSky = int(std::ranges::find(sights, Sight::Sky) - sights.begin()) / Screen.x;
-  EXPECT_GT(open[0].first.y, lowestSky - SeaCover::Tile);
+  const int lowestBeyond =
+      int(std::ranges::find_if(sights, [](Sight sight) { return sight != Sight::Solid; }) - sights.begin()) / Screen.x;
+  const int tilesAbove = (Screen.y - 1 - lowestBeyond) / SeaCover::Tile;  // as counted from the top
+  EXPECT_EQ(open[0].first.y, Screen.y - (tilesAbove + 1) * SeaCover::Tile);
+  EXPECT_GT(open[0].first.y, 0);
 }
 
 }  // namespace

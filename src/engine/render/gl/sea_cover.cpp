@@ -158,37 +158,35 @@ void SeaCover::Fill(const CoverMesh& mesh, std::size_t triangle) {
 // A pixel counts when its centre lies on the inner side of every edge, or on a shared edge itself, and clear of a rim
 // by the margin. Front faces wind clockwise, so the inner side of an edge is on its right.
 void SeaCover::Fill(std::span<const Point> polygon, std::span<const bool> keepsClear) {
-  struct Edge {
-    Point From, Way;
-    double Least;
+  // Each edge bounds a row on one side at x = Offset + Slope * y, where its way.y * (x - from.x) - way.x * (y - from.y)
+  // reaches the least.
+  struct Bound {
+    double Offset, Slope;
   };
-  std::array<Edge, 4> edges;
-  double low = polygon[0].y, high = low;
+  std::array<Bound, 4> lefts, rights;
+  std::size_t leftCount = 0, rightCount = 0;
+  const auto [lowest, highest] = std::ranges::minmax(polygon, {}, [](Point corner) { return corner.y; });
+  double low = lowest.y, high = highest.y;
   for (std::size_t k = 0; k < polygon.size(); ++k) {
     const Point from = polygon[k], way = polygon[(k + 1) % polygon.size()] - from;
-    edges[k] = {from, way, keepsClear[k] ? Margin * glm::length(way) : 0.0};
-    low = std::min(low, from.y);
-    high = std::max(high, from.y);
+    const double least = keepsClear[k] ? Margin * glm::length(way) : 0.0;
+    if (way.y == 0) {  // it bounds the rows instead
+      const double edge = from.y - least / way.x;
+      if (way.x > 0) high = std::min(high, edge);
+      if (way.x < 0) low = std::max(low, edge);
+      continue;
+    }
+    const Bound bound{from.x + (least - way.x * from.y) / way.y, way.x / way.y};
+    (way.y > 0 ? lefts[leftCount++] : rights[rightCount++]) = bound;
   }
   const int first = std::max(int(std::ceil(low - 0.5)), 0), last = std::min(int(std::floor(high - 0.5)), _screen.y - 1);
   for (int y = first; y <= last; ++y) {
     const double centre = y + 0.5;
     double left = 0.5, right = _screen.x - 0.5;
-    bool isEmpty = false;
-    for (std::size_t k = 0; k < polygon.size(); ++k) {
-      // Its way.y * (x - from.x) - way.x * (centre - from.y) must reach the least.
-      const Edge& edge = edges[k];
-      const double needed = edge.Least + edge.Way.x * (centre - edge.From.y);
-      if (edge.Way.y > 0) {
-        left = std::max(left, edge.From.x + needed / edge.Way.y);
-      } else if (edge.Way.y < 0) {
-        right = std::min(right, edge.From.x + needed / edge.Way.y);
-      } else {
-        isEmpty = isEmpty || needed > 0;
-      }
-    }
+    for (std::size_t k = 0; k < leftCount; ++k) left = std::max(left, lefts[k].Offset + lefts[k].Slope * centre);
+    for (std::size_t k = 0; k < rightCount; ++k) right = std::min(right, rights[k].Offset + rights[k].Slope * centre);
     const int from = int(std::ceil(left - 0.5)), to = int(std::floor(right - 0.5));
-    if (!isEmpty && from <= to) FillRow(y, from, to);
+    if (from <= to) FillRow(y, from, to);
   }
 }
 

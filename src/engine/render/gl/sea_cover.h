@@ -35,12 +35,13 @@ class SeaCover {
   void Add(const CoverMesh& mesh, std::span<const IndexRange> drawn);
 
   IVec2 Size() const { return _screen; }
+  const Mat4& ViewProjection() const { return _viewProjection; }
   /// A pixel counts from the bottom left, as the window's coordinates do.
   bool Covers(IVec2 pixel) const;
   /// Whether it covers every pixel of [low, high).
   bool CoversAll(IVec2 low, IVec2 high) const;
-  /// The rectangles, in pixels, of whole rows of tiles that are not wholly covered, in as few as the tiles allow.
-  /// The tiles are counted from the top, as a rasteriser lays out a window.
+  /// The rectangles, in pixels, of the tiles that are not wholly covered, in as few as the tiles allow. The tiles are
+  /// counted from the top, as a rasteriser lays out a window.
   void OpenAreas(std::vector<std::pair<IVec2, IVec2>>& areas) const;
 
  private:
