@@ -168,7 +168,7 @@ class Renderer::Passes {
     target.Begin(true);
     DrawSky();
     _meshes.DrawSolid(view, frame, _textures);
-    DrawBackdrop(frame, atmosphere, float(target.Size.y));
+    DrawBackdrop(view, frame, atmosphere, target.Size);
     glFlush();  // as after the solids: the rasteriser goes on while the effects and the overlay are sorted
     glEnable(GL_CULL_FACE);
     _meshes.DrawTransparent(view, frame, _textures);
@@ -197,13 +197,18 @@ class Renderer::Passes {
     glEnable(GL_CULL_FACE);
   }
 
-  void DrawBackdrop(const FrameUniforms& frame, const Atmosphere& atmosphere, float pixelsHigh) {
+  /// The sea only where the solids, drawn by now, do not surely hide it.
+  void DrawBackdrop(const View& view, const FrameUniforms& frame, const Atmosphere& atmosphere, IVec2 screen) {
     glDisable(GL_CULL_FACE);
-    if (WaterSurface::Newest()) _backdrop.DrawSea(_textures);
+    if (WaterSurface::Newest()) {
+      _cover.Begin(view.ViewProjection, screen, view.Eye, frame.Fog.z);
+      _meshes.AddCover(_cover);
+      _backdrop.DrawSea(_textures, _cover, view.Eye, frame.Fog.z);
+    }
     SetBlending(true);
     _scratch.Clear();
     AddSkySprites(_scratch, atmosphere, Time::SinceSceneLoad());
-    _sprites.Draw(_scratch, frame.SkyProjection, pixelsHigh, _textures);
+    _sprites.Draw(_scratch, frame.SkyProjection, float(screen.y), _textures);
   }
 
   void DrawEffects(const View& view, float pixelsHigh) {
@@ -226,6 +231,7 @@ class Renderer::Passes {
   ShadowMap _shadows;
   MeshPass _meshes;
   BackdropPass _backdrop;
+  SeaCover _cover;
   SpritePass _sprites;
   SpriteList _scratch;
   std::array<TexturePtr, 4> _standIns = StandInPictures();

@@ -120,6 +120,7 @@ void MeshPass::Refresh(Entry& entry) {
   batch.Bake(_scratch);
   batch.Gpu.Upload(std::as_bytes(std::span{_scratch.Vertices}), _scratch.Indices,
                    key.IsStatic ? GL_STATIC_DRAW : GL_STREAM_DRAW);
+  if (key.IsStatic && key.Blending == Blend::Opaque) batch.Cover.Build(_scratch);
 }
 
 void MeshPass::DrawShadows(const Frustum& sunVolume) {
@@ -139,6 +140,7 @@ void MeshPass::DrawShadows(const Frustum& sunVolume) {
 // that a software rasteriser starts on them while the rest is sorted into its tiles, each the nearest first.
 void MeshPass::DrawSolid(const View& view, const FrameUniforms& frame, TextureCache& textures) {
   const Frustum sunVolume(frame.SunViewProjection);
+  _drawnSolid.clear();
   for (const bool isShadowed : {false, true}) {
     bool isFirst = true;
     for (Entry* entry : _inView) {
@@ -148,6 +150,7 @@ void MeshPass::DrawSolid(const View& view, const FrameUniforms& frame, TextureCa
       for (const IndexRun& run : _runs) {
         if (run.IsInside != isShadowed) continue;
         Draw(*entry, run.Indices, isShadowed, frame, textures);
+        _drawnSolid.emplace_back(&entry->second, run.Indices);
         // A software rasteriser finishes all it was given before the first draw that reads the map can be sorted;
         // the first is handed over at once, so that it does not stand idle while the rest are.
         if (std::exchange(isFirst, false) && isShadowed) glFlush();
@@ -163,6 +166,18 @@ void MeshPass::DrawTransparent(const View& view, const FrameUniforms& frame, Tex
     Refresh(*entry);
     Draw(*entry, entry->second.Within(view.Volume), false, frame, textures);
   });
+}
+
+void MeshPass::AddCover(SeaCover& cover) {
+  std::ranges::stable_sort(_drawnSolid, {}, [](const auto& drawn) { return drawn.first; });
+  for (auto from = _drawnSolid.begin(); from != _drawnSolid.end();) {
+    const auto to =
+        std::find_if(from, _drawnSolid.end(), [&](const auto& drawn) { return drawn.first != from->first; });
+    _ranges.clear();
+    for (auto drawn = from; drawn != to; ++drawn) _ranges.push_back(drawn->second);
+    cover.Add(from->first->Cover, _ranges);
+    from = to;
+  }
 }
 
 void MeshPass::Draw(const Entry& entry, IndexRange range, bool isShadowed, const FrameUniforms& frame,

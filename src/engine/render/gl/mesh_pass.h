@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/gl/frame_uniforms.h"
+#include "engine/render/gl/sea_cover.h"
 #include "engine/render/gl/texture_cache.h"
 #include "engine/render/mesh_batch.h"
 #include "engine/render/mesh_renderer.h"
@@ -36,6 +37,8 @@ class MeshPass {
   void DrawShadows(const Frustum& sunVolume);
   void DrawSolid(const View& view, const FrameUniforms& frame, TextureCache& textures);
   void DrawTransparent(const View& view, const FrameUniforms& frame, TextureCache& textures);
+  /// What `DrawSolid` drew of the still batches.
+  void AddCover(SeaCover& cover);
 
   /// A draw of nothing in each of these, in the state that it is drawn in, makes a driver that compiles a program for
   /// each state do so now.
@@ -57,6 +60,7 @@ class MeshPass {
   };
   struct Batch : MeshBatch {
     Gl::Geometry Gpu;
+    CoverMesh Cover;  // of a still, opaque batch
     Batch();
   };
   using Entry = std::pair<const Key, Batch>;
@@ -73,6 +77,8 @@ class MeshPass {
   Gl::Program _depthOnly{"shadow"};
   BatchGeometry _scratch;
   std::vector<IndexRun> _runs;
+  std::vector<std::pair<const Batch*, IndexRange>> _drawnSolid;
+  std::vector<IndexRange> _ranges;
 };
 
 }  // namespace wd
