@@ -120,7 +120,7 @@ void MeshPass::Refresh(Entry& entry) {
   batch.Bake(_scratch);
   batch.Gpu.Upload(std::as_bytes(std::span{_scratch.Vertices}), _scratch.Indices,
                    key.IsStatic ? GL_STATIC_DRAW : GL_STREAM_DRAW);
-  if (key.IsStatic && key.Blending == Blend::Opaque) batch.Cover.Build(_scratch);
+  if (_coversTheSea && key.IsStatic && key.Blending == Blend::Opaque) batch.Cover.Build(_scratch);
 }
 
 void MeshPass::DrawShadows(const Frustum& sunVolume) {
@@ -169,6 +169,7 @@ void MeshPass::DrawTransparent(const View& view, const FrameUniforms& frame, Tex
 }
 
 void MeshPass::AddCover(SeaCover& cover) {
+  if (!_coversTheSea) return;
   std::ranges::stable_sort(_drawnSolid, {}, [](const auto& drawn) { return drawn.first; });
   for (auto from = _drawnSolid.begin(); from != _drawnSolid.end();) {
     const auto to =

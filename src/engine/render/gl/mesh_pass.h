@@ -37,7 +37,8 @@ class MeshPass {
   void DrawShadows(const Frustum& sunVolume);
   void DrawSolid(const View& view, const FrameUniforms& frame, TextureCache& textures);
   void DrawTransparent(const View& view, const FrameUniforms& frame, TextureCache& textures);
-  /// What `DrawSolid` drew of the still batches.
+  /// What `DrawSolid` drew of the still batches. Only a software rasteriser pays for the pixels of the sea that they
+  /// hide; a GPU drops them at less cost than the cover's.
   void AddCover(SeaCover& cover);
 
   /// A draw of nothing in each of these, in the state that it is drawn in, makes a driver that compiles a program for
@@ -77,6 +78,7 @@ class MeshPass {
   Gl::Program _depthOnly{"shadow"};
   BatchGeometry _scratch;
   std::vector<IndexRun> _runs;
+  const bool _coversTheSea = Renderer::IsSoftware();
   std::vector<std::pair<const Batch*, IndexRange>> _drawnSolid;
   std::vector<IndexRange> _ranges;
 };
