@@ -169,7 +169,7 @@ class Renderer::Passes {
     DrawSky();
     _meshes.DrawSolid(view, frame, _textures);
     DrawBackdrop(view, frame, atmosphere, target.Size);
-    glFlush();  // as after the solids: the rasteriser goes on while the effects and the overlay are sorted
+    Gl::HandOver();
     glEnable(GL_CULL_FACE);
     _meshes.DrawTransparent(view, frame, _textures);
     DrawEffects(view, float(target.Size.y));

@@ -9,6 +9,8 @@
 namespace wd::Gl {
 namespace {
 
+int Gathered = 0;  // triangles drawn since the rasteriser was last handed them
+
 /// The compiler's messages; they matter only when linking fails.
 std::string Attach(GLuint program, GLenum stage, const std::string& source) {
   const GLuint shader = glCreateShader(stage);
@@ -84,6 +86,7 @@ void Geometry::DrawIndexed(int first, int count) const {
   glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
   ++Drawn.Draws;
   Drawn.Triangles += count / 3;
+  Gathered += count / 3;
 }
 
 void Geometry::Draw(int first, int count) const {
@@ -91,6 +94,13 @@ void Geometry::Draw(int first, int count) const {
   glDrawArrays(GL_TRIANGLES, first, count);
   ++Drawn.Draws;
   Drawn.Triangles += count / 3;
+  Gathered += count / 3;
+}
+
+void HandOver(int least) {
+  if (Gathered < least) return;
+  Gathered = 0;
+  if (Renderer::IsSoftware()) glFlush();
 }
 
 }  // namespace wd::Gl

@@ -94,4 +94,10 @@ class Geometry {
 /// Since it was last reset.
 inline DrawCounts Drawn;
 
+/// Gives the rasteriser what has been drawn so far, once at least `least` triangles have gathered since it was last
+/// handed any. A software one sorts draws into its tiles and starts its threads on them only when it is handed them, so
+/// a hand-over after each draw keeps them busy while the main thread sorts the next. A GPU is left to gather its work
+/// as it likes.
+void HandOver(int least = 0);
+
 }  // namespace wd::Gl

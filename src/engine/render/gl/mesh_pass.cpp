@@ -9,6 +9,8 @@ constexpr float CellSize = 128;             // m
 constexpr std::size_t LargeMesh = 3000;     // vertices
 constexpr float SmallestCaster = 0.3f;      // m from corner to corner
 constexpr float FaintestShownGloss = 0.2f;  // below it a surface takes the cheaper, matt shader
+// Triangles that a software rasteriser is handed together: it wakes its threads for each hand-over.
+constexpr int Gathering = 1000;
 
 /// It stands for every map of a mesh: they repeat, and their sides are powers of two.
 const TexturePtr& StandInMap() {
@@ -125,24 +127,23 @@ void MeshPass::Refresh(Entry& entry) {
 
 void MeshPass::DrawShadows(const Frustum& sunVolume) {
   _depthOnly.Use();
-  bool isFirst = true;
   for (Entry& entry : _batches) {
     if (!sunVolume.Touches(entry.second.WorldBounds())) continue;
     Refresh(entry);
     const IndexRange range = entry.second.CastersWithin(sunVolume);
     if (range.Count == 0) continue;
     entry.second.Gpu.DrawIndexed(range.First, range.Count);
-    if (std::exchange(isFirst, false)) glFlush();  // a software rasteriser clears the map while the rest is sorted
+    Gl::HandOver(Gathering);
   }
 }
 
 // Only the pieces within the sun's view read its map: it would light all others in full. Those others go first, so
-// that a software rasteriser starts on them while the rest is sorted into its tiles, each the nearest first.
+// that a software rasteriser works on them, and on the map, while the first that reads it waits for the map. Each is
+// the nearest first.
 void MeshPass::DrawSolid(const View& view, const FrameUniforms& frame, TextureCache& textures) {
   const Frustum sunVolume(frame.SunViewProjection);
   _drawnSolid.clear();
   for (const bool isShadowed : {false, true}) {
-    bool isFirst = true;
     for (Entry* entry : _inView) {
       if (entry->first.Blending != Blend::Opaque) continue;
       Refresh(*entry);
@@ -151,13 +152,11 @@ void MeshPass::DrawSolid(const View& view, const FrameUniforms& frame, TextureCa
         if (run.IsInside != isShadowed) continue;
         Draw(*entry, run.Indices, isShadowed, frame, textures);
         _drawnSolid.emplace_back(&entry->second, run.Indices);
-        // A software rasteriser finishes all it was given before the first draw that reads the map can be sorted;
-        // the first is handed over at once, so that it does not stand idle while the rest are.
-        if (std::exchange(isFirst, false) && isShadowed) glFlush();
+        Gl::HandOver(Gathering);
       }
     }
-    glFlush();
   }
+  Gl::HandOver();  // the sea's cover is filled next, on this thread alone
 }
 
 void MeshPass::DrawTransparent(const View& view, const FrameUniforms& frame, TextureCache& textures) {
