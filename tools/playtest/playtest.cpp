@@ -179,15 +179,19 @@ FrameReport Playtest::DrawFrames(int count) {
   Screen& screen = Display();
   DrawCounts most;
   std::vector<double> times;
+  // As in a window, a frame waits for the rasteriser to finish the last one only once it has been worked out.
   for (int i = 0; i < count; ++i) {
     const Stopwatch stopwatch;
     Step(FrameTime, [&] {
+      screen.Finish();
       const DrawCounts drawn = screen.Draw();
       most = {std::max(most.Draws, drawn.Draws), std::max(most.Triangles, drawn.Triangles)};
     });
-    screen.Finish();
     times.push_back(stopwatch.Milliseconds());
   }
+  const Stopwatch stopwatch;
+  screen.Finish();
+  times.back() += stopwatch.Milliseconds();
   std::ranges::sort(times);
   return {times[times.size() / 2], times.back(), most};
 }

@@ -69,13 +69,15 @@ void RunInWindow(const WindowOptions& options, const std::function<void()>& star
   start();
   engine.Frame(0);  // brings the first scene in
 
+  bool hasDrawn = false;
   for (FramePacer pacer; !Application::Get().IsQuitRequested;) {
     const float seconds = pacer.WaitForNextFrame();
     devices.Poll();
     ReadWallClock();
     const bool hasLoaded = engine.Frame(seconds, [&] {
+      // The last frame is shown only now, so that the rasteriser finished it while this one was worked out.
+      if (std::exchange(hasDrawn, true)) screen.Present();
       screen.Draw();
-      screen.Present();
     });
     if (hasLoaded) screen.PrepareAll();  // behind the loading, before the new scene's first frame
   }
