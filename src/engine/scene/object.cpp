@@ -88,6 +88,7 @@ void Object::SetParent(Object* parent, Keep keep) {
 void Object::Link(Object* parent) {
   _parent = parent;
   (parent ? parent->_children : World::Get()._roots).push_back(this);
+  if (_hasMoveListenerWithin && parent) parent->NoteMoveListenerWithin();
 }
 
 void Object::SetSiblingIndex(std::size_t index) {
@@ -120,7 +121,10 @@ Component& Object::Attach(std::unique_ptr<Component> owned, const ComponentType&
   Component& component = *_components.emplace_back(std::move(owned));
   component._owner = this;
   component._type = &type;
-  _hasMoveListener |= component.Handles(Handler::Moved);
+  if (component.Handles(Handler::Moved)) {
+    _hasMoveListener = true;
+    NoteMoveListenerWithin();
+  }
   World::Get().Admit(component);
   return component;
 }

@@ -128,6 +128,7 @@ class Object final : public Entity {
   void RefreshActive();
   void PropagateActive(std::vector<Component*>& affected);
   void MarkMoved(const Object& origin);
+  void NoteMoveListenerWithin();
   void NotifyReparented();
   void RefreshWorld() const;
   /// `dynamic_cast` to `T` for a live component, or null.
@@ -156,6 +157,8 @@ class Object final : public Entity {
   bool _isDoomed = false;
   bool _isKept = false;
   bool _hasMoveListener = false;
+  /// Itself or a descendant has one; once set, it stays set.
+  bool _hasMoveListenerWithin = false;
 };
 
 /// Turns the result of a search into references that may be kept.

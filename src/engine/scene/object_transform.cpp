@@ -50,11 +50,19 @@ Mat4 Object::WorldToLocal() const { return glm::affineInverse(LocalToWorld()); }
 
 void Object::MarkMoved(const Object& origin) {
   _isWorldStale = true;
-  for (Object* child : _children) child->MarkMoved(origin);
+  // A stale object's descendants are stale as well, so such a child needs the visit only for what listens below it.
+  for (Object* child : _children) {
+    if (!child->_isWorldStale || child->_hasMoveListenerWithin) child->MarkMoved(origin);
+  }
   if (!_hasMoveListener) return;
   for (const auto& component : _components) {
     if (component->IsActive() && component->Handles(Handler::Moved)) component->OnMoved(origin);
   }
+}
+
+void Object::NoteMoveListenerWithin() {
+  for (Object* object = this; object && !object->_hasMoveListenerWithin; object = object->_parent)
+    object->_hasMoveListenerWithin = true;
 }
 
 void Object::RefreshWorld() const {

@@ -152,6 +152,33 @@ TEST_F(Lifecycle, ReparentingKeepsTheWorldPoseAndFollowsTheNewParent) {
   EXPECT_THROW(parent.SetParent(&child), std::invalid_argument);
 }
 
+struct MoveCounter : Component {
+  int Heard = 0;
+  void OnMoved(const Object& /*origin*/) override { ++Heard; }
+};
+
+TEST_F(Lifecycle, EveryMoveReachesTheListenersBelowAndTheirPosesFollow) {
+  Object& root = Object::Create("root");
+  auto& leaf = root.AddChild("middle").AddChild("leaf", {1, 0, 0}).Add<MoveCounter>();
+  Object& plain = root.AddChild("plain", {0, 0, 1});
+  Object& moved = Object::Create("moved");
+  auto& deep = moved.AddChild("deep").Add<MoveCounter>();
+  moved.SetParent(&root.AddChild("side"), Keep::LocalPose);
+  EXPECT_THAT(deep.Owner().Position(), IsNear(Vec3{}, 1e-6f));
+  leaf.Heard = deep.Heard = 0;
+
+  // Between the moves nothing reads a pose, so the objects in between stay stale.
+  for (const Vec3& position : {Vec3{0, 1, 0}, Vec3{0, 2, 0}, Vec3{0, 3, 0}}) root.SetPosition(position);
+  EXPECT_EQ(leaf.Heard, 3);
+  EXPECT_EQ(deep.Heard, 3);
+  EXPECT_THAT(leaf.Owner().Position(), IsNear(Vec3{1, 3, 0}, 1e-6f));
+  EXPECT_THAT(plain.Position(), IsNear(Vec3{0, 3, 1}, 1e-6f));
+  root.SetRotation(Euler(0, 90, 0));
+  EXPECT_THAT(leaf.Owner().Position(), IsNear(root.TransformPoint({1, 0, 0}), 1e-6f));
+  EXPECT_THAT(plain.Position(), IsNear(root.TransformPoint({0, 0, 1}), 1e-6f));
+  EXPECT_EQ(deep.Heard, 4);
+}
+
 TEST_F(Lifecycle, AChildMovesAmongItsSiblings) {
   Object& parent = Object::Create("parent");
   Object &a = parent.AddChild("a"), &b = parent.AddChild("b"), &c = parent.AddChild("c");
