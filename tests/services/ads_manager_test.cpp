@@ -338,6 +338,22 @@ TEST_F(RecordedAdsTest, EachAdEventIsReportedAndHeard) {
   }
 }
 
+TEST_F(RecordedAdsTest, EachRewardReasonIsReportedByItsNumberAndHandedBack) {
+  using namespace AdsRewardID;
+  const std::pair<int, int> reasons[]{{BuyCar, 1},     {RewardGold, 2}, {X4Gold, 3},       {SkipLevel, 4},
+                                      {RestoreCar, 5}, {BuyTrail, 6},   {DailyRewardX2, 7}};
+  LaunchRecorded();
+  for (const auto& [reason, number] : reasons) {
+    Sdk->Ready.insert(AdFormat::Rewarded);
+    AskForReward(reason);
+    TakeEvents();
+    Raise(AdFormat::Rewarded, &AdEvents::RewardReceived);
+    EXPECT_THAT(Lines(LocalAnalytics::FileName),
+                ElementsAre(HasSubstr(fmt::format(R"("WatchAds","parameters":{{"AdsSuccess":{}}})", number))));
+    EXPECT_EQ(std::exchange(Paid, {}), std::vector{reason});
+  }
+}
+
 TEST_F(RecordedAdsTest, ARequestThatFindsNoAdAsksForOneOnlyWhereTheCapAllows) {
   LaunchRecorded();
   auto& cap = AdsCapping::Instance();
