@@ -37,8 +37,8 @@ wd::YarrelConfig ReadStoredRecord() {
   }
 }
 
-/// Whatever numbers were stored, the player has a car to drive and a level to drive it in, and the screens can index
-/// their lists with the choices.
+/// Whatever numbers were stored, the screens can index their lists with the choices, and the counters stay within
+/// their modes.
 void KeepWithinTables(wd::YarrelConfig& record) {
   if (!CarModels::GetConfig(record.CarData->EquipId)) record.CarData->EquipId = 0;
   if (!TrailModels::GetConfig(record.TrailData->EquipId)) record.TrailData->EquipId = 0;
@@ -46,20 +46,21 @@ void KeepWithinTables(wd::YarrelConfig& record) {
   if (scheme < 0 || scheme >= GameModels::ControlSchemeCount) scheme = 0;
 
   LevelData& levels = *record.LevelData;
-  levels.MaxLevelCrash = std::clamp(levels.MaxLevelCrash, 1, LevelModels::MaxLevelCrash + 1);
-  levels.MaxLevelDummy = std::clamp(levels.MaxLevelDummy, 1, LevelModels::MaxLevelDummy + 1);
-  levels.MaxLevelDemolition = std::clamp(levels.MaxLevelDemolition, 1, LevelModels::MaxLevelDemolition + 1);
+  levels.MaxLevelCrash = std::clamp(levels.MaxLevelCrash, 0, LevelModels::MaxLevelCrash + 1);
+  levels.MaxLevelDummy = std::clamp(levels.MaxLevelDummy, 0, LevelModels::MaxLevelDummy + 1);
+  levels.MaxLevelDemolition = std::clamp(levels.MaxLevelDemolition, 0, LevelModels::MaxLevelDemolition + 1);
   int& day = record.DailyRewardData->DayIndex;
   day = std::clamp(day, 0, int(DailyRewardModels::DataList.size()));
-  if (std::ranges::count(record.CarData->Owners, 0) == 0) record.CarData->Owners.push_back(0);
 }
 
-/// The stored text mirrors the live record, mended or not.
-void MendStoredRecord() {
-  wd::YarrelConfig& record = YarrelConfig();
-  const wd::YarrelConfig stored = record;
-  KeepWithinTables(record);
-  if (record != stored) SaveYarrelConfig();
+/// A record that was set up before keeps what the first run gave, however little it was stored with: a car to drive
+/// and a level of each mode to drive it in.
+void KeepTheStart(wd::YarrelConfig& record) {
+  LevelData& levels = *record.LevelData;
+  for (int* counter : {&levels.MaxLevelCrash, &levels.MaxLevelDummy, &levels.MaxLevelDemolition}) {
+    *counter = std::max(*counter, 1);
+  }
+  if (std::ranges::count(record.CarData->Owners, 0) == 0) record.CarData->Owners.push_back(0);
 }
 
 void SetUpFirstRun() {
@@ -84,8 +85,13 @@ wd::YarrelConfig& YarrelConfig() {
 
 void Init() {
   LoadYarrelConfig();
-  if (!YarrelConfig().IsFirst) SetUpFirstRun();
-  MendStoredRecord();
+  wd::YarrelConfig& record = YarrelConfig();
+  const wd::YarrelConfig stored = record;
+  KeepWithinTables(record);
+  if (!record.IsFirst) return SetUpFirstRun();
+  KeepTheStart(record);
+  // The stored text mirrors the live record, and stays as it was when nothing needed mending.
+  if (record != stored) SaveYarrelConfig();
 }
 
 void LoadYarrelConfig() {

@@ -14,7 +14,8 @@ inline constexpr std::string_view UnreadableRecordKey = "yarrelConfig_unreadable
 /// Throws until the record has been loaded.
 wd::YarrelConfig& YarrelConfig();
 
-/// Loads the record and, on the first run, gives the player a start. What the tables cannot hold is mended, and saved.
+/// Loads the record and, on the first run, gives the player a start. What the tables cannot hold is mended, and so
+/// is a start that a record set up before has lost; a mended record is saved.
 void Init();
 /// Only reads: the record may hold choices and counters outside the tables until `Init`.
 void LoadYarrelConfig();

@@ -54,6 +54,7 @@ TEST_F(ModelsTest, VideosUnlockCarsAndTrailsApart) {
   CarModels::WatchAds(4);
   TrailModels::WatchAds(3);
   EXPECT_THAT(CarModels::GetData().CarWatchAds, ElementsAre(FieldsAre(4, 2)));
+  EXPECT_THAT(CarModels::GetData().Owners, ElementsAre(0, 4, 4)) << "each video that reaches the count gives the car";
   EXPECT_THAT(TrailModels::GetWatchAds(3), Pointee(FieldsAre(3, 1)));
   EXPECT_TRUE(CarModels::IsBuy(4) && TrailModels::IsBuy(3));
   EXPECT_FALSE(CarModels::IsBuy(3) || TrailModels::IsBuy(4));
@@ -113,6 +114,12 @@ TEST_F(ModelsTest, LookupsFindRowsOfTheTablesOnly) {
               ElementsAre(135, 130, 120, 120));
 }
 
+TEST_F(ModelsTest, TheChosenControlSchemeIsKeptApartFromTheBalances) {
+  GameModels::SetGold(40);
+  GameModels::SetSettingCarIndex(2);
+  EXPECT_THAT(GameModels::GetData(), FieldsAre(40, 0, 0, 0, 0, 2));
+}
+
 TEST_F(ModelsTest, BalancesStopAtBothEnds) {
   constexpr int Most = std::numeric_limits<int>::max();
   for (const auto& [amount, balance] : {std::pair{1500, 1500}, {-2000, 0}, {Most, Most}, {1, Most}, {-Most - 1, 0}}) {
@@ -136,6 +143,16 @@ TEST_F(ModelsTest, UnclaimedDaysPileUpAndTheWeekEnds) {
   EXPECT_TRUE(IsCanClaim(4)) << "a day marked unclaimed is still to be claimed";
   EXPECT_EQ(GetData().DayIndex, 7);
   EXPECT_TRUE(IsEndDailyReward());
+}
+
+TEST_F(ModelsTest, TheWeekEndsOnItsSeventhDay) {
+  using namespace DailyRewardModels;
+  for (int day = 0; day <= 7; ++day) {
+    EXPECT_EQ(GetData().DayIndex, day);
+    EXPECT_EQ(IsEndDailyReward(), day == 7) << day;
+    NextDay();
+  }
+  EXPECT_EQ(GetData().DayIndex, 7);
 }
 
 }  // namespace

@@ -87,6 +87,7 @@ TEST_F(SaveTest, GapsAndUnknownChoicesLoadAsDefaults) {
     EXPECT_THAT(TrailModels::GetData(), FieldsAre(0, ElementsAre(2), IsEmpty()));
     EXPECT_THAT(LevelModels::GetData(), FieldsAre(1, 1, 1));
     EXPECT_TRUE(YarrelSave::YarrelConfig().DailyRewardData);
+    EXPECT_FALSE(StoredSettings::Has("music")) << "a record that was set up before is not set up again";
     EXPECT_EQ(StoredText(), JsonUtils::ExportDataString(YarrelSave::YarrelConfig())) << "the mended record is saved";
   }
 }
@@ -96,16 +97,19 @@ TEST_F(SaveTest, StoredCountersOutsideTheTablesAreHeldAtTheirEnds) {
     int Crash, Dummy, Demolition, Day;
     std::tuple<int, int, int, int> Held;
   };
-  for (const Case& c :
-       {Case{99, 11, 7, 8, {16, 11, 6, 7}}, Case{-4, 0, 12, -1, {1, 1, 6, 0}}, Case{16, 12, 6, 7, {16, 11, 6, 7}}}) {
-    StartWith(fmt::format(R"({{"IsFirst": true, "LevelData": {{"MaxLevelCrash": {}, "MaxLevelDummy": {},
+  // Also in a record whose first run was cut short, which is set up once more.
+  for (const bool isFirst : {true, false}) {
+    for (const Case& c :
+         {Case{99, 11, 7, 8, {16, 11, 6, 7}}, Case{-4, 0, 12, -1, {1, 1, 6, 0}}, Case{16, 12, 6, 7, {16, 11, 6, 7}}}) {
+      StartWith(fmt::format(R"({{"IsFirst": {}, "LevelData": {{"MaxLevelCrash": {}, "MaxLevelDummy": {},
         "MaxLevelDemolition": {}}}, "DailyRewardData": {{"DayIndex": {}}}}})",
-                          c.Crash, c.Dummy, c.Demolition, c.Day));
-    const LevelData& levels = LevelModels::GetData();
-    EXPECT_EQ(std::tuple(levels.MaxLevelCrash, levels.MaxLevelDummy, levels.MaxLevelDemolition,
-                         YarrelSave::YarrelConfig().DailyRewardData->DayIndex),
-              c.Held);
-    EXPECT_EQ(StoredText(), JsonUtils::ExportDataString(YarrelSave::YarrelConfig()));
+                            isFirst, c.Crash, c.Dummy, c.Demolition, c.Day));
+      const LevelData& levels = LevelModels::GetData();
+      EXPECT_EQ(std::tuple(levels.MaxLevelCrash, levels.MaxLevelDummy, levels.MaxLevelDemolition,
+                           YarrelSave::YarrelConfig().DailyRewardData->DayIndex),
+                c.Held);
+      EXPECT_EQ(StoredText(), JsonUtils::ExportDataString(YarrelSave::YarrelConfig()));
+    }
   }
 }
 

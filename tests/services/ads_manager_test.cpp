@@ -168,17 +168,26 @@ class SilentMediation : public DeadVideoMediation {
     BannerParameters[key] = value;
   }
   void SetBannerWidth(const std::string&, float width) override { BannerWidth = width; }
+  void SetBannerBackground(const std::string&, Color color) override { BannerBackground = color; }
+  void SetSdkKey(const std::string& key) override { SdkKey = key; }
 
   std::vector<float> InterLoads;  // s, game time
   std::map<std::string, std::string> BannerParameters;
   float BannerWidth = 0;
+  std::optional<Color> BannerBackground;
+  std::string SdkKey;
 };
 
 TEST_F(AdsManagerTest, AMissingInterstitialIsAskedForEveryFiveAndEveryEightSeconds) {
   std::optional<SilentMediation> silent;
-  Launch([&] { silent.emplace(); });
+  Launch([&] {
+    silent.emplace();
+    Ads->SdkKey = "sdk-key";
+  });
+  EXPECT_EQ(silent->SdkKey, "sdk-key");
   EXPECT_EQ(silent->BannerWidth, 320);
   EXPECT_THAT(silent->BannerParameters, ElementsAre(Pair("adaptive_banner", "false")));
+  EXPECT_EQ(silent->BannerBackground, Colors::Clear);
   RunSeconds(30);
   ASSERT_GE(silent->InterLoads.size(), 8u);
   // Each check that finds none starts the five seconds again, and the eight-second round checks too.
@@ -250,9 +259,10 @@ TEST_F(RecordedAdsTest, EachShowNamesItsPlacementAndIsReportedEligible) {
     Format format;
     std::string placement;
     std::string attribution;
+    bool closesCap = false;
   };
   const std::vector<Case> cases{
-      {"capped", [](AdsManager& ads) { ads.ShowInter(); }, Format::Interstitial, "", "af_inters_ad_eligible"},
+      {"capped", [](AdsManager& ads) { ads.ShowInter(); }, Format::Interstitial, "", "af_inters_ad_eligible", true},
       {"uncapped", [](AdsManager& ads) { ads.ShowInterNoCapping(); }, Format::Interstitial, "",
        "af_inters_ad_eligible"},
       {"app open", [](AdsManager& ads) { ads.ShowInterOpenAds(true); }, Format::Interstitial, "AppOpenAds",
@@ -263,13 +273,109 @@ TEST_F(RecordedAdsTest, EachShowNamesItsPlacementAndIsReportedEligible) {
        "af_rewarded_ad_eligible"},
   };
   LaunchRecorded();
+  auto& cap = AdsCapping::Instance();
+  cap.IsIgnore = false;
   for (const Case& c : cases) {
+    cap.ResetCapping();
     Sdk->Ready.insert(c.format);
     Sdk->Shown.clear();
     c.show(*Ads);
     EXPECT_THAT(Sdk->Shown, ElementsAre(Pair(c.format, c.placement))) << c.name;
     EXPECT_THAT(TakeEvents(LocalAttribution::FileName), ElementsAre(c.attribution)) << c.name;
+    EXPECT_EQ(AdsCapping::IsCanShowInter(), !c.closesCap) << c.name;
   }
+}
+
+TEST_F(RecordedAdsTest, EachAdEventIsReportedAndHeard) {
+  using Format = AdFormat;
+  using Names = std::vector<std::string>;
+  struct Case {
+    Format format;
+    AdEvents::AdEvent AdEvents::*event;
+    Names analytics, attribution;
+    std::vector<bool> shown, interShown;  // what the two show callbacks hear
+    int loads = 0;                        // of that format
+    Names infos;
+  };
+  const Case cases[]{
+      {Format::Rewarded, &AdEvents::Loaded, {}, {"af_rewarded_api_called"}, {}, {}},
+      {Format::Rewarded, &AdEvents::LoadFailed, {}, {}, {}, {}, 1},
+      {Format::Rewarded, &AdEvents::Displayed, {"i_reward"}, {"af_rewarded_ad_displayed"}, {true}, {}},
+      {Format::Rewarded, &AdEvents::DisplayFailed, {}, {}, {}, {}, 1},
+      {Format::Rewarded, &AdEvents::Hidden, {}, {}, {false}, {}, 1},
+      {Format::Rewarded, &AdEvents::RewardReceived, {"WatchAds"}, {}, {}, {}},
+      {Format::Rewarded, &AdEvents::Clicked, {}, {}, {}, {}},
+      {Format::Interstitial, &AdEvents::Loaded, {}, {"af_inters_api_called"}, {}, {}},
+      {Format::Interstitial, &AdEvents::LoadFailed, {}, {}, {}, {}, 1},
+      {Format::Interstitial, &AdEvents::Displayed, {"i_inter"}, {"af_inters_displayed"}, {true}, {true}, 1},
+      {Format::Interstitial, &AdEvents::DisplayFailed, {"i_inter_error"}, {}, {}, {}, 1},
+      {Format::Interstitial, &AdEvents::Hidden, {}, {}, {false}, {false}, 1},
+      {Format::Interstitial, &AdEvents::Clicked, {}, {}, {}, {}},
+      {Format::Banner, &AdEvents::Loaded, {}, {}, {}, {}, 0, {"Banner ad loaded"}},
+      {Format::Banner, &AdEvents::Clicked, {}, {}, {}, {}, 0, {"Banner ad clicked"}},
+      {Format::Banner, &AdEvents::RevenuePaid, {}, {}, {}, {}, 0, {"Banner ad revenue paid"}},
+      {Format::Banner, &AdEvents::LoadFailed, {}, {}, {}, {}},
+      {Format::MediumRectangle, &AdEvents::Loaded, {}, {}, {}, {}},
+      {Format::MediumRectangle, &AdEvents::LoadFailed, {}, {}, {}, {}},
+  };
+  LaunchRecorded();
+  std::vector<bool> shown, interShown;
+  Ads->AdsShowCallback.Add(*Ads, [&](bool isShown) { shown.push_back(isShown); });
+  Ads->AdsInterShowCallback.Add(*Ads, [&](bool isShown) { interShown.push_back(isShown); });
+  TakeEvents();
+  for (const Case& c : cases) {
+    const std::string name = fmt::format("format {}, case {}", int(c.format), &c - cases);
+    Sdk->Loads.clear();
+    Logged.Infos.clear();
+    Raise(c.format, c.event);
+    EXPECT_EQ(TakeEvents(), c.analytics) << name;
+    EXPECT_EQ(TakeEvents(LocalAttribution::FileName), c.attribution) << name;
+    EXPECT_EQ(std::exchange(shown, {}), c.shown) << name;
+    EXPECT_EQ(std::exchange(interShown, {}), c.interShown) << name;
+    EXPECT_EQ(Sdk->Loads[c.format], c.loads) << name;
+    EXPECT_THAT(Sdk->Loads, SizeIs(1)) << name << ": no other format loads";
+    EXPECT_EQ(Logged.Infos, c.infos) << name;
+  }
+}
+
+TEST_F(RecordedAdsTest, EachRewardReasonIsReportedByItsNumberAndHandedBack) {
+  using namespace AdsRewardID;
+  const std::pair<int, int> reasons[]{{BuyCar, 1},     {RewardGold, 2}, {X4Gold, 3},       {SkipLevel, 4},
+                                      {RestoreCar, 5}, {BuyTrail, 6},   {DailyRewardX2, 7}};
+  LaunchRecorded();
+  for (const auto& [reason, number] : reasons) {
+    Sdk->Ready.insert(AdFormat::Rewarded);
+    AskForReward(reason);
+    TakeEvents();
+    Raise(AdFormat::Rewarded, &AdEvents::RewardReceived);
+    EXPECT_THAT(Lines(LocalAnalytics::FileName),
+                ElementsAre(HasSubstr(fmt::format(R"("WatchAds","parameters":{{"AdsSuccess":{}}})", number))));
+    EXPECT_EQ(std::exchange(Paid, {}), std::vector{reason});
+  }
+}
+
+TEST_F(RecordedAdsTest, ARequestThatFindsNoAdAsksForOneOnlyWhereTheCapAllows) {
+  LaunchRecorded();
+  auto& cap = AdsCapping::Instance();
+  cap.IsIgnore = false;
+  Sdk->Loads.clear();
+  Ads->ShowInter();
+  EXPECT_EQ(Sdk->Loads[AdFormat::Interstitial], 1);
+  cap.Capping();
+  Ads->ShowInter();
+  EXPECT_EQ(Sdk->Loads[AdFormat::Interstitial], 1) << "a closed cap asks for none";
+
+  AskForReward(AdsRewardID::SkipLevel);
+  EXPECT_EQ(Sdk->Loads[AdFormat::Interstitial], 1) << "a stand-in that finds none is dropped";
+  EXPECT_THAT(Sdk->Shown, IsEmpty());
+  Sdk->Ready.insert(AdFormat::Interstitial);
+  Ads->ShowInterOpenAds(true);
+  Raise(AdFormat::Interstitial, &AdEvents::Hidden);
+  EXPECT_THAT(Paid, ElementsAre(AdsRewardID::SkipLevel)) << "the dropped stand-in's reason waits for the next close";
+  Sdk->Ready.insert(AdFormat::Interstitial);
+  Ads->ShowInterNoCapping();
+  Raise(AdFormat::Interstitial, &AdEvents::Hidden);
+  EXPECT_THAT(Paid, SizeIs(1));
 }
 
 TEST_F(RecordedAdsTest, RemoveAdsCreatesNoView) {
@@ -394,7 +500,14 @@ TEST_F(AdsManagerTest, ThePolicyPicksTheMomentsThatGetAnInterstitial) {
     show.Type = policy;
     RunFrames(1);
     std::string shown;
+    auto& cap = AdsCapping::Instance();
     for (const char moment : moments) {
+      if (moment == 'c' || moment == 'o') {
+        cap.IsIgnore = false;
+        moment == 'c' ? cap.Capping() : cap.ResetCapping();
+        cap.IsIgnore = true;
+        continue;
+      }
       if (moment == 'r') show.ResetInterspersed();
       if (moment == 'd') show.ShowInterDirect();
       if (moment == 'e' || moment == 'w') show.ShowInterEvent(moment == 'w');
@@ -403,10 +516,11 @@ TEST_F(AdsManagerTest, ThePolicyPicksTheMomentsThatGetAnInterstitial) {
     }
     return shown;
   };
-  // A direct moment, an event, an event after a watched video, a reset.
+  // A direct moment, an event, an event after a watched video, a reset; the cap closed and opened.
   EXPECT_EQ(adsFor(Direct, "dew"), "+..");
   EXPECT_EQ(adsFor(AdsShowType::Event, "dew"), ".+.");
   EXPECT_EQ(adsFor(Interspersed, "deederwd"), ".+.+...+");
+  EXPECT_EQ(adsFor(Interspersed, "ceoe"), ".+") << "a moment under a closed cap does not take its turn";
 }
 
 }  // namespace

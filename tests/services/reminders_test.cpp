@@ -15,6 +15,8 @@ TEST_F(RemindersTest, EachStartReplacesTheScheduleAndTheFirstReminderAvoidsTheNi
   LocalProviders::Install();
   const std::pair<seconds, seconds> startsAndDelays[]{
       {10h + 30min + 40s, 10h + 29min},
+      {10h + 10s, 10h + 59min},  // cut, not rounded, to whole minutes
+      {16h + 20s, 16h + 59min},
       {15h - 1s, 6h},
       {15h, 18h},
       {16h, 17h},
@@ -43,6 +45,30 @@ TEST_F(RemindersTest, EachStartReplacesTheScheduleAndTheFirstReminderAvoidsTheNi
                          "This is the perfect time to have fun, destroy the bike, and receive a big reward.",
                          "Crash test dummy, Please check the safety of your bike and receive an attractive reward.",
                          "Relieve stress by destroying concrete monsters with your own bike."));
+}
+
+/// Notes what the component asks of the device.
+struct RecordingNotifications : Notifications {
+  void Initialize(bool cancelPending) override { Calls.push_back(cancelPending ? "cancel" : "keep"); }
+  void Schedule(const Notification& notification) override {
+    Calls.push_back("schedule");
+    Scheduled.push_back(notification);
+  }
+
+  std::vector<std::string> Calls;
+  std::vector<Notification> Scheduled;
+};
+
+TEST_F(RemindersTest, TheScheduleIsClearedFirstAndRemindersCarryNoIconsOrData) {
+  RecordingNotifications device;
+  Object::Create("Reminders").Add<PindleAndroidNotificationCustom>();
+  RunFrames(1);
+  std::vector<std::string> calls(12, "schedule");
+  calls.front() = "cancel";
+  EXPECT_EQ(device.Calls, calls);
+  EXPECT_THAT(device.Scheduled,
+              Each(AllOf(Field(&Notification::SmallIcon, IsEmpty()), Field(&Notification::LargeIcon, IsEmpty()),
+                         Field(&Notification::CustomData, IsEmpty()))));
 }
 
 }  // namespace
