@@ -27,6 +27,12 @@ struct Bounds {
     Max = glm::max(Max, other.Max);
   }
 
+  /// What both boxes hold; empty where they do not meet.
+  Bounds Overlap(const Bounds& other) const {
+    const Bounds overlap{glm::max(Min, other.Min), glm::min(Max, other.Max)};
+    return glm::all(glm::lessThanEqual(overlap.Min, overlap.Max)) ? overlap : Bounds{};
+  }
+
   /// The box round this one's transformed corners.
   Bounds Transformed(const Mat4& matrix) const;
 };

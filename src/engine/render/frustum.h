@@ -30,4 +30,8 @@ class Frustum {
   std::array<Vec4, 6> _planes;
 };
 
+/// The box round the part of what `viewProjection` shows that lies within the clip space of `volume`, its cube grown
+/// by `margin` on each side, in that clip space. Empty where they do not meet.
+Bounds SeenWithin(const Mat4& viewProjection, const Mat4& volume, Vec3 margin);
+
 }  // namespace wd

@@ -164,7 +164,9 @@ class Renderer::Passes {
 
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
-    DrawShadows(frame, _meshes.ShadowReceivers(view, frame.SunViewProjection));
+    DrawShadows(
+        frame,
+        _meshes.ShadowReceivers(view, frame.SunViewProjection).Overlap(_shadows.Seen(view, frame.SunViewProjection)));
     target.Begin(true);
     DrawSky();
     _meshes.DrawSolid(view, frame, _textures);

@@ -7,6 +7,8 @@ constexpr float FocusAhead = 0.7f;  // radii in front of the eye
 constexpr float HalfDepth = 80;     // m toward and away from the sun
 // Texels round the receivers: the filter reads one beyond the point, which lies up to 1.5 off the surface.
 constexpr int Margin = 4;
+// Texels round the camera's view: a point just outside the sun's reads the map from 1.5 off its surface.
+constexpr float ViewMargin = 2;
 
 }  // namespace
 
@@ -26,6 +28,10 @@ Mat4 ShadowMap::SunViewProjection(const View& view, const Atmosphere& atmosphere
   const Quat toSunSpace = glm::conjugate(LookRotation(-atmosphere.SunDirection));
   const Vec3 focus = glm::round(toSunSpace * (view.Eye + view.Forward * radius * FocusAhead) / texel) * texel;
   return Trs({}, {}, 1.0f / Vec3{radius, radius, HalfDepth}) * Trs(-focus, toSunSpace);
+}
+
+Bounds ShadowMap::Seen(const View& view, const Mat4& sunViewProjection) const {
+  return SeenWithin(view.ViewProjection, sunViewProjection, Vec3{2 * ViewMargin / float(_size)});
 }
 
 Mat4 ShadowMap::Begin(const Bounds& receivers) const {

@@ -15,6 +15,8 @@ class ShadowMap {
   Mat4 SunViewProjection(const View& view, const Atmosphere& atmosphere) const;
   /// In metres.
   float TexelSize(const Atmosphere& atmosphere) const { return 2 * atmosphere.ShadowRadius / float(_size); }
+  /// The box, in the sun's clip space, round the part of its view that the camera sees: only there is the map read.
+  Bounds Seen(const View& view, const Mat4& sunViewProjection) const;
   /// Clears it and makes it the target, drawn only in the texels that the points within `receivers`, a box in the
   /// sun's clip space, may read. Returns what takes that part of the sun's clip space to the whole of it, for culling.
   Mat4 Begin(const Bounds& receivers) const;
