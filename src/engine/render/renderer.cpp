@@ -168,7 +168,7 @@ class Renderer::Passes {
         frame,
         _meshes.ShadowReceivers(view, frame.SunViewProjection).Overlap(_shadows.Seen(view, frame.SunViewProjection)));
     target.Begin(true);
-    DrawSky();
+    DrawSky(view, frame, target.Size);
     _meshes.DrawSolid(view, frame, _textures);
     DrawBackdrop(view, frame, atmosphere, target.Size);
     Gl::HandOver();
@@ -189,11 +189,12 @@ class Renderer::Passes {
   }
 
   /// Under all else, with no depth to test or write: everything drawn later covers it, the sea its lowest ring too.
-  void DrawSky() {
+  void DrawSky(const View& view, const FrameUniforms& frame, IVec2 screen) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDepthMask(false);
-    _backdrop.DrawSky();
+    _backdrop.DrawSky(WaterSurface::Newest() ? BackdropPass::SkyArea(view.ViewProjection, screen, view.Eye, frame.Fog.z)
+                                             : std::pair{IVec2{0}, screen});
     glDepthMask(true);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);

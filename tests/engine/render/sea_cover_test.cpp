@@ -237,5 +237,59 @@ TEST(SeaCoverTest, ShutsTheTilesUnderAWideSlabOfManyTriangles) {
   EXPECT_GT(open[0].first.y, 0);
 }
 
+// The sky is drawn only round the tiles that the web of the sea does not wholly fill: every pixel centre outside its
+// area must show the sea, and the area must not reach more than a tile beyond the pixels that do not.
+TEST(SeaCoverTest, TheSkyIsLeftOutOnlyWhereTheSeaFillsWholeTiles) {
+  struct View {
+    const char* Name;
+    Vec3 Eye, Target, Up;
+  };
+  const View views[] = {
+      {"level", {0, 10, 0}, {0, 9, 100}, {0, 1, 0}},
+      {"low over the water", {0, 0.6f, 0}, {0, 0.4f, 100}, {0, 1, 0}},
+      {"rolled", {0, 10, 0}, {0, 9, 100}, {0.6f, 0.8f, 0}},
+      {"on its side", {0, 10, 0}, {0, 9, 100}, {1, 0, 0}},
+      {"on its other side", {0, 10, 0}, {0, 9, 100}, {-1, 0, 0}},
+      {"down at the sea, and behind the eye", {0, 10, 0}, {1, 0, 3}, {0, 1, 0}},
+      {"so close that the near plane cuts the water", {0, 0.1f, 0}, {0, -2, 3}, {0, 1, 0}},
+      {"up at the sky", {0, 10, 0}, {0, 30, 20}, {0, 1, 0}},
+      {"under the water", {0, -2, 0}, {0, -1, 100}, {0, 1, 0}},
+  };
+  for (const auto& [name, eye, target, up] : views) {
+    const Mat4 viewProjection =
+        glm::perspective(glm::radians(60.0f), float(Screen.x) / float(Screen.y), 0.3f, 3000.0f) *
+        glm::lookAt(eye, target, up);
+    const Mat4 inverse = glm::inverse(viewProjection);
+    const auto [low, high] = BackdropPass::SkyArea(viewProjection, Screen, eye, SeaLevel);
+    IVec2 least = Screen, most{0};  // the tiles of the pixels that the sea leaves to the sky
+    int outside = 0;
+    for (int y = 0; y < Screen.y; ++y) {
+      for (int x = 0; x < Screen.x; ++x) {
+        const Vec2 ndc = (Vec2{float(x), float(y)} + 0.5f) / Vec2{Screen} * 2.0f - 1.0f;
+        const Vec4 nearPoint = inverse * Vec4{ndc, -1, 1}, farPoint = inverse * Vec4{ndc, 1, 1};
+        const Vec3 origin{nearPoint / nearPoint.w}, direction = Vec3{farPoint / farPoint.w} - origin;
+        const bool meets = origin.y > SeaLevel && direction.y < 0;
+        const bool isSea = meets && CellAt(origin + direction * ((SeaLevel - origin.y) / direction.y), eye);
+        if (isSea) continue;
+        const int row = (Screen.y - 1 - y) / SeaCover::Tile;  // counted from the top
+        least = glm::min(
+            least, IVec2{x / SeaCover::Tile * SeaCover::Tile, std::max(Screen.y - (row + 1) * SeaCover::Tile, 0)});
+        most = glm::max(most, IVec2{std::min((x / SeaCover::Tile + 1) * SeaCover::Tile, Screen.x),
+                                    Screen.y - row * SeaCover::Tile});
+        outside += x < low.x || y < low.y || x >= high.x || y >= high.y;
+      }
+    }
+    EXPECT_EQ(outside, 0) << name << ": pixels of sky outside its area";
+    EXPECT_LE(least.y - low.y, SeaCover::Tile) << name;
+    EXPECT_LE(least.x - low.x, SeaCover::Tile) << name;
+    EXPECT_LE(high.y - most.y, SeaCover::Tile) << name;
+    EXPECT_LE(high.x - most.x, SeaCover::Tile) << name;
+  }
+  const Mat4 level = glm::perspective(glm::radians(60.0f), float(Screen.x) / float(Screen.y), 0.3f, 3000.0f) *
+                     glm::lookAt(Vec3{0, 10, 0}, Vec3{0, 9, 100}, Vec3{0, 1, 0});
+  EXPECT_GT(BackdropPass::SkyArea(level, Screen, {0, 10, 0}, SeaLevel).first.y, 0)
+      << "a level view leaves out the sea below";
+}
+
 }  // namespace
 }  // namespace wd

@@ -102,9 +102,42 @@ void BackdropPass::PlaceCells(const Mat4& viewProjection, IVec2 screen, Vec3 eye
   }
 }
 
-void BackdropPass::DrawSky() const {
+void BackdropPass::DrawSky(const std::pair<IVec2, IVec2>& area) const {
+  const auto& [low, high] = area;
+  if (glm::any(glm::greaterThanEqual(low, high))) return;
   _sky.Use();
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
   _rings.DrawIndexed(0, IndexCount);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+std::pair<IVec2, IVec2> BackdropPass::SkyArea(const Mat4& viewProjection, IVec2 screen, Vec3 eye, float seaLevel) {
+  // The edge of the web is a polygon within the circle of its last ring; its sides come no nearer than this.
+  const Vec3 rim = SeaCorner(Rings, 0, eye, seaLevel);
+  const float reach = glm::length(Vec2{rim.x - eye.x, rim.z - eye.z}) * std::cos(Pi / Spokes);
+  const Mat4 toWorld = glm::inverse(viewProjection);
+  const auto isOnTheSea = [&](IVec2 pixel) {
+    const Vec2 ndc = Vec2{pixel} / Vec2{screen} * 2.0f - 1.0f;
+    const Vec4 nearer = toWorld * Vec4{ndc, -1, 1}, farther = toWorld * Vec4{ndc, 1, 1};
+    const Vec3 from = Vec3{nearer} / nearer.w, way = Vec3{farther} / farther.w - from;
+    if (!(way.y < 0) || from.y <= seaLevel) return false;
+    const Vec3 met = from + way * ((seaLevel - from.y) / way.y);
+    return glm::distance(Vec2{met.x, met.z}, Vec2{eye.x, eye.z}) < reach;
+  };
+  // A tile whose corners all look onto the sea looks onto it all over, as the sea within its edge is convex.
+  std::pair<IVec2, IVec2> area{screen, IVec2{0}};
+  for (int top = screen.y; top > 0; top -= SeaCover::Tile) {
+    const int bottom = std::max(top - SeaCover::Tile, 0);
+    for (int left = 0; left < screen.x; left += SeaCover::Tile) {
+      const int right = std::min(left + SeaCover::Tile, screen.x);
+      if (isOnTheSea({left, bottom}) && isOnTheSea({right, bottom}) && isOnTheSea({left, top}) &&
+          isOnTheSea({right, top}))
+        continue;
+      area = {glm::min(area.first, IVec2{left, bottom}), glm::max(area.second, IVec2{right, top})};
+    }
+  }
+  return area;
 }
 
 // As the sea is drawn: within scissors.
