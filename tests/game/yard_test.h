@@ -70,6 +70,9 @@ inline void AddDummyGoal(Object& level) {
   dummy.Puppet->Bones = {{bone}};
   dummy.SplineMove = level.AddChild("Walker").Add<WaypointMover>();
   dummy.SplineMove->Waypoints = {{}, {0, 0, 100}};
+  dummy.Anim = dummy.SplineMove->Owner().Add<WalkAnimation>();
+  dummy.Anim->Mover = dummy.SplineMove;
+  dummy.Anim->Limbs = {{.Bone = figure.AddChild("Leg"), .Swing = 30}};
 }
 
 inline void AddDemolitionGoal(Object& level) {
