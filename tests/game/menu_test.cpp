@@ -90,6 +90,8 @@ TEST_F(MenuTest, ACarIsBoughtOnceThereIsGoldForIt) {
                           stats.DriftBar->FillAmount}),
               testing::Pointwise(testing::FloatNear(1e-4f), {100 / 135.0f, 95 / 130.0f, 98 / 120.0f, 100 / 120.0f}))
       << "each bar is the first car's figure over the best of the table";
+  EXPECT_EQ((std::array{stats.TxtTopSpeed->Text, stats.TxtPower->Text, stats.TxtBrakes->Text, stats.TxtDrift->Text}),
+            (std::array<std::string, 4>{"100", "95", "98", "100"}));
   Tap("Next");
   Game->Wait(0.1f);
   const UI_Garage& garage = UI_Garage::Instance();
@@ -106,6 +108,57 @@ TEST_F(MenuTest, ACarIsBoughtOnceThereIsGoldForIt) {
   EXPECT_EQ(std::tuple(Gold(), CarModels::IsBuy(1), CarModels::GetData().EquipId), std::tuple(0, true, 0));
   Tap("Equip");
   EXPECT_EQ(CarModels::GetData().EquipId, 1);
+}
+
+TEST_F(MenuTest, TheGarageCameraGlidesForHalfASecondAndEachPurchaseSparklesAtItsCar) {
+  Launch();
+  GameModels::SetGold(2000);
+  Tap("Garage");
+  UI_Garage& garage = UI_Garage::Instance();
+  const auto cameraOver = [&](int slot) {
+    return std::abs(garage.CarCamera->LocalPosition().z - garage.Slots.at(slot)->Position) < 0.01f;
+  };
+  const ParticleSystem& sparkle = *garage.Effect;
+  const auto sparklesAtTheCar = [&] {
+    return sparkle.Owner().IsActive() && sparkle.IsPlaying() &&
+           sparkle.Owner().LocalPosition().z == garage.GetCar().LocalPosition().z;
+  };
+  garage.OnClickNext();
+  Game->Wait(0.3f);
+  EXPECT_FALSE(cameraOver(1)) << "still on its way";
+  Game->Wait(0.25f);
+  EXPECT_TRUE(cameraOver(1));
+  EXPECT_FALSE(sparkle.IsPlaying());
+  Tap("Buy");
+  EXPECT_TRUE(sparklesAtTheCar()) << "for gold";
+
+  garage.Hide();
+  garage.Show(false);
+  Tap("Prev");
+  ASSERT_THAT(Texts(), Contains("0/1"));
+  WatchVideo("WatchAds");
+  EXPECT_TRUE(sparklesAtTheCar()) << "for a video";
+}
+
+TEST_F(MenuTest, TheTrailScreenRedrawsAfterEachChoiceAndSoundsAVideosPurchase) {
+  Launch();
+  TrailModels::Buy(1);
+  Tap("Trails");
+  EXPECT_TRUE(CanReach("Equip"));
+  Tap("Equip");
+  EXPECT_EQ(TrailModels::GetData().EquipId, 1);
+  EXPECT_TRUE(CanReach("Remove") && !CanReach("Equip"));
+  EXPECT_THAT(Texts(), Contains("TRAIL EQUIPPED!"));
+  Tap("Remove");
+  EXPECT_EQ(TrailModels::GetData().EquipId, 0);
+  EXPECT_TRUE(CanReach("Equip") && !CanReach("Remove"));
+
+  Tap("Next", "Next");
+  Tap("WatchAds");
+  Game->Wait(5.2f);
+  EXPECT_TRUE(CloseAd());
+  EXPECT_TRUE(PlaysNow("sfx_purchase"));
+  EXPECT_EQ(TrailModels::GetData().EquipId, 3);
 }
 
 TEST_F(MenuTest, OnTheWayToALevelTheLastOwnedCarShownIsEquipped) {
