@@ -240,6 +240,27 @@ TEST_F(MenuTest, SchemeAndSwitchesAreKept) {
             std::tuple(false, true, true));
 }
 
+TEST_F(MenuTest, TheSwitchesTabDrawsEachKnobFromItsStoredSwitch) {
+  using Varnok::SoundManager;
+  Launch();
+  SoundManager::Instance()->MusicOff();
+  SoundManager::VibrationOn();
+  Tap("Settings", "SystemTab");
+  const auto knobOn = [](const SettingSwitch* setting) {
+    return setting->SwitchIcon->LocalPosition() == setting->PositionOn;
+  };
+  EXPECT_EQ(std::tuple(knobOn(Scene::Find<SettingMusic>()), knobOn(Scene::Find<SettingSound>()),
+                       knobOn(Scene::Find<SettingVibration>())),
+            std::tuple(false, true, true));
+}
+
+TEST_F(MenuTest, EveryDayShowsItsGoldPanel) {
+  Launch();
+  for (const auto& slot : PopupDailyRewards::Instance().Slots) slot->GoldPanel->SetActive(false);
+  Tap("DailyGift");
+  for (const auto& slot : PopupDailyRewards::Instance().Slots) EXPECT_TRUE(slot->GoldPanel->IsActiveSelf());
+}
+
 TEST_F(MenuTest, OnlyTheSettingsScreenShowsTheRectangle) {
   Launch();
   EXPECT_FALSE(RectangleShows());
