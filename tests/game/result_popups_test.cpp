@@ -1,8 +1,8 @@
 #include "framework/sound/sound_manager.h"
 #include "game/popups/popup_lose.h"
 #include "game/popups/popup_win.h"
-#include "services/ads/ads_manager.h"
 #include "game/yard_test.h"
+#include "services/ads/ads_manager.h"
 
 namespace wd {
 namespace {
