@@ -108,6 +108,7 @@ TEST_F(MenuTest, ACarIsBoughtOnceThereIsGoldForIt) {
   EXPECT_EQ(std::tuple(Gold(), CarModels::IsBuy(1), CarModels::GetData().EquipId), std::tuple(0, true, 0));
   Tap("Equip");
   EXPECT_EQ(CarModels::GetData().EquipId, 1);
+  EXPECT_TRUE(!CanReach("Equip") && std::ranges::count(Texts(), "SELECTED")) << "the equipped car is marked at once";
 }
 
 TEST_F(MenuTest, TheGarageCameraGlidesForHalfASecondAndEachPurchaseSparklesAtItsCar) {
@@ -133,7 +134,16 @@ TEST_F(MenuTest, TheGarageCameraGlidesForHalfASecondAndEachPurchaseSparklesAtIts
   EXPECT_TRUE(sparklesAtTheCar()) << "for gold";
 
   garage.Hide();
+  EXPECT_FALSE(sparkle.Owner().IsActiveSelf());
   garage.Show(false);
+  for (const float down : {200, 600}) {
+    Game->Down(0, {640, down});
+    Game->Move(0, {640, 400});
+    Game->Move(0, {640, 800 - down});
+    Game->Up(0);
+    Game->Wait(0.6f);
+    EXPECT_TRUE(cameraOver(0)) << "a swipe up or down leaves the equipped car in view";
+  }
   Tap("Prev");
   ASSERT_THAT(Texts(), Contains("0/1"));
   WatchVideo("WatchAds");

@@ -327,6 +327,21 @@ TEST_F(RulesTest, TheFinishBlowsTheCarApartAndTheWaterViewRises) {
   EXPECT_EQ(KinoroWin::Instance().Owner().Position(), camera + Vec3(0, 10, 0));
 }
 
+TEST_F(RulesTest, TheBlastAndTheSplashComeUpright) {
+  Play(Mode::Crash);
+  Game->Car()->Owner().SetRotation(Euler(20, 90, 10));
+  CarMain::Instance().Explosion();
+  Game->RunFrames(1);
+  Visit({Goal});
+  Game->Car()->Owner().SetRotation(Euler(20, 90, 10));
+  Visit({Water});
+  for (const char* effect : {PoolConstants::CarExplosion, PoolConstants::WaterBoling}) {
+    ASSERT_EQ(Spawned(effect).size(), 1u) << effect;
+    EXPECT_THAT(Spawned(effect)[0]->Up(), IsNear(Axis::Up, 1e-4f)) << effect;
+    EXPECT_THAT(Spawned(effect)[0]->Forward(), IsNear(Axis::Forward, 1e-4f)) << effect;
+  }
+}
+
 TEST_F(RulesTest, TheWaterViewFollowsACarThatEndsItsLevelInTheWater) {
   const struct {
     Mode Type;
@@ -347,6 +362,7 @@ TEST_F(RulesTest, TheWaterViewFollowsACarThatEndsItsLevelInTheWater) {
     const auto splashes = Spawned(PoolConstants::WaterBoling);
     EXPECT_EQ(splashes.size(), each.Shows ? 1u : 0u);
     if (!each.Shows) continue;
+    EXPECT_LT(glm::distance(splashes[0]->Position(), Water), 1) << "where the car met the water";
     const Object& car = CarMain::Instance().Owner();
     EXPECT_EQ(view.Cam->Follow.Get(), &car);
     EXPECT_EQ(view.Cam->LookAt.Get(), &car);
