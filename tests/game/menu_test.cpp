@@ -1,3 +1,4 @@
+#include "engine/io/stored_settings.h"
 #include "engine/scene/application.h"
 #include "framework/sound/sound_manager.h"
 #include "game/game_test.h"
@@ -55,6 +56,7 @@ TEST_F(MenuTest, SevenDaysOfGifts) {
 
 TEST_F(MenuTest, MissedGiftsWaitAndADayCountsOnce) {
   Launch(0);
+  EXPECT_TRUE(StoredSettings::Has("daily_reward_key")) << "the day of the last count is kept";
   Launch(3);
   Launch(3);
   Tap("DailyGift", "Claim");
@@ -62,6 +64,17 @@ TEST_F(MenuTest, MissedGiftsWaitAndADayCountsOnce) {
   Tap("Claim");
   EXPECT_TRUE(TrailModels::IsBuy(2));
   EXPECT_FALSE(CanReach("Claim"));
+
+  Launch(4);
+  Tap("DailyGift", "Claim");
+  Launch(5);
+  Launch(6);
+  Tap("DailyGift");
+  EXPECT_FALSE(CanReach("WatchAds")) << "day 4 is a trail";
+  Tap("Claim");
+  EXPECT_TRUE(TrailModels::IsBuy(4));
+  EXPECT_TRUE(CanReach("Claim")) << "day 5";
+  EXPECT_FALSE(CanReach("WatchAds")) << "a hidden button stays hidden while the popup shows";
 }
 
 TEST_F(MenuTest, MapsOpenOnTheFurthestLevelAndKeepTheRestLocked) {
