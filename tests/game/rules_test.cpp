@@ -128,6 +128,12 @@ TEST_F(RulesTest, TheResultComesASecondAfterTheSplash) {
   }
 }
 
+TEST_F(RulesTest, TheZonesHideTheirShapesFromThePlayer) {
+  Open(Mode::Crash);
+  EXPECT_FALSE(Finish::Instance().Mesh->IsEnabled());
+  EXPECT_FALSE(Scene::Find<AreaDeath>()->Mesh->IsEnabled());
+}
+
 TEST_F(RulesTest, EachModeLooksOnlyForItsOwnGoal) {
   for (const Mode mode : {Mode::Crash, Mode::Dummy, Mode::Demolition}) {
     SCOPED_TRACE(int(mode));
