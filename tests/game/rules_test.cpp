@@ -456,6 +456,16 @@ TEST_F(RulesTest, ResetFacesTheGoalAndEverySecondOneAsksForAnAd) {
   EXPECT_TRUE(CloseAd());
 }
 
+TEST_F(RulesTest, OnlyTheEquippedTrailFollowsTheCar) {
+  for (const int equipped : {0, 1, 3, 7}) {
+    SCOPED_TRACE(equipped);
+    TrailModels::Equip(equipped);
+    Play(Mode::Crash);
+    const ObjectList& trails = Scene::Find<CarTrail>()->TrailList;
+    for (std::size_t i = 0; i < trails.size(); ++i) EXPECT_EQ(trails[i]->IsActive(), int(i) + 1 == equipped) << i;
+  }
+}
+
 TEST_F(RulesTest, PauseStopsTheLevelAndLeadsToTheSettings) {
   TrailModels::Equip(3);
   Play(Mode::Crash);
