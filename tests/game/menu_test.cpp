@@ -177,6 +177,8 @@ TEST_F(MenuTest, TheTrailScreenRedrawsAfterEachChoiceAndSoundsAVideosPurchase) {
   EXPECT_TRUE(CanReach("Equip") && !CanReach("Remove"));
 
   Tap("Next", "Next");
+  for (const auto& slot : UI_Trail::Instance().Slots)
+    EXPECT_EQ(slot->Owner().IsActiveSelf(), slot->Id == 3) << slot->Id;
   Tap("WatchAds");
   Game->Wait(5.2f);
   EXPECT_TRUE(CloseAd());
