@@ -56,10 +56,11 @@ class MomentsTest : public YardTest {
 TEST_F(MomentsTest, TheResultPopupsWaysOutAskForAnInterstitialAndHideTheRectangle) {
   const struct {
     std::string_view Result, Button, Scene;
+    int Level;  // of the crash mode, afterwards
   } cases[]{
-      {"win", "Home", Constants::MenuScene},     {"win", "Retry", Constants::GameScene},
-      {"win", "Continue", Constants::GameScene}, {"lose", "Home", Constants::MenuScene},
-      {"lose", "Retry", Constants::GameScene},
+      {"win", "Home", Constants::MenuScene, 1},     {"win", "Retry", Constants::GameScene, 1},
+      {"win", "Continue", Constants::GameScene, 2}, {"lose", "Home", Constants::MenuScene, 1},
+      {"lose", "Retry", Constants::GameScene, 1},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(fmt::format("{} {}", each.Result, each.Button));
@@ -69,6 +70,7 @@ TEST_F(MomentsTest, TheResultPopupsWaysOutAskForAnInterstitialAndHideTheRectangl
     Game->Wait(0.2f);
     EXPECT_EQ(Scene::Name(), each.Scene);
     EXPECT_FALSE(RectangleShows());
+    EXPECT_EQ(GameContext::GetCurrentLevel(Mode::Crash), each.Level);
   }
 }
 
