@@ -1,3 +1,4 @@
+#include "engine/io/stored_settings.h"
 #include "engine/scene/application.h"
 #include "framework/sound/sound_manager.h"
 #include "game/game_test.h"
@@ -55,6 +56,7 @@ TEST_F(MenuTest, SevenDaysOfGifts) {
 
 TEST_F(MenuTest, MissedGiftsWaitAndADayCountsOnce) {
   Launch(0);
+  EXPECT_TRUE(StoredSettings::Has("daily_reward_key")) << "the day of the last count is kept";
   Launch(3);
   Launch(3);
   Tap("DailyGift", "Claim");
@@ -62,6 +64,17 @@ TEST_F(MenuTest, MissedGiftsWaitAndADayCountsOnce) {
   Tap("Claim");
   EXPECT_TRUE(TrailModels::IsBuy(2));
   EXPECT_FALSE(CanReach("Claim"));
+
+  Launch(4);
+  Tap("DailyGift", "Claim");
+  Launch(5);
+  Launch(6);
+  Tap("DailyGift");
+  EXPECT_FALSE(CanReach("WatchAds")) << "day 4 is a trail";
+  Tap("Claim");
+  EXPECT_TRUE(TrailModels::IsBuy(4));
+  EXPECT_TRUE(CanReach("Claim")) << "day 5";
+  EXPECT_FALSE(CanReach("WatchAds")) << "a hidden button stays hidden while the popup shows";
 }
 
 TEST_F(MenuTest, MapsOpenOnTheFurthestLevelAndKeepTheRestLocked) {
@@ -90,6 +103,8 @@ TEST_F(MenuTest, ACarIsBoughtOnceThereIsGoldForIt) {
                           stats.DriftBar->FillAmount}),
               testing::Pointwise(testing::FloatNear(1e-4f), {100 / 135.0f, 95 / 130.0f, 98 / 120.0f, 100 / 120.0f}))
       << "each bar is the first car's figure over the best of the table";
+  EXPECT_EQ((std::array{stats.TxtTopSpeed->Text, stats.TxtPower->Text, stats.TxtBrakes->Text, stats.TxtDrift->Text}),
+            (std::array<std::string, 4>{"100", "95", "98", "100"}));
   Tap("Next");
   Game->Wait(0.1f);
   const UI_Garage& garage = UI_Garage::Instance();
@@ -106,6 +121,69 @@ TEST_F(MenuTest, ACarIsBoughtOnceThereIsGoldForIt) {
   EXPECT_EQ(std::tuple(Gold(), CarModels::IsBuy(1), CarModels::GetData().EquipId), std::tuple(0, true, 0));
   Tap("Equip");
   EXPECT_EQ(CarModels::GetData().EquipId, 1);
+  EXPECT_TRUE(!CanReach("Equip") && std::ranges::count(Texts(), "SELECTED")) << "the equipped car is marked at once";
+}
+
+TEST_F(MenuTest, TheGarageCameraGlidesForHalfASecondAndEachPurchaseSparklesAtItsCar) {
+  Launch();
+  GameModels::SetGold(2000);
+  Tap("Garage");
+  UI_Garage& garage = UI_Garage::Instance();
+  const auto cameraOver = [&](int slot) {
+    return std::abs(garage.CarCamera->LocalPosition().z - garage.Slots.at(slot)->Position) < 0.01f;
+  };
+  const ParticleSystem& sparkle = *garage.Effect;
+  const auto sparklesAtTheCar = [&] {
+    return sparkle.Owner().IsActive() && sparkle.IsPlaying() &&
+           sparkle.Owner().LocalPosition().z == garage.GetCar().LocalPosition().z;
+  };
+  garage.OnClickNext();
+  Game->Wait(0.3f);
+  EXPECT_FALSE(cameraOver(1)) << "still on its way";
+  Game->Wait(0.25f);
+  EXPECT_TRUE(cameraOver(1));
+  EXPECT_FALSE(sparkle.IsPlaying());
+  Tap("Buy");
+  EXPECT_TRUE(sparklesAtTheCar()) << "for gold";
+
+  garage.Hide();
+  EXPECT_FALSE(sparkle.Owner().IsActiveSelf());
+  garage.Show(false);
+  for (const float down : {200, 600}) {
+    Game->Down(0, {640, down});
+    Game->Move(0, {640, 400});
+    Game->Move(0, {640, 800 - down});
+    Game->Up(0);
+    Game->Wait(0.6f);
+    EXPECT_TRUE(cameraOver(0)) << "a swipe up or down leaves the equipped car in view";
+  }
+  Tap("Prev");
+  ASSERT_THAT(Texts(), Contains("0/1"));
+  WatchVideo("WatchAds");
+  EXPECT_TRUE(sparklesAtTheCar()) << "for a video";
+}
+
+TEST_F(MenuTest, TheTrailScreenRedrawsAfterEachChoiceAndSoundsAVideosPurchase) {
+  Launch();
+  TrailModels::Buy(1);
+  Tap("Trails");
+  EXPECT_TRUE(CanReach("Equip"));
+  Tap("Equip");
+  EXPECT_EQ(TrailModels::GetData().EquipId, 1);
+  EXPECT_TRUE(CanReach("Remove") && !CanReach("Equip"));
+  EXPECT_THAT(Texts(), Contains("TRAIL EQUIPPED!"));
+  Tap("Remove");
+  EXPECT_EQ(TrailModels::GetData().EquipId, 0);
+  EXPECT_TRUE(CanReach("Equip") && !CanReach("Remove"));
+
+  Tap("Next", "Next");
+  for (const auto& slot : UI_Trail::Instance().Slots)
+    EXPECT_EQ(slot->Owner().IsActiveSelf(), slot->Id == 3) << slot->Id;
+  Tap("WatchAds");
+  Game->Wait(5.2f);
+  EXPECT_TRUE(CloseAd());
+  EXPECT_TRUE(PlaysNow("sfx_purchase"));
+  EXPECT_EQ(TrailModels::GetData().EquipId, 3);
 }
 
 TEST_F(MenuTest, OnTheWayToALevelTheLastOwnedCarShownIsEquipped) {
@@ -185,6 +263,27 @@ TEST_F(MenuTest, SchemeAndSwitchesAreKept) {
   EXPECT_EQ(GameModels::GetData().SettingControlIndex, 2);
   EXPECT_EQ(std::tuple(SoundManager::IsMusicOn(), SoundManager::IsSoundOn(), SoundManager::IsVibrationOn()),
             std::tuple(false, true, true));
+}
+
+TEST_F(MenuTest, TheSwitchesTabDrawsEachKnobFromItsStoredSwitch) {
+  using Varnok::SoundManager;
+  Launch();
+  SoundManager::Instance()->MusicOff();
+  SoundManager::VibrationOn();
+  Tap("Settings", "SystemTab");
+  const auto knobOn = [](const SettingSwitch* setting) {
+    return setting->SwitchIcon->LocalPosition() == setting->PositionOn;
+  };
+  EXPECT_EQ(std::tuple(knobOn(Scene::Find<SettingMusic>()), knobOn(Scene::Find<SettingSound>()),
+                       knobOn(Scene::Find<SettingVibration>())),
+            std::tuple(false, true, true));
+}
+
+TEST_F(MenuTest, EveryDayShowsItsGoldPanel) {
+  Launch();
+  for (const auto& slot : PopupDailyRewards::Instance().Slots) slot->GoldPanel->SetActive(false);
+  Tap("DailyGift");
+  for (const auto& slot : PopupDailyRewards::Instance().Slots) EXPECT_TRUE(slot->GoldPanel->IsActiveSelf());
 }
 
 TEST_F(MenuTest, OnlyTheSettingsScreenShowsTheRectangle) {

@@ -1,3 +1,4 @@
+#include "game/popups/popup_lose.h"
 #include "game/yard_test.h"
 #include "services/ads/ads_capping.h"
 
@@ -55,10 +56,11 @@ class MomentsTest : public YardTest {
 TEST_F(MomentsTest, TheResultPopupsWaysOutAskForAnInterstitialAndHideTheRectangle) {
   const struct {
     std::string_view Result, Button, Scene;
+    int Level;  // of the crash mode, afterwards
   } cases[]{
-      {"win", "Home", Constants::MenuScene},     {"win", "Retry", Constants::GameScene},
-      {"win", "Continue", Constants::GameScene}, {"lose", "Home", Constants::MenuScene},
-      {"lose", "Retry", Constants::GameScene},
+      {"win", "Home", Constants::MenuScene, 1},     {"win", "Retry", Constants::GameScene, 1},
+      {"win", "Continue", Constants::GameScene, 2}, {"lose", "Home", Constants::MenuScene, 1},
+      {"lose", "Retry", Constants::GameScene, 1},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(fmt::format("{} {}", each.Result, each.Button));
@@ -68,6 +70,7 @@ TEST_F(MomentsTest, TheResultPopupsWaysOutAskForAnInterstitialAndHideTheRectangl
     Game->Wait(0.2f);
     EXPECT_EQ(Scene::Name(), each.Scene);
     EXPECT_FALSE(RectangleShows());
+    EXPECT_EQ(GameContext::GetCurrentLevel(Mode::Crash), each.Level);
   }
 }
 
@@ -88,14 +91,26 @@ TEST_F(MomentsTest, SkippingALevelForAVideoAsksForNoInterstitial) {
 }
 
 TEST_F(MomentsTest, ThePauseShowsTheRectangleAndItsWaysOutAskForNoInterstitial) {
-  for (const std::string_view button : {"Resume", "Retry", "Home"}) {
-    SCOPED_TRACE(button);
+  const struct {
+    std::string_view Button, Scene;
+    bool IsReloaded;
+  } cases[]{
+      {"Resume", Constants::GameScene, false},
+      {"Retry", Constants::GameScene, true},
+      {"Home", Constants::MenuScene, true},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.Button);
     Play(Mode::Crash);
     EXPECT_FALSE(RectangleShows());
     Tap("Pause");
     EXPECT_TRUE(RectangleShows());
-    EXPECT_EQ(AdAfter(button), std::nullopt);
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_EQ(AdAfter(each.Button), std::nullopt);
     EXPECT_FALSE(RectangleShows());
+    EXPECT_EQ(Scene::Name(), each.Scene);
+    EXPECT_EQ(Time::SinceSceneLoad() < 0.5f, each.IsReloaded);
+    EXPECT_EQ(Time::Scale(), 1) << "time runs again";
   }
 }
 
@@ -128,6 +143,8 @@ TEST_F(MomentsTest, OpeningTheLosePopupSendsTheLoseEventOfItsLevel) {
     Lose(each.Type, int(each.Type) + 2);
     EXPECT_THAT(TakeEvents("Lose_"), ElementsAre(each.Event));
   }
+  PopupLose::Instance().Show();
+  EXPECT_THAT(TakeEvents("Lose_"), ElementsAre("Lose_Demolition_4")) << "each opening counts";
   Win(2);
   EXPECT_THAT(TakeEvents("Lose_"), IsEmpty());
 }

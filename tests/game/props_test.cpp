@@ -23,6 +23,22 @@ TEST_F(PropsTest, AShuttleGoesToAndFroInItsParentsSpace) {
   }
 }
 
+TEST_F(PropsTest, AShuttleWhoseEndsMeetStaysAndADrifterDriftsAlongTheWorldsAxes) {
+  Object& parent = Object::Create("Level");
+  parent.SetWorldPose({{5, 1, 2}, Euler(0, 90, 0)});
+  parent.SetLocalScale(Vec3{2});
+  Object& shuttle = parent.AddChild("Shuttle");
+  shuttle.Add<RigidBody>().IsKinematic = true;
+  auto& move = shuttle.Add<MoveRB>();
+  move.StartPosition = move.EndPosition = {1, 0, 0};
+  Object& drifter = parent.AddChild("Drifter");
+  drifter.Add<Movement>().movementVector = {0, 0, 3};
+  const Vec3 from = drifter.Position();
+  RunSeconds(2);
+  EXPECT_THAT(shuttle.Position(), IsNear(parent.TransformPoint({1, 0, 0}), 1e-4f));
+  EXPECT_THAT(drifter.Position() - from, IsNear(Vec3(0, 0, 6), 0.01f));
+}
+
 TEST_F(PropsTest, TimedPropsKeepTheirRates) {
   Object& turbine = Object::Create("Turbine");
   turbine.Add<Windturbine>();

@@ -2,6 +2,7 @@
 #include "game/popups/popup_lose.h"
 #include "game/popups/popup_win.h"
 #include "game/yard_test.h"
+#include "services/ads/ads_manager.h"
 
 namespace wd {
 namespace {
@@ -77,6 +78,54 @@ TEST_F(ResultPopupsTest, TheWinPopupPaysOncePerLevelAndAPaidMultiplierEndsItsOff
     Game->Wait(0.3f);
     EXPECT_EQ(PopupWin::Instance().Multiplier(), multiplier) << "the cycle stops once paid";
   }
+}
+
+TEST_F(ResultPopupsTest, TheHudSwitcherShowsItsOwnAndHidesTheRestAndBack) {
+  auto& list = Object::Create("Switcher").Add<UI_ShowHideList>();
+  Object &own = Object::Create("Own"), &hud = Object::Create("Hud"), &both = Object::Create("Both");
+  own.SetActive(false);
+  list.ShowList = {own, both};
+  list.HideList = {hud, both};
+  const auto shown = [&] { return std::tuple(own.IsActiveSelf(), hud.IsActiveSelf(), both.IsActiveSelf()); };
+  list.Show();
+  EXPECT_EQ(shown(), std::tuple(true, false, false)) << "the hidden list has the last word";
+  list.Hide();
+  EXPECT_EQ(shown(), std::tuple(false, true, true));
+}
+
+TEST_F(ResultPopupsTest, AMultiplierPaysWhatShowedAtTheTapForItsOwnReasonHoweverLateItComes) {
+  Win(2);
+  PopupWin& win = PopupWin::Instance();
+  ASSERT_TRUE(Game->WaitUntil([&] { return win.Multiplier() == 3; }, 2));
+  win.OnClickGoldReward();
+  Game->RunFrames(2);
+  EXPECT_TRUE(CloseAd()) << "at once, so that it pays nothing";
+  EXPECT_EQ(Gold(), 1000);
+  EXPECT_TRUE(win.ButtonX4->IsActiveSelf() && win.Step0->IsActiveSelf()) << "the offer stands";
+
+  ASSERT_TRUE(Game->WaitUntil([&] { return win.Multiplier() == 4; }, 1));
+  Callback<int>& pay = AdsManager::Instance().RewardCallback;
+  for (const int other : {AdsRewardID::RewardGold, AdsRewardID::SkipLevel, AdsRewardID::RestoreCar}) pay(other);
+  EXPECT_EQ(Gold(), 1000) << "a payment for another reason";
+  pay(AdsRewardID::X4Gold);
+  EXPECT_EQ(Gold(), 4000);
+  EXPECT_EQ(win.TxtGold->Text, "4000") << "earned here, of which 3000 for the video";
+  EXPECT_TRUE(win.Step1->IsActiveSelf() && !win.Step0->IsActiveSelf());
+}
+
+TEST_F(ResultPopupsTest, FreeGoldIsPaidForItsOwnReasonAndOnlyForAWatchedVideo) {
+  Win(1);
+  Tap("Claim");
+  Tap("FreeGold");
+  EXPECT_TRUE(CloseAd());
+  Game->Wait(0.5f);
+  EXPECT_EQ(Gold(), 500);
+  WatchVideo("FreeGold");
+  EXPECT_EQ(Gold(), 2500);
+  EXPECT_EQ(PopupWin::Instance().TxtGold->Text, "2500");
+  EXPECT_THAT(PaidReasons(), testing::ElementsAre(AdsRewardID::RewardGold));
+  AdsManager::Instance().RewardCallback(AdsRewardID::X4Gold);
+  EXPECT_EQ(Gold(), 2500);
 }
 
 }  // namespace

@@ -32,6 +32,13 @@ namespace {
 
 using RulesTest = YardTest;
 
+/// How many sources play that clip now.
+std::ptrdiff_t Playing(std::string_view clip) {
+  return std::ranges::count_if(Scene::FindAll<AudioSource>(), [&](const AudioSource* source) {
+    return source->IsPlaying() && source->Clip && source->Clip->Name == clip;
+  });
+}
+
 /// The effects of that name that the pool "Pools" shows.
 std::vector<const Object*> Spawned(std::string_view effect) {
   std::vector<const Object*> shown;
@@ -74,6 +81,68 @@ TEST_F(RulesTest, WhatTheCarTouchesDecidesTheLevel) {
   }
 }
 
+TEST_F(RulesTest, EachBlowSoundsItsOwnCue) {
+  const struct {
+    Mode Type;
+    std::vector<Vec3> Places;
+    bool DummyFalls;
+    std::vector<std::string_view> Clips, Silent;
+  } cases[]{
+      {Mode::Crash, {Goal}, false, {"sfx_car_explosion"}, {"sfx_car_falling_water"}},
+      {Mode::Crash, {Water}, false, {}, {"sfx_car_falling_water"}},
+      {Mode::Crash, {Goal, Water}, false, {"sfx_car_falling_water"}, {}},
+      {Mode::Dummy, {Goal}, false, {"sfx_car_crash"}, {"sfx_body_fall", "sfx_car_explosion"}},
+      {Mode::Dummy, {Goal}, true, {"sfx_body_fall"}, {}},
+      {Mode::Dummy, {Goal, Start, Goal}, false, {"sfx_car_crash"}, {}},
+      {Mode::Demolition, {Goal}, false, {"sfx_demolition", "sfx_car_explosion"}, {}},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(&each - cases);
+    Play(each.Type);
+    Visit(each.Places);
+    if (each.DummyFalls) DropDummyOnLawn();
+    for (const std::string_view clip : each.Clips) EXPECT_EQ(Playing(clip), 1) << clip << ", once";
+    for (const std::string_view clip : each.Silent) EXPECT_EQ(Playing(clip), 0) << clip;
+  }
+}
+
+TEST_F(RulesTest, TheResultComesASecondAfterTheSplash) {
+  const struct {
+    Mode Type;
+    std::vector<Vec3> Places;
+    std::string_view Result;
+  } cases[]{
+      {Mode::Crash, {Goal, Water}, "win"},
+      {Mode::Crash, {Death, Water}, "lose"},
+      {Mode::Dummy, {Death, Water}, "lose"},
+      {Mode::Demolition, {Death, Water}, "lose"},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(&each - cases);
+    Play(each.Type);
+    Visit(each.Places);  // a tenth of a second on from the splash
+    Game->Wait(0.8f);
+    EXPECT_EQ(Game->Result(), "");
+    Game->Wait(0.2f);
+    EXPECT_EQ(Game->Result(), each.Result);
+  }
+}
+
+TEST_F(RulesTest, TheZonesHideTheirShapesFromThePlayer) {
+  Open(Mode::Crash);
+  EXPECT_FALSE(Finish::Instance().Mesh->IsEnabled());
+  EXPECT_FALSE(Scene::Find<AreaDeath>()->Mesh->IsEnabled());
+}
+
+TEST_F(RulesTest, EachModeLooksOnlyForItsOwnGoal) {
+  for (const Mode mode : {Mode::Crash, Mode::Dummy, Mode::Demolition}) {
+    SCOPED_TRACE(int(mode));
+    Play(mode);
+    EXPECT_EQ(Scene::Find<Finish>() != nullptr, mode == Mode::Crash);
+    EXPECT_EQ(Scene::Find<DemolitionObject>() != nullptr, mode == Mode::Demolition);
+  }
+}
+
 TEST_F(RulesTest, TheDummyWinsThreeSecondsAfterItsLastFall) {
   Play(Mode::Dummy);
   const Object& walker = Scene::Find<WaypointMover>()->Owner();
@@ -97,19 +166,41 @@ TEST_F(RulesTest, TheDummyWinsThreeSecondsAfterItsLastFall) {
   EXPECT_EQ(Game->Result(), "win");
 }
 
-TEST_F(RulesTest, HittingTheDummyOrTheTargetTakesTheControlsAway) {
+TEST_F(RulesTest, HittingTheDummyOrTheTargetTakesTheControlsAndTheHudAway) {
   for (const Mode mode : {Mode::Dummy, Mode::Demolition}) {
     SCOPED_TRACE(int(mode));
     Play(mode);
     const auto& schemes = UI_MobileController::Instance().ControlList;
-    EXPECT_TRUE(CanReach("Throttle"));
+    EXPECT_TRUE(CanReach("Throttle") && CanReach("Pause"));
     Visit({Goal});
     EXPECT_FALSE(CanReach("Throttle"));
+    EXPECT_FALSE(CanReach("Pause")) << "the HUD goes with them";
     EXPECT_TRUE(std::ranges::none_of(schemes, [](const auto& scheme) { return scheme->Owner().IsActiveSelf(); }));
   }
 }
 
-TEST_F(RulesTest, OnlyTheCarBringsTheTargetDown) {
+TEST_F(RulesTest, TheStruckDummyStopsInItsStrideAndTheStruckTargetComesApart) {
+  Play(Mode::Dummy);
+  Game->Wait(0.5f);
+  const Object& walker = Scene::Find<WaypointMover>()->Owner();
+  const Object& leg = *Scene::Find<Dummy>()->Anim->Limbs.front().Bone;
+  Visit({Goal});
+  const Vec3 walked = walker.Position();
+  const Quat stride = leg.LocalRotation();
+  EXPECT_GT(Angle(stride * Axis::Forward, Axis::Forward), 1) << "it was striding";
+  Game->Wait(0.5f);
+  EXPECT_EQ(walker.Position(), walked) << "it walks no further";
+  EXPECT_EQ(leg.LocalRotation(), stride) << "its legs stay as they were";
+
+  Play(Mode::Demolition);
+  const auto& target = DemolitionObject::Instance().Owner().GetAll<MeshCollider>();
+  const auto stands = [&] { return std::ranges::any_of(target, [](auto* part) { return part->IsEnabled(); }); };
+  EXPECT_TRUE(stands());
+  Visit({Goal});
+  EXPECT_FALSE(stands()) << "it breaks into chunks";
+}
+
+TEST_F(RulesTest, OnlyTheCarBringsTheTargetDownOrEntersTheFinish) {
   Play(Mode::Demolition);
   AddBox(Object::Create("Crate"), "", Goal + Vec3{0, 4, 0}, false, Vec3{1}).Add<RigidBody>();
   Game->Wait(1.5f);
@@ -119,6 +210,14 @@ TEST_F(RulesTest, OnlyTheCarBringsTheTargetDown) {
   Visit({Goal});
   Game->Wait(1.1f);
   EXPECT_TRUE(CarMain::Instance().CarEffect->IsActiveSelf() && KinoroDemolition::Instance().Panel->IsActiveSelf());
+
+  Play(Mode::Crash);
+  AddBox(Object::Create("Crate"), "", Goal, false, Vec3{1}).Add<RigidBody>();
+  Game->Wait(0.5f);
+  EXPECT_FALSE(CarMain::Instance().CarEffect->IsActiveSelf());
+  EXPECT_TRUE(Finish::Instance().CanvasFinish->IsActiveSelf());
+  Visit({Water});
+  EXPECT_EQ(Spawned(PoolConstants::WaterBoling).size(), 0u) << "the car has not reached the finish";
 }
 
 TEST_F(RulesTest, WhatIsTaggedPlayerStrikesTheDummyAgainAndAgain) {
@@ -150,6 +249,20 @@ TEST_F(RulesTest, WhatIsTaggedPlayerStrikesTheDummyAgainAndAgain) {
     EXPECT_TRUE(KinoroDummy::Instance().Panel->IsActiveSelf());
     EXPECT_FALSE(controlsShow());
   }
+}
+
+TEST_F(RulesTest, ABikesDamageZoneDentsWithoutWaitingForTheStep) {
+  Play(Mode::Crash);
+  Vantor::VehicleDamageController& damage = *CarMain::Instance().VehicleDamageController();
+  const Object& car = damage.Owner();
+  const Vec3 inward = -car.Forward();
+  damage.AddDamageToQueue({.DamagePoint = car.TransformPoint({0, 0.55f, CarMain::Instance().Car->Bounds().Max.z}),
+                           .DamageForce = inward * damage.MaxCollisionMagnitude,
+                           .SurfaceNormal = inward});
+  auto& trigger = Object::Create("Fork").Add<BikeDamageTrigger>();
+  trigger.VehicleDamage = damage;
+  trigger.OnZoneEntered(AddBox(trigger.Owner(), Tags::Ground, Lawn, false).Require<BoxCollider>());
+  EXPECT_GT(damage.DeepestDent(), 0);
 }
 
 TEST_F(RulesTest, TestScenesStartFromAFirstRun) {
@@ -220,6 +333,21 @@ TEST_F(RulesTest, TheFinishBlowsTheCarApartAndTheWaterViewRises) {
   EXPECT_EQ(KinoroWin::Instance().Owner().Position(), camera + Vec3(0, 10, 0));
 }
 
+TEST_F(RulesTest, TheBlastAndTheSplashComeUpright) {
+  Play(Mode::Crash);
+  Game->Car()->Owner().SetRotation(Euler(20, 90, 10));
+  CarMain::Instance().Explosion();
+  Game->RunFrames(1);
+  Visit({Goal});
+  Game->Car()->Owner().SetRotation(Euler(20, 90, 10));
+  Visit({Water});
+  for (const char* effect : {PoolConstants::CarExplosion, PoolConstants::WaterBoling}) {
+    ASSERT_EQ(Spawned(effect).size(), 1u) << effect;
+    EXPECT_THAT(Spawned(effect)[0]->Up(), IsNear(Axis::Up, 1e-4f)) << effect;
+    EXPECT_THAT(Spawned(effect)[0]->Forward(), IsNear(Axis::Forward, 1e-4f)) << effect;
+  }
+}
+
 TEST_F(RulesTest, TheWaterViewFollowsACarThatEndsItsLevelInTheWater) {
   const struct {
     Mode Type;
@@ -240,6 +368,7 @@ TEST_F(RulesTest, TheWaterViewFollowsACarThatEndsItsLevelInTheWater) {
     const auto splashes = Spawned(PoolConstants::WaterBoling);
     EXPECT_EQ(splashes.size(), each.Shows ? 1u : 0u);
     if (!each.Shows) continue;
+    EXPECT_LT(glm::distance(splashes[0]->Position(), Water), 1) << "where the car met the water";
     const Object& car = CarMain::Instance().Owner();
     EXPECT_EQ(view.Cam->Follow.Get(), &car);
     EXPECT_EQ(view.Cam->LookAt.Get(), &car);
@@ -325,6 +454,16 @@ TEST_F(RulesTest, ResetFacesTheGoalAndEverySecondOneAsksForAnAd) {
   EXPECT_FALSE(CloseAd());
   Tap("Reset");
   EXPECT_TRUE(CloseAd());
+}
+
+TEST_F(RulesTest, OnlyTheEquippedTrailFollowsTheCar) {
+  for (const int equipped : {0, 1, 3, 7}) {
+    SCOPED_TRACE(equipped);
+    TrailModels::Equip(equipped);
+    Play(Mode::Crash);
+    const ObjectList& trails = Scene::Find<CarTrail>()->TrailList;
+    for (std::size_t i = 0; i < trails.size(); ++i) EXPECT_EQ(trails[i]->IsActive(), int(i) + 1 == equipped) << i;
+  }
 }
 
 TEST_F(RulesTest, PauseStopsTheLevelAndLeadsToTheSettings) {

@@ -36,6 +36,19 @@ TEST_F(Sequences, ASkippedDummyIntroDoesNotEndAgainWhenItsTimeComes) {
   EXPECT_FALSE(CanReach("Pause")) << "and the intro's own time does not bring it back";
 }
 
+TEST_F(Sequences, AnIntroSkippedBeforeItShowsNeverShows) {
+  for (const Mode mode : {Mode::Crash, Mode::Dummy}) {
+    SCOPED_TRACE(int(mode));
+    Resources::Store(GameManager::LevelName(mode, 1), Template{"Yard", BuildYard});
+    GameContext::SetCurrentLevel(1, mode);
+    Game->OpenScene(Constants::GameScene);
+    mode == Mode::Crash ? CameraPreview::Instance().SkipIntro() : KinoroIntroDummy::Instance().SkipIntro();
+    Game->Wait(0.2f);
+    EXPECT_TRUE(CanReach("Throttle") && CanReach("Pause"));
+    EXPECT_FALSE(CanReach("Skip"));
+  }
+}
+
 TEST_F(Sequences, EachNextShowsOnlyTheFollowingPage) {
   Open(Mode::Demolition);
   const ObjectList& pages = CameraPreview::Instance().PreviewList;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/geometry/mesh_builder.h"
 #include "engine/input/input.h"
 #include "engine/io/stored_settings.h"
 #include "engine/scene/application.h"
@@ -52,8 +53,13 @@ inline void AddPreview(Object& level) {
 
 inline void AddCrashGoal(Object& level) {
   AddPreview(level);
-  AddBox(level, "", Death, true).Add<AreaDeath_Crash>();
-  AddBox(level, "", Goal, true).Add<Finish>().CanvasFinish = level.AddChild("Sign");
+  Object& death = AddBox(level, "", Death, true);
+  death.Add<AreaDeath_Crash>();
+  death.Add<AreaDeath>().Mesh = death.Add<MeshRenderer>(CubeMesh());
+  Object& goal = AddBox(level, "", Goal, true);
+  auto& finish = goal.Add<Finish>();
+  finish.CanvasFinish = level.AddChild("Sign");
+  finish.Mesh = goal.Add<MeshRenderer>(CubeMesh());
 }
 
 inline void AddDummyGoal(Object& level) {
@@ -70,6 +76,9 @@ inline void AddDummyGoal(Object& level) {
   dummy.Puppet->Bones = {{bone}};
   dummy.SplineMove = level.AddChild("Walker").Add<WaypointMover>();
   dummy.SplineMove->Waypoints = {{}, {0, 0, 100}};
+  dummy.Anim = dummy.SplineMove->Owner().Add<WalkAnimation>();
+  dummy.Anim->Mover = dummy.SplineMove;
+  dummy.Anim->Limbs = {{.Bone = figure.AddChild("Leg"), .Swing = 30}};
 }
 
 inline void AddDemolitionGoal(Object& level) {

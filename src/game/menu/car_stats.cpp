@@ -29,8 +29,8 @@ void UI_CarStats::Show(int id) {
 
 void UI_CarStats::ShowFigures() {
   ShowFigure(*TxtTopSpeed, *TopSpeedBar, _c.TopSpeed, CarModels::GetMaxTopSpeed());
-  ShowFigure(*TxtPower, *PowerBar, _c.Power, CarModels::GetMaxPower());
   ShowFigure(*TxtBrakes, *BrakesBar, _c.Brakes, CarModels::GetMaxBrakes());
+  ShowFigure(*TxtPower, *PowerBar, _c.Power, CarModels::GetMaxPower());
   ShowFigure(*TxtDrift, *DriftBar, _c.Drift, CarModels::GetMaxDrift());
 }
 
