@@ -373,6 +373,26 @@ TEST_F(BodyTest, QueriesAndContactsRespectLayersAndZones) {
   EXPECT_LT(crate.Position().y, -1);
 }
 
+TEST_F(BodyTest, AQueryFindsABodyWhereTheStepLeftItAlsoAfterABounce) {
+  AddBlock({0, 0, 0}, {1, 4, 4}).Bounciness = 1;
+  RigidBody& crate = AddCrate({-3, 0, 0}, Vec3{0.4f});
+  crate.Owner().Require<BoxCollider>().Bounciness = 1;
+  crate.UseGravity = false;
+  crate.Velocity = {40, 0, 0};
+  bool hasBounced = false;
+  for (int step = 0; step < 10; ++step) {
+    RunSteps(1);
+    hasBounced = hasBounced || crate.Velocity.x < 0;
+    // Down through the corners of its box, where the step ended.
+    const Vec3 middle = crate.WorldCenterOfMass();
+    for (const Vec3& side : {Vec3{-0.19f, 0, -0.19f}, Vec3{0.19f, 0, 0.19f}}) {
+      const auto hit = Physics::Raycast(middle + side + Axis::Up, -Axis::Up, 2);
+      ASSERT_TRUE(hit && hit->Other->Body() == &crate) << "step " << step;
+    }
+  }
+  EXPECT_TRUE(hasBounced);
+}
+
 TEST_F(BodyTest, AFixedBufferKeepsTheNearestHitsInOrder) {
   for (const float height : {3, 9, 1, 7, 5, 11}) AddBlock({0, height, 0}, {2, 0.5f, 2});
   const auto distances = [](std::size_t size) {

@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/bullet/contact_tuning.h"
 #include "engine/physics/bullet/convert.h"
+#include "engine/physics/bullet/end_bounds.h"
 #include "engine/physics/bullet/sub_steps.h"
 
 namespace wd {
@@ -81,7 +82,7 @@ void Simulation::Simulate() {
   }
   CatchUp(outOfReach);
   NoteClearOfScenery(isWhole);
-  _world.updateAabbs();
+  UpdateEndBounds(_world, _broadphase);
 }
 
 int Simulation::SubStepsFor(float seconds) const {
