@@ -7,6 +7,7 @@
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 #include <LinearMath/btAabbUtil2.h>
 
+#include "engine/physics/bullet/closest_points.h"
 #include "engine/physics/bullet/convex_triangles.h"
 #include "engine/physics/bullet/solid.h"
 #include "engine/physics/bullet/triangle_shape.h"
@@ -65,11 +66,22 @@ class MeshPair::Walk : public btTriangleCallback {
   }
 
  private:
-  /// The library's closest-point search of the piece and the triangle, as its own pair of a convex shape and a mesh
-  /// runs it.
+  /// The closest points of a piece with corners and the triangle, searched as those of two pieces of rubble are; the
+  /// library's own search takes the other pieces, and those that this one gives up.
   void Search(btVector3* corners, int part, int index) {
     btTriangleShape triangle(corners[0], corners[1], corners[2]);
     triangle.setMargin(_shape.getMargin());
+    if (_isForLibrary) return LibrarySearch(triangle, part, index);
+    const btTransform &frame = _mesh.getWorldTransform(), &place = _convex.getWorldTransform();
+    const btVector3 middle = frame * ((corners[0] + corners[1] + corners[2]) / 3);
+    const auto& piece = static_cast<const btConvexShape&>(*_convex.getCollisionShape());
+    const auto touch = SearchTouch(piece, place, triangle, frame, middle - place.getOrigin());
+    if (!touch) return LibrarySearch(triangle, part, index);
+    if (touch->Distance < _reach) _result.addContactPoint(touch->NormalOnB, touch->PointOnB, touch->Distance);
+  }
+
+  /// As the library's own pair of a convex shape and a mesh runs it.
+  void LibrarySearch(btTriangleShape& triangle, int part, int index) {
     const btCollisionObjectWrapper wrapper(&_mesh, &triangle, _mesh.getCollisionObject(), _mesh.getWorldTransform(),
                                            part, index);
     btCollisionAlgorithmConstructionInfo info(_pair.m_dispatcher, 0);
