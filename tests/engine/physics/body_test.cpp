@@ -191,6 +191,23 @@ TEST_F(BodyTest, AHullOfManyVerticesReachesAsFarAsTheMesh) {
   }
 }
 
+/// As a voxel fragment's mesh does, a row of blocks repeats each corner for every face that meets there.
+TEST_F(BodyTest, AHullOfBlocksThatRepeatTheirCornersReachesEachOuterCorner) {
+  auto& fragment = Object::Create("Fragment").Add<MeshCollider>();
+  MeshBuilder blocks;
+  for (int block = 0; block < 3; ++block) blocks.Box({float(block) * 0.4f - 0.4f, 0, 0}, {0.4f, 0.3f, 0.2f});
+  fragment.SharedMesh = blocks.Build();
+  ASSERT_GT(fragment.SharedMesh->Vertices.size(), 48u);
+  fragment.Convex = true;
+  const Vec3 half{0.6f, 0.15f, 0.1f};
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 at = glm::mix(-half, half, glm::bvec3{corner & 1, corner & 2, corner & 4});
+    const auto hit = Physics::Raycast(at * 10.0f, -at, 20);
+    ASSERT_TRUE(hit) << corner;
+    EXPECT_NEAR(glm::distance(hit->Point, at), 0, 0.03f) << corner;
+  }
+}
+
 TEST_F(BodyTest, AHeadOnHitIsReportedOnceWithEverythingPointingIntoTheReceiver) {
   auto& wall = AddBlock({0, 0, 10}, {20, 20, 1}).Owner().Add<Witness>();
   RigidBody& body = AddChassis({});
