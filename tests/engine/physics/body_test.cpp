@@ -410,6 +410,17 @@ TEST_F(BodyTest, AQueryFindsABodyWhereTheStepLeftItAlsoAfterABounce) {
   EXPECT_TRUE(hasBounced);
 }
 
+TEST_F(BodyTest, ABodyScaledOnItsObjectHasItsCollidersScaled) {
+  RigidBody& crate = AddCrate({0, 0, 0});
+  crate.UseGravity = false;
+  RunSteps(1);
+  crate.Owner().SetLocalScale(Vec3{2});
+  RunSteps(1);
+  const auto hit = Physics::Raycast({5, 0.8f, 0}, -Axis::Right, 10);
+  ASSERT_TRUE(hit);
+  EXPECT_NEAR(hit->Point.x, 1, 0.01f);
+}
+
 TEST_F(BodyTest, AFixedBufferKeepsTheNearestHitsInOrder) {
   for (const float height : {3, 9, 1, 7, 5, 11}) AddBlock({0, height, 0}, {2, 0.5f, 2});
   const auto distances = [](std::size_t size) {

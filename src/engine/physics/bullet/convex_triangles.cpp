@@ -209,7 +209,9 @@ FaceMeeting MeetFace(const PieceOnMesh& piece, const TriangleOfMesh& triangle, f
   // The piece meets the side of the plane where most of it is.
   const float lowest = measured.Lowest(), highest = measured.Highest();
   const float side = lowest + highest < 0 ? -1.0f : 1.0f;
-  for (Corner& corner : corners) corner.Heights[0] *= side;
+  if (side < 0) {
+    for (Corner& corner : corners) corner.Heights[0] = -corner.Heights[0];
+  }
   const btVector3 up = face.normalized() * side;
 
   const float margins = piece.Margin + triangle.Margin;

@@ -34,7 +34,12 @@ Bounds BulkOf(const RigidBody& body) {
 }  // namespace
 
 Solid::Solid(btDynamicsWorld& world, long serial, RigidBody* body)
-    : Serial(serial), IsBody(body != nullptr), Body(body), Native(0, nullptr, &NoShape()), _world(world) {
+    : Serial(serial),
+      IsBody(body != nullptr),
+      Body(body),
+      BodyObject(body ? &body->Owner() : nullptr),
+      Native(0, nullptr, &NoShape()),
+      _world(world) {
   Native.setUserPointer(this);
   Native.setFlags(BT_DISABLE_WORLD_GRAVITY);
   Native.setSleepingThresholds(0.15f, 0.2f);

@@ -71,7 +71,8 @@ class Solid {
   const long Serial;
   const bool IsBody;
   Ref<RigidBody> Body;
-  btRigidBody Native;  // its origin is the centre of mass
+  const Object* const BodyObject;  // for telling moves apart, never followed
+  btRigidBody Native;              // its origin is the centre of mass
   std::vector<std::shared_ptr<Piece>> Pieces;
   Pose Now;
   Pose Before;    // a step earlier
