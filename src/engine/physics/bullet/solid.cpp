@@ -209,7 +209,8 @@ void Solid::EndSubStep(float shareOfStep) {
 void Solid::EndStep() {
   _destination.reset();
   if (IsDynamic() && Native.isActive()) {
-    Now = FromBullet(Native.getCenterOfMassTransform() * Translation(-Center));
+    const btTransform& centre = Native.getCenterOfMassTransform();
+    Now = {FromBullet(centre(ToBullet(-Center))), FromBullet(centre).Rotation};
     if (!Body->ContinuousCollision && !Pieces.empty() && !IsClearOfScenery)
       StopAtScenery(Before.TransformPoint(Center));
     if (!Body->ContinuousCollision && Native.getNumConstraintRefs() == 0) DozeOff();
