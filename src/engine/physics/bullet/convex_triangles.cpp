@@ -194,6 +194,13 @@ PieceOnMesh::PieceOnMesh(const btConvexShape& shape, const btTransform& place, c
   }
 }
 
+bool PieceOnMesh::HasCorners(const btConvexShape& shape) {
+  if (shape.getShapeType() == BOX_SHAPE_PROXYTYPE) return true;
+  if (shape.getShapeType() != CONVEX_HULL_SHAPE_PROXYTYPE) return false;
+  const int count = static_cast<const btConvexHullShape&>(shape).getNumPoints();
+  return count > 0 && count <= MostCorners;
+}
+
 void PieceOnMesh::Add(const btTransform& place, const btVector3& point) {
   if (_count++ < MostCorners) _corners[std::size_t(_count - 1)] = place * point;
 }
