@@ -280,7 +280,7 @@ TEST_F(BodyTest, AStillZoneHoldsASleepingBodyAndSeesACarriedZonePass) {
 }
 
 /// Mass, gravity, a freeze and drag are the body's to change between any two steps.
-TEST_F(BodyTest, ABodyTakesAChangeOfItsMassGravityDragAndFreezesAtTheNextStep) {
+TEST_F(BodyTest, ABodyTakesAChangeOfItsMassInertiaGravityDragAndFreezesAtTheNextStep) {
   RigidBody& body = AddCrate({0, 100, 0}, Vec3{1}, 10);
   RunSteps(5);
   struct Change {
@@ -298,6 +298,15 @@ TEST_F(BodyTest, ABodyTakesAChangeOfItsMassGravityDragAndFreezesAtTheNextStep) {
     RunSteps(1);
     EXPECT_THAT(body.Velocity - before, IsNear(change.VelocityChange, 1e-3f)) << change.What;
   }
+  const auto spinUp = [&] {
+    const float before = body.AngularVelocity.y;
+    body.AddTorque({0, 10, 0});
+    RunSteps(1);
+    return body.AngularVelocity.y - before;
+  };
+  const float spun = spinUp();
+  body.InertiaScale = 2;
+  EXPECT_NEAR(spinUp(), spun / 2, spun / 100) << "twice as hard to turn";
   body.FreezePosition.x = true;
   body.AddForce({100, 0, 0});
   RunSteps(1);

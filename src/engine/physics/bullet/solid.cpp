@@ -165,20 +165,15 @@ void Solid::TakeFields() {
 
 void Solid::TakeMassFields() {
   const RigidBody& body = *Body;
-  const MassFields fields{body.Mass,
-                          BoxInertia(Extent.Size()) * body.Mass * body.InertiaScale,
-                          body.FreezePosition,
-                          body.FreezeRotation,
-                          body.UseGravity ? Physics::Gravity : Vec3{},
-                          body.Drag,
-                          body.AngularDrag};
+  const MassFields fields{body.Mass,       body.InertiaScale, body.FreezePosition, body.FreezeRotation,
+                          body.UseGravity, body.Drag,         body.AngularDrag};
   if (fields == _massFields) return;
   _massFields = fields;
   Native.setLinearFactor(ToBullet(FreeAxes(fields.FreezePosition)));
   Native.setAngularFactor(ToBullet(FreeAxes(fields.FreezeRotation)));
-  Native.setMassProps(fields.Mass, ToBullet(fields.Inertia));
+  Native.setMassProps(fields.Mass, ToBullet(BoxInertia(Extent.Size()) * fields.Mass * fields.InertiaScale));
   Native.updateInertiaTensor();
-  Native.setGravity(ToBullet(fields.Gravity));
+  Native.setGravity(ToBullet(fields.UseGravity ? Physics::Gravity : Vec3{}));
   Native.setDamping(DampingShare(fields.Drag, 1), DampingShare(fields.AngularDrag, 1));
 }
 
