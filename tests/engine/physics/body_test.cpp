@@ -191,6 +191,23 @@ TEST_F(BodyTest, AHullOfManyVerticesReachesAsFarAsTheMesh) {
   }
 }
 
+/// As a voxel fragment's mesh does, a row of blocks repeats each corner for every face that meets there.
+TEST_F(BodyTest, AHullOfBlocksThatRepeatTheirCornersReachesEachOuterCorner) {
+  auto& fragment = Object::Create("Fragment").Add<MeshCollider>();
+  MeshBuilder blocks;
+  for (int block = 0; block < 3; ++block) blocks.Box({float(block) * 0.4f - 0.4f, 0, 0}, {0.4f, 0.3f, 0.2f});
+  fragment.SharedMesh = blocks.Build();
+  ASSERT_GT(fragment.SharedMesh->Vertices.size(), 48u);
+  fragment.Convex = true;
+  const Vec3 half{0.6f, 0.15f, 0.1f};
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 at = glm::mix(-half, half, glm::bvec3{corner & 1, corner & 2, corner & 4});
+    const auto hit = Physics::Raycast(at * 10.0f, -at, 20);
+    ASSERT_TRUE(hit) << corner;
+    EXPECT_NEAR(glm::distance(hit->Point, at), 0, 0.03f) << corner;
+  }
+}
+
 TEST_F(BodyTest, AHeadOnHitIsReportedOnceWithEverythingPointingIntoTheReceiver) {
   auto& wall = AddBlock({0, 0, 10}, {20, 20, 1}).Owner().Add<Witness>();
   RigidBody& body = AddChassis({});
@@ -263,7 +280,7 @@ TEST_F(BodyTest, AStillZoneHoldsASleepingBodyAndSeesACarriedZonePass) {
 }
 
 /// Mass, gravity, a freeze and drag are the body's to change between any two steps.
-TEST_F(BodyTest, ABodyTakesAChangeOfItsMassGravityDragAndFreezesAtTheNextStep) {
+TEST_F(BodyTest, ABodyTakesAChangeOfItsMassInertiaGravityDragAndFreezesAtTheNextStep) {
   RigidBody& body = AddCrate({0, 100, 0}, Vec3{1}, 10);
   RunSteps(5);
   struct Change {
@@ -281,6 +298,15 @@ TEST_F(BodyTest, ABodyTakesAChangeOfItsMassGravityDragAndFreezesAtTheNextStep) {
     RunSteps(1);
     EXPECT_THAT(body.Velocity - before, IsNear(change.VelocityChange, 1e-3f)) << change.What;
   }
+  const auto spinUp = [&] {
+    const float before = body.AngularVelocity.y;
+    body.AddTorque({0, 10, 0});
+    RunSteps(1);
+    return body.AngularVelocity.y - before;
+  };
+  const float spun = spinUp();
+  body.InertiaScale = 2;
+  EXPECT_NEAR(spinUp(), spun / 2, spun / 100) << "twice as hard to turn";
   body.FreezePosition.x = true;
   body.AddForce({100, 0, 0});
   RunSteps(1);
@@ -371,6 +397,37 @@ TEST_F(BodyTest, QueriesAndContactsRespectLayersAndZones) {
   Physics::SetLayersCollide(4, 0, false);
   RunSteps(60);
   EXPECT_LT(crate.Position().y, -1);
+}
+
+TEST_F(BodyTest, AQueryFindsABodyWhereTheStepLeftItAlsoAfterABounce) {
+  AddBlock({0, 0, 0}, {1, 4, 4}).Bounciness = 1;
+  RigidBody& crate = AddCrate({-3, 0, 0}, Vec3{0.4f});
+  crate.Owner().Require<BoxCollider>().Bounciness = 1;
+  crate.UseGravity = false;
+  crate.Velocity = {40, 0, 0};
+  bool hasBounced = false;
+  for (int step = 0; step < 10; ++step) {
+    RunSteps(1);
+    hasBounced = hasBounced || crate.Velocity.x < 0;
+    // Down through the corners of its box, where the step ended.
+    const Vec3 middle = crate.WorldCenterOfMass();
+    for (const Vec3& side : {Vec3{-0.19f, 0, -0.19f}, Vec3{0.19f, 0, 0.19f}}) {
+      const auto hit = Physics::Raycast(middle + side + Axis::Up, -Axis::Up, 2);
+      ASSERT_TRUE(hit && hit->Other->Body() == &crate) << "step " << step;
+    }
+  }
+  EXPECT_TRUE(hasBounced);
+}
+
+TEST_F(BodyTest, ABodyScaledOnItsObjectHasItsCollidersScaled) {
+  RigidBody& crate = AddCrate({0, 0, 0});
+  crate.UseGravity = false;
+  RunSteps(1);
+  crate.Owner().SetLocalScale(Vec3{2});
+  RunSteps(1);
+  const auto hit = Physics::Raycast({5, 0.8f, 0}, -Axis::Right, 10);
+  ASSERT_TRUE(hit);
+  EXPECT_NEAR(hit->Point.x, 1, 0.01f);
 }
 
 TEST_F(BodyTest, AFixedBufferKeepsTheNearestHitsInOrder) {

@@ -4,7 +4,6 @@
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 #include <BulletCollision/CollisionShapes/btConvexShape.h>
-#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
@@ -12,17 +11,17 @@
 #include <array>
 
 #include "engine/core/math.h"
+#include "engine/physics/bullet/closest_points.h"
 #include "engine/physics/bullet/mesh_pairs.h"
 #include "engine/physics/bullet/solid.h"
 
 namespace wd {
 namespace {
 
-constexpr float Leeway = 0.01f;     // m beyond the contact distance, against rounding in the supports
-constexpr float LeastSpan = 1e-4f;  // m between witness points that still gives a direction
-constexpr int MinimumPoints = 3;    // the library's own, for a pair that it searches itself
-constexpr float MostTurn = 0.05f;   // rad that a touching pair may turn against itself before it is searched again
-constexpr float MostShift = 0.1f;   // m that a touching pair of rubble may slide before it is searched again
+constexpr float Leeway = 0.01f;    // m beyond the contact distance, against rounding in the supports
+constexpr int MinimumPoints = 3;   // the library's own, for a pair that it searches itself
+constexpr float MostTurn = 0.05f;  // rad that a touching pair may turn against itself before it is searched again
+constexpr float MostShift = 0.1f;  // m that a touching pair of rubble may slide before it is searched again
 constexpr float MostDrift = 1.5f;  // m/s of a touching pair with a car that is not searched again; faster, it is a blow
 const btVector3 Up{0, 1, 0};
 
@@ -155,26 +154,10 @@ class Pair : public btConvexConvexAlgorithm {
     result.setPersistentManifold(Manifold());
     const btVector3 between = placed.Between();
     const btVector3 guess = _apart.length2() > SIMD_EPSILON ? _apart : between.length2() > SIMD_EPSILON ? between : Up;
-    btGjkEpaSolver2::sResults found;
-    if (btGjkEpaSolver2::Distance(&placed.A, placed.FrameA, &placed.B, placed.FrameB, guess, found)) {
-      const btVector3 towardA = found.witnesses[0] - found.witnesses[1];
-      const float cores = towardA.length();
-      if (cores < LeastSpan) return false;
-      const btVector3 normalOnB = towardA / cores;
-      const float distance = cores - placed.A.getMargin() - placed.B.getMargin();
-      if (distance < Reach(result))
-        result.addContactPoint(normalOnB, found.witnesses[1] + normalOnB * placed.B.getMargin(), distance);
-      NoteSearched(placed, normalOnB);
-    } else {
-      const bool overlap =
-          found.status == btGjkEpaSolver2::sResults::Penetrating &&
-          btGjkEpaSolver2::Penetration(&placed.A, placed.FrameA, &placed.B, placed.FrameB, guess, found);
-      // Sunk into each other, the deepest point of the first lies beyond the nearest of the second.
-      const btVector3 outOfB = found.witnesses[1] - found.witnesses[0];
-      if (!overlap || outOfB.length() < LeastSpan) return false;
-      result.addContactPoint(outOfB.normalized(), found.witnesses[1], found.distance);
-      NoteSearched(placed, outOfB.normalized());
-    }
+    const auto touch = SearchTouch(placed.A, placed.FrameA, placed.B, placed.FrameB, guess);
+    if (!touch) return false;
+    if (touch->Distance < Reach(result)) result.addContactPoint(touch->NormalOnB, touch->PointOnB, touch->Distance);
+    NoteSearched(placed, touch->NormalOnB);
     Refresh(result);
     return true;
   }

@@ -30,15 +30,22 @@ struct Corner {
 /// A piece's corners, measured against a triangle.
 class Corners {
  public:
-  Corners(std::span<const btVector3> points, const std::array<btVector3, 3>& triangle) {
+  Corners(std::span<const btVector3> points, const std::array<btVector3, 3>& triangle) : _triangle(triangle) {
     _axes[0] = (triangle[1] - triangle[0]).cross(triangle[2] - triangle[0]).normalized();
-    for (int i = 0; i < 3; ++i) _axes[i + 1] = (triangle[(i + 1) % 3] - triangle[i]).cross(_axes[0]).normalized();
-    for (int axis = 0; axis < 4; ++axis) _offsets[axis] = -triangle[std::max(axis - 1, 0)].dot(_axes[axis]);
+    _offsets[0] = -triangle[0].dot(_axes[0]);
     for (const btVector3& point : points) Add(point);
   }
 
+  /// The least and the greatest height over the plane.
+  float Lowest() const { return _lowest; }
+  float Highest() const { return _highest; }
+
   /// How far each corner stands out of the edges, which a piece beside the plane needs not know.
   void MeasureEdges() {
+    for (int i = 0; i < 3; ++i) {
+      _axes[i + 1] = (_triangle[(i + 1) % 3] - _triangle[i]).cross(_axes[0]).normalized();
+      _offsets[i + 1] = -_triangle[i].dot(_axes[i + 1]);
+    }
     for (Corner& corner : All()) {
       for (int axis = 1; axis < 4; ++axis) corner.Heights[axis] = corner.Point.dot(_axes[axis]) + _offsets[axis];
     }
@@ -67,37 +74,45 @@ class Corners {
     Corner& corner = _corners[std::size_t(_count++)];
     corner.Point = point;
     corner.Heights[0] = point.dot(_axes[0]) + _offsets[0];
+    _lowest = std::min(_lowest, corner.Heights[0]);
+    _highest = std::max(_highest, corner.Heights[0]);
   }
 
+  const std::array<btVector3, 3>& _triangle;
+  float _lowest = Infinity, _highest = -Infinity;  // m
   std::array<btVector3, 4> _axes;
   std::array<float, 4> _offsets{};
   std::array<Corner, PieceOnMesh::MostCorners> _corners;
   int _count = 0;
 };
 
+/// Whether the points where a line from a corner within `reach` of the plane to one beyond it leaves the reach all
+/// stand more than `reach` out of the edge. Only a line that comes nearer to the edge as it leaves can bring one in.
+bool StandsBeyond(std::span<const Corner> corners, float reach, int edge) {
+  for (const Corner& near : corners) {
+    if (near.Heights[0] > reach) continue;
+    for (const Corner& far : corners) {
+      if (far.Heights[0] <= reach || far.Heights[edge + 1] >= near.Heights[edge + 1]) continue;
+      const float share = (reach - near.Heights[0]) / (far.Heights[0] - near.Heights[0]);
+      if (near.Heights[edge + 1] + (far.Heights[edge + 1] - near.Heights[edge + 1]) * share <= reach) return false;
+    }
+  }
+  return true;
+}
+
 /// Whether the part of the piece within `reach` of the plane stands more than `reach` out of one of the edges. That
 /// part is spanned by the corners within reach, and the points where a line from one of those to another corner
 /// leaves the reach. The corners within reach come first, as they alone show most pieces over the face.
 bool IsBesideFace(std::span<const Corner> corners, float reach) {
   std::array<float, 3> nearest{BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT};
-  const auto isBeside = [&] { return std::ranges::any_of(nearest, [&](float out) { return out > reach; }); };
   for (const Corner& near : corners) {
     if (near.Heights[0] > reach) continue;
     for (int edge = 0; edge < 3; ++edge) nearest[edge] = std::min(nearest[edge], near.Heights[edge + 1]);
   }
-  for (const Corner& near : corners) {
-    if (!isBeside()) return false;
-    if (near.Heights[0] > reach) continue;
-    for (const Corner& far : corners) {
-      if (far.Heights[0] <= reach) continue;
-      const float share = (reach - near.Heights[0]) / (far.Heights[0] - near.Heights[0]);
-      for (int edge = 0; edge < 3; ++edge) {
-        const float out = near.Heights[edge + 1] + (far.Heights[edge + 1] - near.Heights[edge + 1]) * share;
-        nearest[edge] = std::min(nearest[edge], out);
-      }
-    }
+  for (int edge = 0; edge < 3; ++edge) {
+    if (nearest[edge] > reach && StandsBeyond(corners, reach, edge)) return true;
   }
-  return isBeside();
+  return false;
 }
 
 /// Whether all of the piece within `reach` of the plane lies beyond seams, over the neighbours that meet it there.
@@ -179,6 +194,13 @@ PieceOnMesh::PieceOnMesh(const btConvexShape& shape, const btTransform& place, c
   }
 }
 
+bool PieceOnMesh::HasCorners(const btConvexShape& shape) {
+  if (shape.getShapeType() == BOX_SHAPE_PROXYTYPE) return true;
+  if (shape.getShapeType() != CONVEX_HULL_SHAPE_PROXYTYPE) return false;
+  const int count = static_cast<const btConvexHullShape&>(shape).getNumPoints();
+  return count > 0 && count <= MostCorners;
+}
+
 void PieceOnMesh::Add(const btTransform& place, const btVector3& point) {
   if (_count++ < MostCorners) _corners[std::size_t(_count - 1)] = place * point;
 }
@@ -192,15 +214,16 @@ FaceMeeting MeetFace(const PieceOnMesh& piece, const TriangleOfMesh& triangle, f
   const std::span<Corner> corners = measured.All();
 
   // The piece meets the side of the plane where most of it is.
-  const auto [lowest, highest] =
-      std::ranges::minmax(corners, {}, [](const Corner& corner) { return corner.Heights[0]; });
-  const float side = lowest.Heights[0] + highest.Heights[0] < 0 ? -1.0f : 1.0f;
-  for (Corner& corner : corners) corner.Heights[0] *= side;
+  const float lowest = measured.Lowest(), highest = measured.Highest();
+  const float side = lowest + highest < 0 ? -1.0f : 1.0f;
+  if (side < 0) {
+    for (Corner& corner : corners) corner.Heights[0] = -corner.Heights[0];
+  }
   const btVector3 up = face.normalized() * side;
 
   const float margins = piece.Margin + triangle.Margin;
   reach += margins;
-  if ((side > 0 ? lowest.Heights[0] : -highest.Heights[0]) > reach + Leeway) return FaceMeeting::Apart;
+  if ((side > 0 ? lowest : -highest) > reach + Leeway) return FaceMeeting::Apart;
   measured.MeasureEdges();
   if (IsBesideFace(corners, reach + Leeway)) return FaceMeeting::Apart;
   const std::array<bool, 3> seams = SeamsOf(triangle);

@@ -19,8 +19,8 @@ class PieceOnMesh {
 
   static constexpr int MostCorners = 64;  // a hull has at most 48
 
-  /// Whether the piece has corners to measure; those that have not are left to the library.
-  bool HasCorners() const { return _count > 0 && _count <= MostCorners; }
+  /// Whether a shape has corners to measure; those that have not are left to the library.
+  static bool HasCorners(const btConvexShape& shape);
   std::span<const btVector3> Corners() const { return {_corners.data(), std::size_t(std::min(_count, MostCorners))}; }
 
   float Margin;

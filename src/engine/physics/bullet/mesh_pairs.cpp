@@ -7,6 +7,9 @@
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 #include <LinearMath/btAabbUtil2.h>
 
+#include <optional>
+
+#include "engine/physics/bullet/closest_points.h"
 #include "engine/physics/bullet/convex_triangles.h"
 #include "engine/physics/bullet/solid.h"
 #include "engine/physics/bullet/triangle_shape.h"
@@ -34,9 +37,8 @@ class MeshPair::Walk : public btTriangleCallback {
         _shape(static_cast<const TriangleShape&>(*mesh.getCollisionShape())),
         _info(info),
         _result(result),
-        _piece(static_cast<const btConvexShape&>(*convex.getCollisionShape()), convex.getWorldTransform(),
-               VelocityOf(*convex.getCollisionObject())),
-        _isForLibrary(!_piece.HasCorners() || Solid::Of(*convex.getCollisionObject()).SplitsSteps()),
+        _isForLibrary(!PieceOnMesh::HasCorners(static_cast<const btConvexShape&>(*convex.getCollisionShape())) ||
+                      Solid::Of(*convex.getCollisionObject()).SplitsSteps()),
         _reach(pair._manifold->getContactBreakingThreshold() + result.m_closestPointDistanceThreshold),
         _meshIsFirst(result.getBody0Internal() == mesh.getCollisionObject()) {
     const btTransform inMesh = mesh.getWorldTransform().inverseTimes(convex.getWorldTransform());
@@ -59,17 +61,36 @@ class MeshPair::Walk : public btTriangleCallback {
       const btTransform& frame = _mesh.getWorldTransform();
       const TriangleOfMesh triangle{
           {frame * corners[0], frame * corners[1], frame * corners[2]}, _shape, index, _shape.getMargin()};
-      if (MeetFace(_piece, triangle, _reach, _result) != FaceMeeting::LeftToLibrary) return;
+      if (MeetFace(Piece(), triangle, _reach, _result) != FaceMeeting::LeftToLibrary) return;
     }
     Search(corners, part, index);
   }
 
  private:
-  /// The library's closest-point search of the piece and the triangle, as its own pair of a convex shape and a mesh
-  /// runs it.
+  const PieceOnMesh& Piece() {
+    if (!_piece) {
+      _piece.emplace(static_cast<const btConvexShape&>(*_convex.getCollisionShape()), _convex.getWorldTransform(),
+                     VelocityOf(*_convex.getCollisionObject()));
+    }
+    return *_piece;
+  }
+
+  /// The closest points of a piece with corners and the triangle, searched as those of two pieces of rubble are; the
+  /// library's own search takes the other pieces, and those that this one gives up.
   void Search(btVector3* corners, int part, int index) {
     btTriangleShape triangle(corners[0], corners[1], corners[2]);
     triangle.setMargin(_shape.getMargin());
+    if (_isForLibrary) return LibrarySearch(triangle, part, index);
+    const btTransform &frame = _mesh.getWorldTransform(), &place = _convex.getWorldTransform();
+    const btVector3 middle = frame * ((corners[0] + corners[1] + corners[2]) / 3);
+    const auto& piece = static_cast<const btConvexShape&>(*_convex.getCollisionShape());
+    const auto touch = SearchTouch(piece, place, triangle, frame, middle - place.getOrigin());
+    if (!touch) return LibrarySearch(triangle, part, index);
+    if (touch->Distance < _reach) _result.addContactPoint(touch->NormalOnB, touch->PointOnB, touch->Distance);
+  }
+
+  /// As the library's own pair of a convex shape and a mesh runs it.
+  void LibrarySearch(btTriangleShape& triangle, int part, int index) {
     const btCollisionObjectWrapper wrapper(&_mesh, &triangle, _mesh.getCollisionObject(), _mesh.getWorldTransform(),
                                            part, index);
     btCollisionAlgorithmConstructionInfo info(_pair.m_dispatcher, 0);
@@ -94,7 +115,7 @@ class MeshPair::Walk : public btTriangleCallback {
   const TriangleShape& _shape;
   const btDispatcherInfo& _info;
   btManifoldResult& _result;
-  const PieceOnMesh _piece;
+  std::optional<PieceOnMesh> _piece;  // taken at the first triangle near it
   const bool _isForLibrary;
   const float _reach;  // m of contact distance beyond the margins
   const bool _meshIsFirst;

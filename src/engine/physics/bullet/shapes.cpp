@@ -5,6 +5,11 @@
 #include <BulletCollision/CollisionShapes/btConvexHullShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <unordered_set>
+
 #include <glm/gtx/component_wise.hpp>
 
 #include "engine/physics/bullet/triangle_shape.h"
@@ -29,9 +34,30 @@ Vec3 Farthest(const std::vector<Vec3>& vertices, Vec3 direction) {
   return farthest;
 }
 
-/// The vertices that stick out farthest in directions spread evenly over the sphere.
-std::vector<Vec3> Outermost(const std::vector<Vec3>& vertices, Vec3 extents) {
-  if (vertices.size() <= HullDirections) return vertices;
+/// Each vertex once, where it first appears: a mesh repeats a corner for each face that meets there.
+std::vector<Vec3> Distinct(const std::vector<Vec3>& vertices) {
+  const auto bits = [](Vec3 vertex) {
+    std::array<std::uint32_t, 3> all{};
+    std::memcpy(all.data(), &vertex.x, sizeof(all));
+    return all;
+  };
+  const auto hash = [&](Vec3 vertex) {
+    const auto [x, y, z] = bits(vertex);
+    return std::size_t(x) * 73856093u ^ std::size_t(y) * 19349663u ^ std::size_t(z) * 83492791u;
+  };
+  const auto same = [&](Vec3 a, Vec3 b) { return bits(a) == bits(b); };
+  std::unordered_set<Vec3, decltype(hash), decltype(same)> seen(vertices.size(), hash, same);
+  std::vector<Vec3> distinct;
+  for (const Vec3& vertex : vertices) {
+    if (seen.insert(vertex).second) distinct.push_back(vertex);
+  }
+  return distinct;
+}
+
+/// The vertices that stick out farthest in directions spread evenly over the sphere. Where several do, the first.
+std::vector<Vec3> Outermost(const std::vector<Vec3>& all, Vec3 extents) {
+  if (all.size() <= HullDirections) return all;
+  const std::vector<Vec3> vertices = Distinct(all);
   std::vector<Vec3> outermost;
   for (int i = 0; i < HullDirections; ++i) {
     const float height = 1 - (2 * float(i) + 1) / HullDirections, turn = float(i) * Pi * (3 - std::sqrt(5.0f));

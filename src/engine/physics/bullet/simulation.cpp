@@ -1,9 +1,13 @@
 #include "engine/physics/bullet/simulation.h"
 
+#include <algorithm>
+#include <span>
+
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/physics/bullet/contact_tuning.h"
 #include "engine/physics/bullet/convert.h"
+#include "engine/physics/bullet/end_bounds.h"
 #include "engine/physics/bullet/sub_steps.h"
 
 namespace wd {
@@ -30,6 +34,18 @@ btDefaultCollisionConstructionInfo Simulation::ConfigurationInfo() {
   btDefaultCollisionConstructionInfo info;
   info.m_customCollisionAlgorithmMaxElementSize = ConvexPairs::LargestPair();
   return info;
+}
+
+/// The library sweeps a body ahead of its contacts only beyond a motion threshold, which our bodies leave at zero,
+/// and would work out every body's next pose to find that out.
+void Simulation::NativeWorld::createPredictiveContacts(btScalar seconds) {
+  const int count = m_nonStaticRigidBodies.size();
+  const auto bodies = count > 0 ? std::span(&m_nonStaticRigidBodies[0], std::size_t(count)) : std::span<btRigidBody*>{};
+  const bool sweepsAny =
+      std::ranges::any_of(bodies, [](const btRigidBody* body) { return body->getCcdSquareMotionThreshold() != 0; });
+  if (sweepsAny) return btDiscreteDynamicsWorld::createPredictiveContacts(seconds);
+  releasePredictiveContacts();
+  for (btRigidBody* body : bodies) body->setHitFraction(1);
 }
 
 bool Simulation::CanTouch(const Solid& a, const Solid& b) const {
@@ -81,7 +97,7 @@ void Simulation::Simulate() {
   }
   CatchUp(outOfReach);
   NoteClearOfScenery(isWhole);
-  _world.updateAabbs();
+  UpdateEndBounds(_world, _broadphase);
 }
 
 int Simulation::SubStepsFor(float seconds) const {

@@ -53,6 +53,7 @@ class Simulation : public Current<Simulation>, private btOverlapFilterCallback {
   struct NativeWorld : btDiscreteDynamicsWorld {
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
     void saveKinematicState(btScalar) override {}
+    void createPredictiveContacts(btScalar seconds) override;
   };
 
   static btDefaultCollisionConstructionInfo ConfigurationInfo();

@@ -67,6 +67,8 @@ void Simulation::RemoveCollider(Collider& collider) {
 void Simulation::NoteMoved(Collider& collider, const Object& origin) {
   Piece* piece = collider._piece.get();
   if (!piece || !piece->Holder || piece->IsStale || piece->HasMoved) return;
+  // Its body's pose, as it is shown, carries it along.
+  if (_isShowing && piece->Holder->BodyObject == &origin) return;
   const bool movesWithItsBody = piece->Holder->IsBody && piece->Body->Owner().IsWithin(origin);
   if (movesWithItsBody && (_isShowing || collider.Owner().WorldScale() == piece->Scale)) return;
   piece->HasMoved = true;

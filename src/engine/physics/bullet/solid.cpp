@@ -34,7 +34,12 @@ Bounds BulkOf(const RigidBody& body) {
 }  // namespace
 
 Solid::Solid(btDynamicsWorld& world, long serial, RigidBody* body)
-    : Serial(serial), IsBody(body != nullptr), Body(body), Native(0, nullptr, &NoShape()), _world(world) {
+    : Serial(serial),
+      IsBody(body != nullptr),
+      Body(body),
+      BodyObject(body ? &body->Owner() : nullptr),
+      Native(0, nullptr, &NoShape()),
+      _world(world) {
   Native.setUserPointer(this);
   Native.setFlags(BT_DISABLE_WORLD_GRAVITY);
   Native.setSleepingThresholds(0.15f, 0.2f);
@@ -160,20 +165,15 @@ void Solid::TakeFields() {
 
 void Solid::TakeMassFields() {
   const RigidBody& body = *Body;
-  const MassFields fields{body.Mass,
-                          BoxInertia(Extent.Size()) * body.Mass * body.InertiaScale,
-                          body.FreezePosition,
-                          body.FreezeRotation,
-                          body.UseGravity ? Physics::Gravity : Vec3{},
-                          body.Drag,
-                          body.AngularDrag};
+  const MassFields fields{body.Mass,       body.InertiaScale, body.FreezePosition, body.FreezeRotation,
+                          body.UseGravity, body.Drag,         body.AngularDrag};
   if (fields == _massFields) return;
   _massFields = fields;
   Native.setLinearFactor(ToBullet(FreeAxes(fields.FreezePosition)));
   Native.setAngularFactor(ToBullet(FreeAxes(fields.FreezeRotation)));
-  Native.setMassProps(fields.Mass, ToBullet(fields.Inertia));
+  Native.setMassProps(fields.Mass, ToBullet(BoxInertia(Extent.Size()) * fields.Mass * fields.InertiaScale));
   Native.updateInertiaTensor();
-  Native.setGravity(ToBullet(fields.Gravity));
+  Native.setGravity(ToBullet(fields.UseGravity ? Physics::Gravity : Vec3{}));
   Native.setDamping(DampingShare(fields.Drag, 1), DampingShare(fields.AngularDrag, 1));
 }
 
@@ -204,7 +204,8 @@ void Solid::EndSubStep(float shareOfStep) {
 void Solid::EndStep() {
   _destination.reset();
   if (IsDynamic() && Native.isActive()) {
-    Now = FromBullet(Native.getCenterOfMassTransform() * Translation(-Center));
+    const btTransform& centre = Native.getCenterOfMassTransform();
+    Now = {FromBullet(centre(ToBullet(-Center))), FromBullet(centre).Rotation};
     if (!Body->ContinuousCollision && !Pieces.empty() && !IsClearOfScenery)
       StopAtScenery(Before.TransformPoint(Center));
     if (!Body->ContinuousCollision && Native.getNumConstraintRefs() == 0) DozeOff();

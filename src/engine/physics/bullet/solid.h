@@ -71,7 +71,8 @@ class Solid {
   const long Serial;
   const bool IsBody;
   Ref<RigidBody> Body;
-  btRigidBody Native;  // its origin is the centre of mass
+  const Object* const BodyObject;  // for telling moves apart, never followed
+  btRigidBody Native;              // its origin is the centre of mass
   std::vector<std::shared_ptr<Piece>> Pieces;
   Pose Now;
   Pose Before;    // a step earlier
@@ -103,13 +104,13 @@ class Solid {
   Vec3 _scale{1};
   Vec3 _force, _torque;
   Vec3 _velocityBefore, _spinBefore;
-  /// What the library was last given of the body's mass, inertia, freezes, gravity and drag, which seldom change.
+  /// The body's mass, inertia, freezes, gravity and drag, which seldom change, as the library was last given them.
   struct MassFields {
     float Mass = -1;  // kg
-    Vec3 Inertia;
+    float InertiaScale = 0;
     glm::bvec3 FreezePosition, FreezeRotation;
-    Vec3 Gravity;  // m/s²
-    float Drag = 0, AngularDrag = 0;
+    bool UseGravity = false;
+    float Drag = 0, AngularDrag = 0;  // 1/s
     bool operator==(const MassFields&) const = default;
   };
   MassFields _massFields;

@@ -1,6 +1,9 @@
 #include "engine/physics/bullet/triangle_shape.h"
 
-#include <map>
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <numeric>
 
 namespace wd {
 namespace {
@@ -13,6 +16,52 @@ using GridPoint = std::array<long, 3>;
 GridPoint Welded(Vec3 point) {
   return {std::lround(point.x * 1000), std::lround(point.y * 1000), std::lround(point.z * 1000)};
 }
+
+/// A number for each vertex, the same for those that weld together.
+std::vector<int> WeldedIds(const std::vector<Vec3>& vertices) {
+  std::vector<GridPoint> points(vertices.size());
+  std::ranges::transform(vertices, points.begin(), Welded);
+  std::vector<int> order(vertices.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::ranges::sort(order, {}, [&](int vertex) { return points[std::size_t(vertex)]; });
+  std::vector<int> ids(vertices.size());
+  int id = -1;
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    if (i == 0 || points[std::size_t(order[i])] != points[std::size_t(order[i - 1])]) ++id;
+    ids[std::size_t(order[i])] = id;
+  }
+  return ids;
+}
+
+/// The latest edge of a triangle from one welded corner to another, for each such pair.
+class EdgeTable {
+ public:
+  explicit EdgeTable(std::size_t edges) : _slots(std::bit_ceil(2 * edges + 1)) {}
+
+  static std::uint64_t Key(int from, int to) { return std::uint64_t(std::uint32_t(from)) << 32 | std::uint32_t(to); }
+
+  void Put(std::uint64_t key, int edge) {
+    Slot& slot = SlotOf(key);
+    slot = {key, edge};
+  }
+  /// -1 where there is none.
+  int Find(std::uint64_t key) { return SlotOf(key).Edge; }
+
+ private:
+  struct Slot {
+    std::uint64_t Key = 0;
+    int Edge = -1;
+  };
+
+  Slot& SlotOf(std::uint64_t key) {
+    const std::size_t mask = _slots.size() - 1;
+    for (std::size_t at = std::size_t(key * 0x9E3779B97F4A7C15u >> 20) & mask;; at = (at + 1) & mask) {
+      if (_slots[at].Edge < 0 || _slots[at].Key == key) return _slots[at];
+    }
+  }
+
+  std::vector<Slot> _slots;
+};
 
 }  // namespace
 
@@ -47,19 +96,20 @@ void TriangleShape::FindSharpEdges() const {
   _isSharp.assign(Indices.size(), false);
   _isSeam.assign(Indices.size(), false);
   if (!_findsSharpEdges) return;
-  std::map<std::pair<GridPoint, GridPoint>, int> edges;
+  const std::vector<int> ids = WeldedIds(Vertices);
+  EdgeTable edges(Indices.size());
   for (int edge = 0; edge < int(Indices.size()); ++edge) {
-    const auto corners = Corners(edge / 3);
-    const GridPoint from = Welded(corners[edge % 3]), to = Welded(corners[(edge + 1) % 3]);
-    edges[{from, to}] = edge;
-    const auto twin = edges.find({to, from});
-    if (twin == edges.end()) continue;
+    const int from = ids[std::size_t(Indices[std::size_t(edge)])];
+    const int to = ids[std::size_t(Indices[std::size_t(edge - edge % 3 + (edge + 1) % 3)])];
+    edges.Put(EdgeTable::Key(from, to), edge);
+    const int twin = edges.Find(EdgeTable::Key(to, from));
+    if (twin < 0) continue;
 
-    const auto neighbour = Corners(twin->second / 3);
+    const auto corners = Corners(edge / 3), neighbour = Corners(twin / 3);
     const Vec3 normal = FaceNormal(corners);
-    const bool fallsAway = glm::dot(neighbour[(twin->second + 2) % 3] - corners[edge % 3], normal) < 1e-4f;
-    _isSharp[edge] = _isSharp[twin->second] = fallsAway && glm::dot(normal, FaceNormal(neighbour)) < SharpestSeam;
-    _isSeam[edge] = _isSeam[twin->second] = !_isSharp[edge];
+    const bool fallsAway = glm::dot(neighbour[(twin + 2) % 3] - corners[edge % 3], normal) < 1e-4f;
+    _isSharp[edge] = _isSharp[twin] = fallsAway && glm::dot(normal, FaceNormal(neighbour)) < SharpestSeam;
+    _isSeam[edge] = _isSeam[twin] = !_isSharp[edge];
   }
 }
 
