@@ -113,6 +113,9 @@ TEST_F(Instruments, ShowMilesAnHourWhereTheSettingsSaySo) {
   PlayerController::Instance()->Owner().Destroy();
   Spawn();
   EXPECT_EQ(Scene::Find<CarStateUI>()->MeasurementUnits->Text, "mph");
+  Car->RB().Velocity = Axis::Forward * 10.0f;
+  RunSteps(1);
+  EXPECT_NEAR(Car->SpeedInHour(), 22.36936f, 1e-4f);
   B::GameSettings().EnumMeasurementSystem = MeasurementSystem::KM;
 }
 
@@ -154,9 +157,16 @@ TEST_F(Instruments, ThePanelSlidesIsRememberedAndSwitchesTheFrameRate) {
   Tap("FrameRate");
   EXPECT_EQ(Application::Get().TargetFrameRate, 60);
   EXPECT_THAT(VisibleTexts(), Contains("Max FPS: 60"));
+  Application::Get().TargetFrameRate = 45;
+  Tap("FrameRate");
+  EXPECT_EQ(Application::Get().TargetFrameRate, 60) << "from any other cap";
 
   PlayerController::Instance()->Owner().Destroy();
   Spawn();
+  const auto& stored = *Scene::Find<MobileButtonsPanel>();
+  EXPECT_EQ(stored.Owner().Require<RectTransform>().AnchoredPosition().y, stored.OpenY) << "at once";
+  EXPECT_FALSE(stored.OpenButton->Owner().IsActiveSelf());
+  EXPECT_TRUE(stored.CloseButton->Owner().IsActiveSelf());
   EXPECT_THAT(ReachableNames(), Contains("FrameRate"));
   Tap("ClosePanel");
   EXPECT_EQ(StoredSettings::GetInt("ButtonsPanelIsOpen", -1), 0);
@@ -206,6 +216,79 @@ TEST_F(Instruments, ATextFadesOnceFromTheMomentItsZoneIsLeft) {
   EXPECT_NEAR(label->Tint.a, 0.25f, 0.02f);
   RunSeconds(0.85f);
   EXPECT_FALSE(label);
+}
+
+TEST_F(Instruments, TheSpeedIsRefreshedAtItsOwnPeriod) {
+  Dash->UpdateSpeedTime = 0.5f;
+  RunSeconds(1);
+  int refreshes = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    Dash->CurrentSpeedText->Text.clear();
+    RunFrames(1);
+    refreshes += !Dash->CurrentSpeedText->Text.empty();
+  }
+  EXPECT_EQ(refreshes, 2) << "twice in a second";
+}
+
+TEST_F(Instruments, EachWheelHasANamedIconThatShowsEvenALittleWear) {
+  const Ref<Image> icon = Dash->WheelImages().at(2);
+  EXPECT_EQ(icon->Owner().Name, Dash->WheelImageRef->Owner().Name + "_2");
+  Wheel& wheel = *Car->Wheels[2];
+  wheel.SetDamage(wheel.Health * 0.005f);
+  EXPECT_THAT(icon->Tint, IsNear(Lerp(Dash->LowHPPartColor, Dash->HightHPPartColor, 0.995f), 1e-4f));
+}
+
+TEST_F(Instruments, TheAbsLampLightsWhileAbsLetsGoOfAWheelAndBoostFillsByTheEnginesStore) {
+  Car->Steer.ABS = 2.5f;  // it lets go at any slip at all
+  SpeedUpTo(20);
+  Release(Key::Up);
+  Press(Key::Down);
+  ASSERT_TRUE(RunUntil([&] { return Car->ABSIsActive(); }, 1));
+  EXPECT_EQ(Dash->ABSIcon->Tint.a, 1);
+  Release(Key::Down);
+
+  ASSERT_TRUE(Car->Engine.EnableBoost);
+  Car->Engine.BoostAmount = Car->BoostAmount() * 4;
+  RunFrames(1);
+  EXPECT_NEAR(Dash->BoostFillImage->FillAmount, Lerp(Dash->ZeroBoostFillAmount, Dash->MaxBoostFillAmount, 0.25f),
+              1e-4f);
+}
+
+TEST_F(Instruments, ThePanelCountsAsOpenOnlyWhenItsStoredStateIsOne) {
+  for (const auto& [stored, isOpen] : {std::pair{1, true}, {2, false}, {0, false}}) {
+    StoredSettings::SetInt("ButtonsPanelIsOpen", stored);
+    EXPECT_EQ(MobileButtonsPanel::ButtonsPanelIsOpen(), isOpen) << stored;
+  }
+  MobileButtonsPanel::SetButtonsPanelIsOpen(true);
+  EXPECT_EQ(StoredSettings::GetInt("ButtonsPanelIsOpen", -1), 1);
+}
+
+TEST_F(Instruments, StartFromTheirOwnTuning) {
+  const CarStateUI dash;
+  const std::pair<float, float> values[]{
+      {dash.UpdateSpeedTime, 0},
+      {dash.ZeroRpmArrowAngle, 0},
+      {dash.MaxRpmArrowAnle, 0},
+      {dash.ZeroRpmFill, 0},
+      {dash.MaxRpmFill, 0},
+      {dash.ChangeColorSpeed, 10},
+      {dash.ZeroTurboAngle, 0},
+      {dash.MaxTurboAngle, -90},
+      {dash.ZeroBoostFillAmount, 0},
+      {dash.MaxBoostFillAmount, 1},
+      {dash.MaxLocalDistanceBetweenWheels, 20},
+      {MobileButtonsPanel{}.OpenCloseSpeed, 1000},
+      {DisappearingText{}.DisappearTime, 3},
+  };
+  for (std::size_t i = 0; i < std::size(values); ++i) EXPECT_EQ(values[i].first, values[i].second) << "entry " << i;
+  EXPECT_EQ(DisappearingText{}.Action, DisappearingText::DisappearAction::OnEnter);
+}
+
+TEST_F(Instruments, HideTheEngineOfACarThatHasNone) {
+  ASSERT_TRUE(Dash->EngineImage->Owner().IsActiveSelf());
+  const auto engineless = [](CarRig& rig) { rig.Car.EngineDamageableObject = nullptr; };
+  Dash->Initialize(Instantiate(CarTemplate("van", engineless), Pose{{20, 1, 0}}).Get<CarController>());
+  EXPECT_FALSE(Dash->EngineImage->Owner().IsActiveSelf());
 }
 
 }  // namespace
