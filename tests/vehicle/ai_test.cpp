@@ -414,6 +414,13 @@ TEST_F(AI, OnlyAPressedPedalBelowWalkingPaceCountsAsStuck) {
     }
     while (probe.Reverse()) probe.ReverseMove();
   }
+  int resets = 0, waited = 0;
+  Car->AfterResetVehicleAction.Add(probe, [&] { ++resets; });
+  for (; resets == 0 && waited < 300; ++waited) {
+    probe.SetVertical(0.3f);
+    probe.HandleStuck(0.3f);
+  }
+  EXPECT_NEAR(float(waited), probe.ReverseWaitTime() / Time::PhysicsStep, 2.5f) << "stuck again, it waits again";
 }
 
 /// A racer whose steps a test works by hand: it does nothing by itself.
@@ -605,6 +612,107 @@ TEST_F(AIProbe, APursuerTakesItSlowWhileItsTargetIsBehindIt) {
     pursuer.ForwardMove();
     EXPECT_NEAR(pursuer.Vertical(), pedal, 1e-4f) << at.x << " " << at.z;
   }
+}
+
+TEST(AIConfigs, StartFromTheirOwnTuning) {
+  const BaseAIConfig base;
+  const RaceAIConfig race;
+  const DriftAIConfig drift;
+  const PursuitAIConfig pursuit;
+  const std::pair<float, float> values[]{
+      {base.MaxSpeed, 80},
+      {base.MinSpeed, 6},
+      {base.SetSteerAngleMultiplayer, 2},
+      {base.OffsetToTargetPoint, 5},
+      {base.SpeedFactorToTargetPoint, 0.5f},
+      {base.OffsetTurnPrediction, 11},
+      {base.SpeedFactorToTurnPrediction, 0.6f},
+      {base.LookAngleSppedFactor, 30},
+      {base.ReverseWaitTime, 2},
+      {base.ReverseTime, 2},
+      {base.BetweenReverseTimeForReset, 6},
+      {race.Aggressiveness, 0.5f},
+      {race.ObstacleHitDistance, 15},
+      {race.HitPointHeight, 0.5f},
+      {race.ChangeHorizontalOffsetSpeed, 3},
+      {race.OffsetForMainHitPoints, 0.7f},
+      {race.OffsetForMainHitDirections, 0.8f},
+      {race.OffsetForAdditionalHitPoints, 1.2f},
+      {race.MainHitDellayTime, 0.4f},
+      {race.AdditionalHitDellayTime, 0.6f},
+      {drift.ObstacleHitDistance, 15},
+      {drift.HitPointHeight, 0.5f},
+      {drift.HitDellayTime, 0.5f},
+      {pursuit.HitPointHeight, 0.5f},
+      {pursuit.VisibilityArea, 150},
+      {pursuit.VisibilityAreaIgnoreObstacle, 30},
+      {pursuit.HitDellayTime, 5},
+  };
+  for (std::size_t i = 0; i < std::size(values); ++i) EXPECT_EQ(values[i].first, values[i].second) << "entry " << i;
+  EXPECT_EQ(pursuit.ObstacleHitMask.Bits, 179457U) << "layers 0, 8, 10 to 13, 15 and 17";
+}
+
+TEST_F(AI, ADriverTakesTheWheelAsItStarts) {
+  AIPath& path = AddStraight(100);
+  Ref<CarController> car;
+  BuildInert([&] {
+    car = Instantiate(AIDrivers::Racer("van", path, 15)).Require<CarController>();
+    car->CarControl = car->Owner().Add<Pedals>();
+  });
+  RunFrames(2);
+  EXPECT_EQ(car->CarControl.Get(), car->Owner().Get<RaceAIControl>());
+}
+
+TEST_F(AI, ADriverDrawsItsBoostOnceForTheZoneItIsIn) {
+  auto& driver = Object::Create("Driver").Add<RaceAIControl>();
+  Object& zone = Object::Create("Zone");
+  zone.Add<AITrigger>().BoostProbability = 0.5f;
+  Collider& area = zone.Add<BoxCollider>();
+  driver.OnZoneEntered(area);
+  const bool drawn = driver.Boost();
+  int changes = 0;
+  for (int i = 0; i < 40; ++i) {
+    driver.OnZoneEntered(area);  // another of its colliders, or the same once more
+    changes += driver.Boost() != drawn;
+  }
+  EXPECT_EQ(changes, 0);
+}
+
+TEST_F(AI, ADriverWithoutTuningTakesThatOfItsPath) {
+  AIPath& path = AddStraight(100);
+  auto tuning = std::make_shared<RaceAIConfigAsset>();
+  tuning->AIConfig.MaxSpeed = 12;
+  path.AIConfigAsset = tuning;
+  Ref<RaceAIControl> racer;
+  BuildInert([&] {
+    racer = Instantiate(AIDrivers::Racer("van", path, 15)).Require<RaceAIControl>();
+    racer->AIConfigAsset = nullptr;
+  });
+  RunFrames(2);
+  ASSERT_TRUE(racer->IsEnabled());
+  EXPECT_EQ(racer->MaxSpeed(), 12);
+}
+
+TEST_F(AIProbe, ARacerThatAimsAtItsOwnSpotPassesOnTheLeft) {
+  AddStraight(200);
+  auto& racer = Seat<RaceProbe, RaceAIConfigAsset>({}, [](RaceProbe& probe) {
+    auto tuning = std::make_shared<RaceAIConfigAsset>();
+    tuning->AIConfig.OffsetToTargetPoint = 0;
+    probe.AIConfigAsset = tuning;
+  });
+  AIPath::RoutePoint target;
+  target.OvertakeZoneLeft = 2;
+  target.OvertakeZoneRight = 3;
+  racer._mainHits = {RaceProbe::Sighting{.Distance = 5}, RaceProbe::Sighting{.Distance = 6}, std::nullopt};
+  EXPECT_EQ(racer.WantedOffset(target), -2) << "even with the left corner nearer";
+}
+
+TEST_F(AI, ABlockedDrifterBacksOutFlatOut) {
+  AddBlock({0, 2, 8}, {60, 4, 2});
+  RunSeconds(6.5f);
+  const auto& driver = Release(AIDrivers::Drifter("coupe", AddStraight(200)));
+  ASSERT_TRUE(RunUntil([&] { return driver.Reverse(); }, 8));
+  EXPECT_EQ(driver.Vertical(), -1);
 }
 
 }  // namespace
