@@ -241,6 +241,8 @@ TEST_F(Controls, ChosenSchemeIsStoredAndWraps) {
   Tap("NextControls");
   EXPECT_EQ(StoredSettings::GetInt("MobileControlsIndex", -1), Buttons);
   EXPECT_THAT(ReachableNames(), testing::Contains("Left"));
+  const UI::MobileUI& screen = UI::MobileUI::Instance();
+  EXPECT_EQ(screen.CurrentControlText->Text, screen.AllControls[Buttons]->Owner().Name) << "it names the scheme shown";
 }
 
 TEST_F(Controls, SchemesFitEveryScreenAndLeaveTheBannerFree) {

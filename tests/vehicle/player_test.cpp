@@ -2,6 +2,7 @@
 #include "engine/audio/audio_source.h"
 #include "vehicle/base/extensions.h"
 #include "vehicle/base/game_controller.h"
+#include "vehicle/base/settings.h"
 #include "vehicle/driving_test.h"
 
 namespace wd::Vantor {
@@ -189,7 +190,7 @@ TEST_F(Player, APartStartsOnTheScenesFirstVehicleWhicheverItWasGivenOrHidesWitho
 TEST_F(Player, TheLastRootMadeIsThePlayerAndOneMayLeaveTheListenerWhereItIs) {
   Spawn();
   PlayerController& first = *PlayerController::Instance();
-  PlayerController& second = PlayerController::Create();
+  PlayerController& second = Instantiate(B::ResourcesSettings().PlayerControllerPrefab).Require<PlayerController>();
   EXPECT_EQ(PlayerController::Instance(), &second);
   EXPECT_NE(&first, &second);
   first.Uninitialize();
@@ -249,6 +250,14 @@ TEST_F(Player, ALayerGoesDownTheWholeTreeAndOneCoordinateIsReplaced) {
   leaf.SetLocalPosition({4, 5, 6});
   TransformExtensions::SetLocalZ(leaf, -1);
   EXPECT_EQ(leaf.LocalPosition(), Vec3(4, 5, -1));
+}
+
+TEST_F(Player, ARootThatIsDestroyedLeavesItsCarToNobody) {
+  Spawn();
+  ASSERT_TRUE(Car->IsPlayerVehicle);
+  PlayerController::Instance()->Owner().Destroy();
+  RunFrames(1);
+  EXPECT_FALSE(Car->IsPlayerVehicle);
 }
 
 }  // namespace
