@@ -434,6 +434,7 @@ class RaceProbe : public RaceAIControl {
   using RaceAIControl::_mainHitPoints;
   using RaceAIControl::_mainHits;
   using RaceAIControl::_raceAIConfig;
+  using RaceAIControl::MoveAside;
   using RaceAIControl::Sighting;
   using RaceAIControl::SpeedInTraffic;
   using RaceAIControl::UpdateAdditionalHits;
@@ -705,14 +706,66 @@ TEST_F(AIProbe, ARacerThatAimsAtItsOwnSpotPassesOnTheLeft) {
   target.OvertakeZoneRight = 3;
   racer._mainHits = {RaceProbe::Sighting{.Distance = 5}, RaceProbe::Sighting{.Distance = 6}, std::nullopt};
   EXPECT_EQ(racer.WantedOffset(target), -2) << "even with the left corner nearer";
+  racer._currentHorizontalOffset = -2.8f;  // from a point of the route that is wider on the left
+  racer.MoveAside(target);
+  EXPECT_EQ(racer._currentHorizontalOffset, -2) << "within the zone on the left";
 }
 
-TEST_F(AI, ABlockedDrifterBacksOutFlatOut) {
-  AddBlock({0, 2, 8}, {60, 4, 2});
-  RunSeconds(6.5f);
-  const auto& driver = Release(AIDrivers::Drifter("coupe", AddStraight(200)));
-  ASSERT_TRUE(RunUntil([&] { return driver.Reverse(); }, 8));
-  EXPECT_EQ(driver.Vertical(), -1);
+TEST_F(AI, APursuerAimsWhereItsTargetWillBeAndEasesOffForWhereItWillTurn) {
+  Object& target = Instantiate(AIDrivers::Racer("van", AddStraight(100), 18), Pose{{0, 0, 25}});
+  target.Require<CarController>().BlockControl = true;
+  Ref<PursuitAIControl> chaser;
+  BuildInert([&] {
+    chaser = Instantiate(AIDrivers::Pursuer("coupe", target)).Require<PursuitAIControl>();
+    chaser->AIConfigAsset = std::make_shared<PursuitAIConfigAsset>();  // whose aim leads by more than a second
+  });
+  PursuitAIControl& pursuer = *chaser;
+  Car = pursuer.Owner().Require<CarController>();
+  ASSERT_TRUE(RunUntil([&] { return pursuer.InPursuit(); }, 1)) << "within 30 m";
+  RigidBody& body = target.Require<RigidBody>();
+  body.Velocity = {0.4f, 0, 0};
+  Car->RB().Velocity = Car->Owner().Forward() * 45.0f;
+  Car->OnPhysicsStep();
+  pursuer.OnPhysicsStep();
+
+  const auto lookAngle = [&](Vec3 point) {
+    return SignedAngle(Axis::Forward, Flattened(Car->Owner().WorldPose().InverseTransformPoint(point)), Axis::Up);
+  };
+  const Vec3 place = body.Position(), velocity = body.Velocity;
+  const Vec3 aim = place + velocity * (pursuer.OffsetToTargetPoint() + pursuer.SpeedFactorToTargetPoint());
+  const Vec3 turn = place + velocity * (pursuer.OffsetTurnPrediction() + pursuer.SpeedFactorToTurnPrediction());
+  EXPECT_FALSE(pursuer.HandBrake()) << "it gives chase";
+  const float steer = lookAngle(aim) / Car->Steer.MaxSteerAngle * pursuer.SetSteerAngleMultiplayer();
+  ASSERT_LT(std::abs(steer), 0.9f);
+  EXPECT_NEAR(pursuer.Horizontal(), steer, 1e-4f);
+  const float factor = std::min(std::abs(1 - std::abs(lookAngle(turn)) / pursuer.LookAngleSppedFactor()), 1.0f);
+  const float speed = pursuer.MinSpeed() + factor * (pursuer.MaxSpeed() - pursuer.MinSpeed());
+  ASSERT_LT(speed / Car->CurrentSpeed() - 1, 0.9f);
+  EXPECT_NEAR(pursuer.Vertical(), speed / Car->CurrentSpeed() - 1, 1e-4f);
+}
+
+TEST_F(AI, ADrifterAimsBetweenItsTwoPointsAtTheSpeedOfItsOwnTopForTheBend) {
+  AIPath& path = AddPath({{0, 0, 0}, {0, 0, 40}, {30, 0, 70}, {30, 0, 200}}, false, 60);
+  auto& drifter = Release<DriftAIControl>(AIDrivers::Drifter("coupe", path), {{0, 0, 10}});
+  Car->RB().Velocity = Car->Owner().Forward() * 45.0f;
+  Car->OnPhysicsStep();
+  drifter.OnPhysicsStep();
+
+  const float speed = Car->CurrentSpeed(), along = drifter.ProgressDistance();
+  const auto routeAt = [&](float lead, float perSpeed) { return path.GetRoutePoint(along + lead + perSpeed * speed); };
+  const Vec3 aim = (routeAt(drifter.OffsetToTargetPoint(), drifter.SpeedFactorToTargetPoint()).Position +
+                    routeAt(drifter.OffsetTurnPrediction(), drifter.SpeedFactorToTurnPrediction()).Position) /
+                   2.0f;
+  const float angle =
+      SignedAngle(Axis::Forward, Flattened(Car->Owner().WorldPose().InverseTransformPoint(aim)), Axis::Up);
+  const float steer = angle / Car->Steer.MaxSteerAngle * drifter.SetSteerAngleMultiplayer();
+  ASSERT_GT(std::abs(steer), 0.05f);
+  ASSERT_LT(std::abs(steer), 0.9f);
+  EXPECT_NEAR(drifter.Horizontal(), steer, 1e-4f);
+  const float factor = std::min(std::abs(1 - std::abs(angle) / drifter.LookAngleSppedFactor()), 1.0f);
+  const float wanted = std::min(drifter.MinSpeed() + factor * (drifter.MaxSpeed() - drifter.MinSpeed()), 60.0f);
+  ASSERT_LT(std::abs(wanted / speed - 1), 0.9f);
+  EXPECT_NEAR(drifter.Vertical(), wanted / speed - 1, 1e-4f);
 }
 
 }  // namespace

@@ -291,5 +291,16 @@ TEST_F(Instruments, HideTheEngineOfACarThatHasNone) {
   EXPECT_FALSE(Dash->EngineImage->Owner().IsActiveSelf());
 }
 
+TEST_F(Instruments, ATextFadesOverItsOwnTime) {
+  BoxCollider& zone = AddBlock({0, 1, 0}, Vec3{2});
+  zone.IsTrigger = true;
+  const Ref label = zone.Owner().Add<WorldLabel>();
+  auto& text = zone.Owner().Add<DisappearingText>();
+  text.Text = label;
+  text.DisappearTime = 2;
+  RunSeconds(1);
+  EXPECT_NEAR(label->Tint.a, 0.5f, 0.03f) << "halfway, with the car in its zone from the start";
+}
+
 }  // namespace
 }  // namespace wd::Vantor::UI

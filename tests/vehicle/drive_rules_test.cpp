@@ -752,6 +752,18 @@ TEST_F(DriveRules, ACarWithoutADamageModelSaysSoWhenItIsRepaired) {
   EXPECT_THAT(TakeErrors(), testing::ElementsAre("VehicleDamageController component not found"));
 }
 
+TEST_F(DriveRules, ARevvingEngineInNeutralShiftsUpIntoFirst) {
+  SpawnRearDriven();
+  Pedals& pedals = TakeThePedals();
+  Car->Gearbox.AutomaticGearBox = false;
+  pedals.Throttle = 1;
+  ASSERT_TRUE(RunUntil([&] { return Car->EngineRPM() > Car->Engine.RPMToNextGear && !Car->InCutOff(); }, 3));
+  Car->Gearbox.AutomaticGearBox = true;
+  Car->OnPhysicsStep();
+  EXPECT_EQ(Car->CurrentGear(), 1);
+  EXPECT_TRUE(Car->InChangeGear()) << "a shift up, which takes its time";
+}
+
 class BikeRules : public DriveRules {
  protected:
   BikeController& Bike() const { return static_cast<BikeController&>(*Car); }
