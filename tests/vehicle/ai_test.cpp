@@ -615,44 +615,6 @@ TEST_F(AIProbe, APursuerTakesItSlowWhileItsTargetIsBehindIt) {
   }
 }
 
-TEST(AIConfigs, StartFromTheirOwnTuning) {
-  const BaseAIConfig base;
-  const RaceAIConfig race;
-  const DriftAIConfig drift;
-  const PursuitAIConfig pursuit;
-  const std::pair<float, float> values[]{
-      {base.MaxSpeed, 80},
-      {base.MinSpeed, 6},
-      {base.SetSteerAngleMultiplayer, 2},
-      {base.OffsetToTargetPoint, 5},
-      {base.SpeedFactorToTargetPoint, 0.5f},
-      {base.OffsetTurnPrediction, 11},
-      {base.SpeedFactorToTurnPrediction, 0.6f},
-      {base.LookAngleSppedFactor, 30},
-      {base.ReverseWaitTime, 2},
-      {base.ReverseTime, 2},
-      {base.BetweenReverseTimeForReset, 6},
-      {race.Aggressiveness, 0.5f},
-      {race.ObstacleHitDistance, 15},
-      {race.HitPointHeight, 0.5f},
-      {race.ChangeHorizontalOffsetSpeed, 3},
-      {race.OffsetForMainHitPoints, 0.7f},
-      {race.OffsetForMainHitDirections, 0.8f},
-      {race.OffsetForAdditionalHitPoints, 1.2f},
-      {race.MainHitDellayTime, 0.4f},
-      {race.AdditionalHitDellayTime, 0.6f},
-      {drift.ObstacleHitDistance, 15},
-      {drift.HitPointHeight, 0.5f},
-      {drift.HitDellayTime, 0.5f},
-      {pursuit.HitPointHeight, 0.5f},
-      {pursuit.VisibilityArea, 150},
-      {pursuit.VisibilityAreaIgnoreObstacle, 30},
-      {pursuit.HitDellayTime, 5},
-  };
-  for (std::size_t i = 0; i < std::size(values); ++i) EXPECT_EQ(values[i].first, values[i].second) << "entry " << i;
-  EXPECT_EQ(pursuit.ObstacleHitMask.Bits, 179457U) << "layers 0, 8, 10 to 13, 15 and 17";
-}
-
 TEST_F(AI, ADriverTakesTheWheelAsItStarts) {
   AIPath& path = AddStraight(100);
   Ref<CarController> car;

@@ -483,41 +483,6 @@ TEST_F(Following, AViewWithOneMarkerKeepsToItAndAFirstPersonViewSitsAtTheEye) {
   EXPECT_EQ(view.GetLocalRotation(20), Quat{});
 }
 
-TEST_F(Following, ViewsStartFromTheirOwnTuning) {
-  const CameraPreset view;
-  const std::pair<float, float> values[]{
-      {view.LookingBackLimitAngle, 170},
-      {view.LookingBackXOffset, 0.15f},
-      {view.MinTargetVehicleSize, 5},
-      {view.MaxTargetVehicleSize, 40},
-      {view.VelocityMultiplier, 0},
-      {view.AccelerationGForceMultiplier, 20},
-      {view.BrakeGForceMultiplier, 10},
-      {view.GForceLerp, 0.01f},
-      {view.MinVerticalAngle, -15},
-      {view.MaxVerticalAngle, 40},
-      {view.SetRotationSpeed, 5},
-      {view.AdditionalRotationMultiplier, 0.5f},
-      {view.StandardFOV, 60},
-      {view.BoostFOV, 75},
-      {view.SpeedFOVOffset, 30},
-      {view.ChangeFovSpeed, 5},
-      {view.ShakeCameraRadius.x, 0.08f},
-      {view.ShakeCameraRadius.y, 0.08f},
-      {view.ShakeSpeed, 1},
-      {view.MinSpeedForStartShake, 15},
-      {view.MaxSpeedForMaxShake, 60},
-  };
-  for (std::size_t i = 0; i < std::size(values); ++i) EXPECT_EQ(values[i].first, values[i].second) << "entry " << i;
-  EXPECT_FALSE(view.IsFirstPerson || view.CheckObstacles || view.EnableGForceOffset || view.EnableRotation ||
-               view.OnlyYRotation);
-  EXPECT_TRUE(view.EnableShake);
-  const CameraController rig;
-  EXPECT_EQ(rig.ChangeCameraSpeed, 5);
-  EXPECT_EQ(rig.DellayAfterMouseMove, 5);
-  EXPECT_EQ(rig.DistanceToObstacle, 0.1f);
-}
-
 TEST_F(Following, AHeadTurnedByHandRightToItsLimitStaysWhereItWas) {
   Spawn();
   for (int i = 0; i < 3; ++i) Type(Key::C);

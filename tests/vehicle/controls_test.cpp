@@ -477,5 +477,21 @@ TEST_F(Controls, AFingerThatLiftsIsNoLongerFollowed) {
   EXPECT_EQ(Driver->RotateTouchId(), -1);
 }
 
+TEST_F(Controls, AButtonKnowsWhileAFingerIsOverItAndTheResetButtonResets) {
+  Show(Wheel);
+  const UI::ButtonCustom& lever = *Scene::Find<UI::SteerWheelControls>()->HandBrakeBtn;
+  Hold("HandBrake");
+  EXPECT_TRUE(lever.PointerEnter() && lever.Pressed());
+  Slide({600, 400});
+  EXPECT_FALSE(lever.PointerEnter()) << "the finger has slid off";
+  Lift();
+  EXPECT_FALSE(lever.Pressed());
+
+  int resets = 0;
+  Car->AfterResetVehicleAction.Add(*Car, [&] { ++resets; });
+  Tap("Reset");
+  EXPECT_EQ(resets, 1);
+}
+
 }  // namespace
 }  // namespace wd::Vantor

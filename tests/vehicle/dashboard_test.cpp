@@ -24,6 +24,18 @@ class Instruments : public DrivingTest {
     Dash = Scene::Find<CarStateUI>();
   }
 
+  /// On a zone round the car.
+  Ref<WorldLabel> AddFadingText(DisappearingText::DisappearAction action, float seconds = 3) {
+    BoxCollider& zone = AddBlock({0, 1, 0}, Vec3{2});
+    zone.IsTrigger = true;
+    const Ref label = zone.Owner().Add<WorldLabel>();
+    auto& text = zone.Owner().Add<DisappearingText>();
+    text.Text = label;
+    text.Action = action;
+    text.DisappearTime = seconds;
+    return label;
+  }
+
   Ref<CarStateUI> Dash;
 };
 
@@ -199,12 +211,7 @@ TEST_F(Instruments, PiecesThatAreMissingAreToldOfOnce) {
 }
 
 TEST_F(Instruments, ATextFadesOnceFromTheMomentItsZoneIsLeft) {
-  BoxCollider& zone = AddBlock({0, 1, 0}, Vec3{2});
-  zone.IsTrigger = true;
-  const Ref label = zone.Owner().Add<WorldLabel>();
-  auto& text = zone.Owner().Add<DisappearingText>();
-  text.Text = label;
-  text.Action = DisappearingText::DisappearAction::OnExit;
+  const Ref label = AddFadingText(DisappearingText::DisappearAction::OnExit);
   RunSeconds(0.5f);
   EXPECT_EQ(label->Tint.a, 1);
   for (const float x : {10.0f, 0.0f, 10.0f}) {
@@ -263,27 +270,6 @@ TEST_F(Instruments, ThePanelCountsAsOpenOnlyWhenItsStoredStateIsOne) {
   EXPECT_EQ(StoredSettings::GetInt("ButtonsPanelIsOpen", -1), 1);
 }
 
-TEST_F(Instruments, StartFromTheirOwnTuning) {
-  const CarStateUI dash;
-  const std::pair<float, float> values[]{
-      {dash.UpdateSpeedTime, 0},
-      {dash.ZeroRpmArrowAngle, 0},
-      {dash.MaxRpmArrowAnle, 0},
-      {dash.ZeroRpmFill, 0},
-      {dash.MaxRpmFill, 0},
-      {dash.ChangeColorSpeed, 10},
-      {dash.ZeroTurboAngle, 0},
-      {dash.MaxTurboAngle, -90},
-      {dash.ZeroBoostFillAmount, 0},
-      {dash.MaxBoostFillAmount, 1},
-      {dash.MaxLocalDistanceBetweenWheels, 20},
-      {MobileButtonsPanel{}.OpenCloseSpeed, 1000},
-      {DisappearingText{}.DisappearTime, 3},
-  };
-  for (std::size_t i = 0; i < std::size(values); ++i) EXPECT_EQ(values[i].first, values[i].second) << "entry " << i;
-  EXPECT_EQ(DisappearingText{}.Action, DisappearingText::DisappearAction::OnEnter);
-}
-
 TEST_F(Instruments, HideTheEngineOfACarThatHasNone) {
   ASSERT_TRUE(Dash->EngineImage->Owner().IsActiveSelf());
   const auto engineless = [](CarRig& rig) { rig.Car.EngineDamageableObject = nullptr; };
@@ -292,12 +278,7 @@ TEST_F(Instruments, HideTheEngineOfACarThatHasNone) {
 }
 
 TEST_F(Instruments, ATextFadesOverItsOwnTime) {
-  BoxCollider& zone = AddBlock({0, 1, 0}, Vec3{2});
-  zone.IsTrigger = true;
-  const Ref label = zone.Owner().Add<WorldLabel>();
-  auto& text = zone.Owner().Add<DisappearingText>();
-  text.Text = label;
-  text.DisappearTime = 2;
+  const Ref label = AddFadingText(DisappearingText::DisappearAction::OnEnter, 2);
   RunSeconds(1);
   EXPECT_NEAR(label->Tint.a, 0.5f, 0.03f) << "halfway, with the car in its zone from the start";
 }

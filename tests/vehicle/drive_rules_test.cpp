@@ -24,8 +24,8 @@ class DriveRules : public DrivingTest {
     Car->RB().AngularVelocity = {};
   }
   /// A new car, in first gear of a manual box.
-  Pedals& TakeThePedalsInFirstGear() {
-    Spawn();
+  Pedals& TakeThePedalsInFirstGear(bool rearDriven = false) {
+    rearDriven ? SpawnRearDriven() : Spawn();
     Pedals& pedals = TakeThePedals();
     Car->Gearbox.AutomaticGearBox = false;
     Car->NextGear();
@@ -640,11 +640,7 @@ TEST_F(DriveRules, TractionControlWatchesOnlyMoreThanATenthOfThrottle) {
 }
 
 TEST_F(DriveRules, AbsWatchesTheWheelsOnlyUnderTheBrake) {
-  SpawnRearDriven();
-  Pedals& pedals = TakeThePedals();
-  Car->Gearbox.AutomaticGearBox = false;
-  Car->NextGear();
-  RunSeconds(0.5f);
+  Pedals& pedals = TakeThePedalsInFirstGear(true);
   Car->Steer.ABS = 2;  // it lets go from a slip of 0.4 on
   pedals.Throttle = pedals.Brake = 1;
   ASSERT_TRUE(RunUntil([&] { return MeanDriveSlip() > 1; }, 2)) << "the driven wheels spin against the brakes";
@@ -655,11 +651,7 @@ TEST_F(DriveRules, AbsWatchesTheWheelsOnlyUnderTheBrake) {
 }
 
 TEST_F(DriveRules, AWheelThatRunsAheadOfTheEngineIsHeldBack) {
-  SpawnRearDriven();
-  Pedals& pedals = TakeThePedals();
-  Car->Gearbox.AutomaticGearBox = false;
-  Car->NextGear();
-  RunSeconds(0.5f);
+  Pedals& pedals = TakeThePedalsInFirstGear(true);
   for (const auto& [speed, heldBack] : {std::pair{3.0f, false}, {30.0f, true}}) {
     pedals.Throttle = 0;
     for (int step = 0; step < 10; ++step) {
