@@ -414,6 +414,13 @@ TEST_F(AI, OnlyAPressedPedalBelowWalkingPaceCountsAsStuck) {
     }
     while (probe.Reverse()) probe.ReverseMove();
   }
+  int resets = 0, waited = 0;
+  Car->AfterResetVehicleAction.Add(probe, [&] { ++resets; });
+  for (; resets == 0 && waited < 300; ++waited) {
+    probe.SetVertical(0.3f);
+    probe.HandleStuck(0.3f);
+  }
+  EXPECT_NEAR(float(waited), probe.ReverseWaitTime() / Time::PhysicsStep, 2.5f) << "stuck again, it waits again";
 }
 
 /// A racer whose steps a test works by hand: it does nothing by itself.
@@ -427,6 +434,7 @@ class RaceProbe : public RaceAIControl {
   using RaceAIControl::_mainHitPoints;
   using RaceAIControl::_mainHits;
   using RaceAIControl::_raceAIConfig;
+  using RaceAIControl::MoveAside;
   using RaceAIControl::Sighting;
   using RaceAIControl::SpeedInTraffic;
   using RaceAIControl::UpdateAdditionalHits;
@@ -605,6 +613,121 @@ TEST_F(AIProbe, APursuerTakesItSlowWhileItsTargetIsBehindIt) {
     pursuer.ForwardMove();
     EXPECT_NEAR(pursuer.Vertical(), pedal, 1e-4f) << at.x << " " << at.z;
   }
+}
+
+TEST_F(AI, ADriverTakesTheWheelAsItStarts) {
+  AIPath& path = AddStraight(100);
+  Ref<CarController> car;
+  BuildInert([&] {
+    car = Instantiate(AIDrivers::Racer("van", path, 15)).Require<CarController>();
+    car->CarControl = car->Owner().Add<Pedals>();
+  });
+  RunFrames(2);
+  EXPECT_EQ(car->CarControl.Get(), car->Owner().Get<RaceAIControl>());
+}
+
+TEST_F(AI, ADriverDrawsItsBoostOnceForTheZoneItIsIn) {
+  auto& driver = Object::Create("Driver").Add<RaceAIControl>();
+  Object& zone = Object::Create("Zone");
+  zone.Add<AITrigger>().BoostProbability = 0.5f;
+  Collider& area = zone.Add<BoxCollider>();
+  driver.OnZoneEntered(area);
+  const bool drawn = driver.Boost();
+  int changes = 0;
+  for (int i = 0; i < 40; ++i) {
+    driver.OnZoneEntered(area);  // another of its colliders, or the same once more
+    changes += driver.Boost() != drawn;
+  }
+  EXPECT_EQ(changes, 0);
+}
+
+TEST_F(AI, ADriverWithoutTuningTakesThatOfItsPath) {
+  AIPath& path = AddStraight(100);
+  auto tuning = std::make_shared<RaceAIConfigAsset>();
+  tuning->AIConfig.MaxSpeed = 12;
+  path.AIConfigAsset = tuning;
+  Ref<RaceAIControl> racer;
+  BuildInert([&] {
+    racer = Instantiate(AIDrivers::Racer("van", path, 15)).Require<RaceAIControl>();
+    racer->AIConfigAsset = nullptr;
+  });
+  RunFrames(2);
+  ASSERT_TRUE(racer->IsEnabled());
+  EXPECT_EQ(racer->MaxSpeed(), 12);
+}
+
+TEST_F(AIProbe, ARacerThatAimsAtItsOwnSpotPassesOnTheLeft) {
+  AddStraight(200);
+  auto& racer = Seat<RaceProbe, RaceAIConfigAsset>({}, [](RaceProbe& probe) {
+    auto tuning = std::make_shared<RaceAIConfigAsset>();
+    tuning->AIConfig.OffsetToTargetPoint = 0;
+    probe.AIConfigAsset = tuning;
+  });
+  AIPath::RoutePoint target;
+  target.OvertakeZoneLeft = 2;
+  target.OvertakeZoneRight = 3;
+  racer._mainHits = {RaceProbe::Sighting{.Distance = 5}, RaceProbe::Sighting{.Distance = 6}, std::nullopt};
+  EXPECT_EQ(racer.WantedOffset(target), -2) << "even with the left corner nearer";
+  racer._currentHorizontalOffset = -2.8f;  // from a point of the route that is wider on the left
+  racer.MoveAside(target);
+  EXPECT_EQ(racer._currentHorizontalOffset, -2) << "within the zone on the left";
+}
+
+TEST_F(AI, APursuerAimsWhereItsTargetWillBeAndEasesOffForWhereItWillTurn) {
+  Object& target = Instantiate(AIDrivers::Racer("van", AddStraight(100), 18), Pose{{0, 0, 25}});
+  target.Require<CarController>().BlockControl = true;
+  Ref<PursuitAIControl> chaser;
+  BuildInert([&] {
+    chaser = Instantiate(AIDrivers::Pursuer("coupe", target)).Require<PursuitAIControl>();
+    chaser->AIConfigAsset = std::make_shared<PursuitAIConfigAsset>();  // whose aim leads by more than a second
+  });
+  PursuitAIControl& pursuer = *chaser;
+  Car = pursuer.Owner().Require<CarController>();
+  ASSERT_TRUE(RunUntil([&] { return pursuer.InPursuit(); }, 1)) << "within 30 m";
+  RigidBody& body = target.Require<RigidBody>();
+  body.Velocity = {0.4f, 0, 0};
+  Car->RB().Velocity = Car->Owner().Forward() * 45.0f;
+  Car->OnPhysicsStep();
+  pursuer.OnPhysicsStep();
+
+  const auto lookAngle = [&](Vec3 point) {
+    return SignedAngle(Axis::Forward, Flattened(Car->Owner().WorldPose().InverseTransformPoint(point)), Axis::Up);
+  };
+  const Vec3 place = body.Position(), velocity = body.Velocity;
+  const Vec3 aim = place + velocity * (pursuer.OffsetToTargetPoint() + pursuer.SpeedFactorToTargetPoint());
+  const Vec3 turn = place + velocity * (pursuer.OffsetTurnPrediction() + pursuer.SpeedFactorToTurnPrediction());
+  EXPECT_FALSE(pursuer.HandBrake()) << "it gives chase";
+  const float steer = lookAngle(aim) / Car->Steer.MaxSteerAngle * pursuer.SetSteerAngleMultiplayer();
+  ASSERT_LT(std::abs(steer), 0.9f);
+  EXPECT_NEAR(pursuer.Horizontal(), steer, 1e-4f);
+  const float factor = std::min(std::abs(1 - std::abs(lookAngle(turn)) / pursuer.LookAngleSppedFactor()), 1.0f);
+  const float speed = pursuer.MinSpeed() + factor * (pursuer.MaxSpeed() - pursuer.MinSpeed());
+  ASSERT_LT(speed / Car->CurrentSpeed() - 1, 0.9f);
+  EXPECT_NEAR(pursuer.Vertical(), speed / Car->CurrentSpeed() - 1, 1e-4f);
+}
+
+TEST_F(AI, ADrifterAimsBetweenItsTwoPointsAtTheSpeedOfItsOwnTopForTheBend) {
+  AIPath& path = AddPath({{0, 0, 0}, {0, 0, 40}, {30, 0, 70}, {30, 0, 200}}, false, 60);
+  auto& drifter = Release<DriftAIControl>(AIDrivers::Drifter("coupe", path), {{0, 0, 10}});
+  Car->RB().Velocity = Car->Owner().Forward() * 45.0f;
+  Car->OnPhysicsStep();
+  drifter.OnPhysicsStep();
+
+  const float speed = Car->CurrentSpeed(), along = drifter.ProgressDistance();
+  const auto routeAt = [&](float lead, float perSpeed) { return path.GetRoutePoint(along + lead + perSpeed * speed); };
+  const Vec3 aim = (routeAt(drifter.OffsetToTargetPoint(), drifter.SpeedFactorToTargetPoint()).Position +
+                    routeAt(drifter.OffsetTurnPrediction(), drifter.SpeedFactorToTurnPrediction()).Position) /
+                   2.0f;
+  const float angle =
+      SignedAngle(Axis::Forward, Flattened(Car->Owner().WorldPose().InverseTransformPoint(aim)), Axis::Up);
+  const float steer = angle / Car->Steer.MaxSteerAngle * drifter.SetSteerAngleMultiplayer();
+  ASSERT_GT(std::abs(steer), 0.05f);
+  ASSERT_LT(std::abs(steer), 0.9f);
+  EXPECT_NEAR(drifter.Horizontal(), steer, 1e-4f);
+  const float factor = std::min(std::abs(1 - std::abs(angle) / drifter.LookAngleSppedFactor()), 1.0f);
+  const float wanted = std::min(drifter.MinSpeed() + factor * (drifter.MaxSpeed() - drifter.MinSpeed()), 60.0f);
+  ASSERT_LT(std::abs(wanted / speed - 1), 0.9f);
+  EXPECT_NEAR(drifter.Vertical(), wanted / speed - 1, 1e-4f);
 }
 
 }  // namespace

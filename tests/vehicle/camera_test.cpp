@@ -1,5 +1,6 @@
 #include "engine/core/random.h"
 #include "engine/io/stored_settings.h"
+#include "vehicle/drive/flight_assist.h"
 #include "vehicle/driving_test.h"
 
 namespace wd::Vantor {
@@ -348,6 +349,155 @@ TEST_F(Following, AShakeSettlesHomeAtFullPaceOnceTheCarIsSlow) {
   RunSeconds(0.5f);
   EXPECT_LT(shake(), 1e-3f);
   Release(Key::Space);
+}
+
+TEST_F(Following, TheRigJumpsToTheCarAndTurnsWithItWhenItIsBound) {
+  Spawn();
+  Car->Owner().SetWorldPose({{20, 0, 30}, AngleAxis(120, Axis::Up)});
+  ASSERT_TRUE(Follower->Initialize(Car.Get()));
+  EXPECT_THAT(Follower->Owner().Position(), IsNear(Car->Owner().TransformPoint(Car->Bounds().Center()), 1e-3f));
+  EXPECT_GT(std::abs(glm::dot(Follower->Owner().Rotation(), Car->Owner().Rotation())), 0.99999f);
+}
+
+TEST_F(Following, GivesTheCameraBackItsFieldOfViewWhenItLetsGo) {
+  Spawn();
+  Follower->Uninitialize();
+  Follower->MainCamera->FieldOfView = 33;
+  ASSERT_TRUE(Follower->Initialize(Car.Get()));
+  RunSeconds(1);
+  ASSERT_GT(Follower->MainCamera->FieldOfView, 50) << "the view's own";
+  Follower->Uninitialize();
+  EXPECT_EQ(Follower->MainCamera->FieldOfView, 33);
+}
+
+TEST_F(Following, WithoutACameraItTakesTheScenesMainOneOrMakesOne) {
+  Spawn();
+  Camera& own = *Follower->MainCamera;
+  Camera& front = Object::Create("Front").Add<Camera>();
+  front.Depth = own.Depth + 1;
+  Follower->MainCamera = nullptr;
+  ASSERT_TRUE(Follower->Initialize(Car.Get()));
+  EXPECT_EQ(Follower->MainCamera.Get(), &front) << "the one in front, tagged or not";
+
+  for (Camera* camera : {&own, &front}) camera->Owner().Destroy();
+  Follower->MainCamera = nullptr;
+  RunFrames(1);
+  ASSERT_TRUE(Follower->Initialize(Car.Get()));
+  ASSERT_TRUE(Follower->MainCamera);
+  const Object& made = Follower->MainCamera->Owner();
+  EXPECT_EQ(made.Tag, "MainCamera");
+  EXPECT_EQ(made.Parent(), Follower->CameraParentTransform.Get());
+  EXPECT_THAT(made.LocalPosition(), IsNear(Vec3{}, 1e-5f));
+}
+
+TEST_F(Following, AHandTurnStartsFromStraightAheadOnceTheLastHasRunOut) {
+  Spawn();
+  Press(Key::Down);
+  RunSeconds(3);
+  ASSERT_NEAR(Follower->TargetHorizontalRotation(), 180, 1e-3f) << "looking back";
+  Drag({600, 400}, {630, 400});
+  EXPECT_NEAR(Follower->TargetHorizontalRotation(), 30, 1e-3f);
+  Lift();
+  Release(Key::Down);
+}
+
+TEST_F(Following, SwingsRoundOnlyOnTheGroundAndHoldsItsAngleAtWalkingPace) {
+  Spawn();
+  View().AdditionalRotationMultiplier = 0.5f;
+  const auto slideAt = [&](float speed) {
+    for (int step = 0; step < 2; ++step) {
+      Car->RB().Velocity = AngleAxis(60.0f, Axis::Up) * Car->Owner().Forward() * speed;
+      RunSteps(1);
+    }
+    return Follower->TargetHorizontalRotation();
+  };
+  ASSERT_NEAR(slideAt(10), 30, 1) << "half of the slide";
+  EXPECT_NEAR(slideAt(0.8f), 30, 1) << "too slow to tell: it keeps the angle";
+  EXPECT_NEAR(slideAt(0.2f), 0, 1e-3f) << "all but still";
+  ASSERT_NEAR(slideAt(10), 30, 1);
+  Car->Owner().SetPosition(Car->Owner().Position() + Axis::Up * 5.0f);
+  EXPECT_NEAR(slideAt(10), 0, 1e-3f) << "in the air";
+}
+
+TEST_F(Following, LeadsTheCarByItsShareOfFullSpeedAndLooksRoundWhileTheGameIsPaused) {
+  Spawn();
+  View().VelocityMultiplier = 10;
+  Car->RB().Velocity = Car->Owner().Forward() * 50.0f;
+  RunSteps(1);
+  const Vec3 point = Car->Owner().TransformPoint(Car->Bounds().Center());
+  EXPECT_THAT(Follower->Owner().Position(),
+              IsNear(point + Car->Owner().Forward() * (10 * Car->CurrentSpeed() / 100), 1e-3f));
+
+  Time::SetScale(0);
+  Drag({600, 400}, {690, 400});
+  RunFrames(30);
+  Lift();
+  EXPECT_GT(glm::angle(Follower->HorizontalRotation->LocalRotation()) * RadToDeg, 45) << "the pivots turn in real time";
+  Time::SetScale(1);
+}
+
+TEST_F(Following, AViewThatTurnsOnlyAboutTheUprightStaysLevelWhenTheCarPitches) {
+  Spawn({{0, 30, 0}, AngleAxis(90, Axis::Up) * AngleAxis(-20, Axis::Right)});
+  Car->Owner().Require<FlightAssist>().SetEnabled(false);  // which would level it
+  View().EnableRotation = true;
+  View().OnlyYRotation = true;
+  RunSeconds(1);
+  ASSERT_GT(std::abs(Car->Owner().Forward().y), 0.2f) << "its nose is up";
+  EXPECT_THAT(Follower->Owner().Forward(), IsNear(Axis::Right, 0.02f));
+}
+
+TEST_F(Following, ShakesAtItsShareOfSpeedAndSettlesAtOnceWhenShakingIsSwitchedOff) {
+  Spawn();
+  CameraPreset& view = View();
+  view.MinSpeedForStartShake = 10;
+  view.MaxSpeedForMaxShake = 30;
+  view.ShakeSpeed = 2;
+  const auto offset = [&] {
+    return Follower->CameraParentTransform->LocalPosition() - view.GetLocalPosition(Car->Size());
+  };
+  float fastest = 0, highest = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    Car->RB().Velocity = Car->Owner().Forward() * 20.0f;  // half the way to full shake
+    const Vec3 before = offset();
+    RunFrames(1);
+    const Vec3 moved = offset() - before;  // across: the push of the speed is along
+    fastest = std::max(fastest, glm::length(Vec2{moved.x, moved.y}));
+    highest = std::max(highest, std::abs(offset().y));
+  }
+  EXPECT_LE(fastest, 0.5f * view.ShakeSpeed * FrameTime * 1.01f);
+  EXPECT_GT(fastest, 0.5f * view.ShakeSpeed * FrameTime * 0.9f);
+  EXPECT_GT(highest, 0.005f) << "up and down as well as to the sides";
+  view.EnableShake = false;
+  RunFrames(2);
+  EXPECT_NEAR(offset().x, 0, 1e-5f);
+}
+
+TEST_F(Following, AViewWithOneMarkerKeepsToItAndAFirstPersonViewSitsAtTheEye) {
+  Object& rig = Object::Create("Rig");
+  CameraPreset view;
+  view.MinCameraLocalPosition = rig.AddChild("Near", {0, 2, -5});
+  view.Init();
+  EXPECT_EQ(view.GetLocalPosition(40), Vec3(0, 2, -5)) << "without a far marker, far is near";
+  view.IsFirstPerson = true;
+  EXPECT_EQ(view.GetLocalPosition(20), Vec3{});
+  EXPECT_EQ(view.GetLocalRotation(20), Quat{});
+}
+
+TEST_F(Following, AHeadTurnedByHandRightToItsLimitStaysWhereItWas) {
+  Spawn();
+  for (int i = 0; i < 3; ++i) Type(Key::C);
+  ASSERT_TRUE(Follower->ActivePreset().IsFirstPerson);
+  RunSeconds(2);
+  const float limit = View().LookingBackLimitAngle;
+  Hold({400, 400});
+  Slide({400 + limit, 400});
+  RunFrames(30);
+  ASSERT_EQ(Follower->TargetHorizontalRotation(), limit);
+  EXPECT_NEAR(Follower->HorizontalRotation->LocalPosition().x, 0, 1e-4f);
+  Slide({401 + limit, 400});
+  RunSeconds(2);
+  Lift();
+  EXPECT_NEAR(Follower->HorizontalRotation->LocalPosition().x, View().LookingBackXOffset, 0.01f) << "one degree more";
 }
 
 }  // namespace

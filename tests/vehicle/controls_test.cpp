@@ -5,6 +5,7 @@
 #include "engine/ui/layout.h"
 #include "vehicle/base/settings.h"
 #include "vehicle/driving_test.h"
+#include "vehicle/input/input_helper.h"
 #include "vehicle/ui/mobile_stick_ui.h"
 #include "vehicle/ui/mobile_ui.h"
 #include "vehicle/ui/steer_wheel_ui.h"
@@ -240,6 +241,8 @@ TEST_F(Controls, ChosenSchemeIsStoredAndWraps) {
   Tap("NextControls");
   EXPECT_EQ(StoredSettings::GetInt("MobileControlsIndex", -1), Buttons);
   EXPECT_THAT(ReachableNames(), testing::Contains("Left"));
+  const UI::MobileUI& screen = UI::MobileUI::Instance();
+  EXPECT_EQ(screen.CurrentControlText->Text, screen.AllControls[Buttons]->Owner().Name) << "it names the scheme shown";
 }
 
 TEST_F(Controls, SchemesFitEveryScreenAndLeaveTheBannerFree) {
@@ -341,6 +344,12 @@ TEST_F(Controls, AMouseTurnsTheCameraOnceItMovesMoreThanAJitter) {
     RunFrames(2);
     EXPECT_FALSE(Driver->ManualCameraRotation());
   }
+  InputSystem::Get().SetAnalog(Analog::MouseX, 0.1f);
+  InputSystem::Get().SetAnalog(Analog::MouseY, -0.4f);
+  RunFrames(1);
+  EXPECT_EQ(Driver->ViewDelta(), Vec2(0.1f, -0.4f));
+  InputSystem::Get().SetAnalog(Analog::MouseX, 0);
+  InputSystem::Get().SetAnalog(Analog::MouseY, 0);
   B::GameSettings().MouseIsFinger = mouseWasFinger;
 }
 
@@ -411,6 +420,77 @@ TEST_F(Controls, TheWheelImageTurnsWithTheWheel) {
   const Quat expected = AngleAxis(wheel.CurrentSteerAngle(), Axis::Forward);
   EXPECT_GT(std::abs(glm::dot(wheel.Owner().LocalRotation(), expected)), 0.99999f);
   Lift(1);
+}
+
+TEST_F(Controls, PedalsGoDownAllTheWayUnderEveryScheme) {
+  for (const Scheme scheme : {Buttons, Wheel, Tilting}) {
+    Show(scheme);
+    Hold("Brake", 1);
+    EXPECT_EQ(Driver->BrakeReverse(), 1) << scheme;
+    Lift(1);
+    EXPECT_EQ(Driver->BrakeReverse(), 0) << scheme;
+  }
+}
+
+TEST_F(Controls, AReleasedWheelSettlesOnTheSlideAndSteersStraightThere) {
+  Show(Wheel);
+  const auto& wheel = *Scene::Find<UI::SteerWheelUI>();
+  for (int frame = 0; frame < 60; ++frame) {
+    Car->RB().Velocity = AngleAxis(30.0f, Axis::Up) * Car->Owner().Forward() * 10.0f;
+    Car->RB().AngularVelocity = {};
+    RunFrames(1);
+  }
+  const float share = Car->VelocityAngle() / 90;
+  ASSERT_NEAR(share, 1.0f / 3, 0.05f);
+  EXPECT_NEAR(wheel.CurrentSteerAngle(), share * wheel.MaxSteerWheelAngle, 1);
+  EXPECT_NEAR(wheel.HorizontalControl(), 0, 0.01f);
+}
+
+TEST_F(Controls, TheNearestFingerIsTheFirstOfTheNearestAndNoneIsZero) {
+  EXPECT_EQ(InputHelper::GetNearestTouchPosition({300, 200}), Vec2{});
+  Hold({100, 100}, 0);
+  Hold({500, 200}, 1);
+  Hold({100, 300}, 2);
+  EXPECT_EQ(InputHelper::GetNearestTouchPosition({100, 200}), Vec2(100, 100)) << "of two as near, the first down";
+  EXPECT_EQ(InputHelper::GetNearestTouchPosition({450, 200}), Vec2(500, 200));
+  for (const int finger : {0, 1, 2}) Lift(finger);
+}
+
+TEST_F(Controls, AnInputThatLetsGoOfItsCarLeavesItsLightsAlone) {
+  Spawn();
+  const CarLighting& lights = Car->Owner().Require<CarLighting>();
+  Driver->SwitchLights();
+  ASSERT_TRUE(lights.MainLightsIsOn());
+  Driver->Uninitialize();
+  Driver->SwitchLights();
+  EXPECT_TRUE(lights.MainLightsIsOn());
+}
+
+TEST_F(Controls, AFingerThatLiftsIsNoLongerFollowed) {
+  Show(Buttons);
+  Hold("Throttle", 0);
+  RunFrames(1);
+  EXPECT_EQ(Driver->RotateTouchId(), 0) << "followed, though it turns nothing";
+  EXPECT_FALSE(Driver->ManualCameraRotation());
+  Lift(0);
+  RunFrames(1);
+  EXPECT_EQ(Driver->RotateTouchId(), -1);
+}
+
+TEST_F(Controls, AButtonKnowsWhileAFingerIsOverItAndTheResetButtonResets) {
+  Show(Wheel);
+  const UI::ButtonCustom& lever = *Scene::Find<UI::SteerWheelControls>()->HandBrakeBtn;
+  Hold("HandBrake");
+  EXPECT_TRUE(lever.PointerEnter() && lever.Pressed());
+  Slide({600, 400});
+  EXPECT_FALSE(lever.PointerEnter()) << "the finger has slid off";
+  Lift();
+  EXPECT_FALSE(lever.Pressed());
+
+  int resets = 0;
+  Car->AfterResetVehicleAction.Add(*Car, [&] { ++resets; });
+  Tap("Reset");
+  EXPECT_EQ(resets, 1);
 }
 
 }  // namespace

@@ -24,6 +24,18 @@ class Instruments : public DrivingTest {
     Dash = Scene::Find<CarStateUI>();
   }
 
+  /// On a zone round the car.
+  Ref<WorldLabel> AddFadingText(DisappearingText::DisappearAction action, float seconds = 3) {
+    BoxCollider& zone = AddBlock({0, 1, 0}, Vec3{2});
+    zone.IsTrigger = true;
+    const Ref label = zone.Owner().Add<WorldLabel>();
+    auto& text = zone.Owner().Add<DisappearingText>();
+    text.Text = label;
+    text.Action = action;
+    text.DisappearTime = seconds;
+    return label;
+  }
+
   Ref<CarStateUI> Dash;
 };
 
@@ -113,6 +125,9 @@ TEST_F(Instruments, ShowMilesAnHourWhereTheSettingsSaySo) {
   PlayerController::Instance()->Owner().Destroy();
   Spawn();
   EXPECT_EQ(Scene::Find<CarStateUI>()->MeasurementUnits->Text, "mph");
+  Car->RB().Velocity = Axis::Forward * 10.0f;
+  RunSteps(1);
+  EXPECT_NEAR(Car->SpeedInHour(), 22.36936f, 1e-4f);
   B::GameSettings().EnumMeasurementSystem = MeasurementSystem::KM;
 }
 
@@ -154,9 +169,16 @@ TEST_F(Instruments, ThePanelSlidesIsRememberedAndSwitchesTheFrameRate) {
   Tap("FrameRate");
   EXPECT_EQ(Application::Get().TargetFrameRate, 60);
   EXPECT_THAT(VisibleTexts(), Contains("Max FPS: 60"));
+  Application::Get().TargetFrameRate = 45;
+  Tap("FrameRate");
+  EXPECT_EQ(Application::Get().TargetFrameRate, 60) << "from any other cap";
 
   PlayerController::Instance()->Owner().Destroy();
   Spawn();
+  const auto& stored = *Scene::Find<MobileButtonsPanel>();
+  EXPECT_EQ(stored.Owner().Require<RectTransform>().AnchoredPosition().y, stored.OpenY) << "at once";
+  EXPECT_FALSE(stored.OpenButton->Owner().IsActiveSelf());
+  EXPECT_TRUE(stored.CloseButton->Owner().IsActiveSelf());
   EXPECT_THAT(ReachableNames(), Contains("FrameRate"));
   Tap("ClosePanel");
   EXPECT_EQ(StoredSettings::GetInt("ButtonsPanelIsOpen", -1), 0);
@@ -189,12 +211,7 @@ TEST_F(Instruments, PiecesThatAreMissingAreToldOfOnce) {
 }
 
 TEST_F(Instruments, ATextFadesOnceFromTheMomentItsZoneIsLeft) {
-  BoxCollider& zone = AddBlock({0, 1, 0}, Vec3{2});
-  zone.IsTrigger = true;
-  const Ref label = zone.Owner().Add<WorldLabel>();
-  auto& text = zone.Owner().Add<DisappearingText>();
-  text.Text = label;
-  text.Action = DisappearingText::DisappearAction::OnExit;
+  const Ref label = AddFadingText(DisappearingText::DisappearAction::OnExit);
   RunSeconds(0.5f);
   EXPECT_EQ(label->Tint.a, 1);
   for (const float x : {10.0f, 0.0f, 10.0f}) {
@@ -206,6 +223,64 @@ TEST_F(Instruments, ATextFadesOnceFromTheMomentItsZoneIsLeft) {
   EXPECT_NEAR(label->Tint.a, 0.25f, 0.02f);
   RunSeconds(0.85f);
   EXPECT_FALSE(label);
+}
+
+TEST_F(Instruments, TheSpeedIsRefreshedAtItsOwnPeriod) {
+  Dash->UpdateSpeedTime = 0.5f;
+  RunSeconds(1);
+  int refreshes = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    Dash->CurrentSpeedText->Text.clear();
+    RunFrames(1);
+    refreshes += !Dash->CurrentSpeedText->Text.empty();
+  }
+  EXPECT_EQ(refreshes, 2) << "twice in a second";
+}
+
+TEST_F(Instruments, EachWheelHasANamedIconThatShowsEvenALittleWear) {
+  const Ref<Image> icon = Dash->WheelImages().at(2);
+  EXPECT_EQ(icon->Owner().Name, Dash->WheelImageRef->Owner().Name + "_2");
+  Wheel& wheel = *Car->Wheels[2];
+  wheel.SetDamage(wheel.Health * 0.005f);
+  EXPECT_THAT(icon->Tint, IsNear(Lerp(Dash->LowHPPartColor, Dash->HightHPPartColor, 0.995f), 1e-4f));
+}
+
+TEST_F(Instruments, TheAbsLampLightsWhileAbsLetsGoOfAWheelAndBoostFillsByTheEnginesStore) {
+  Car->Steer.ABS = 2.5f;  // it lets go at any slip at all
+  SpeedUpTo(20);
+  Release(Key::Up);
+  Press(Key::Down);
+  ASSERT_TRUE(RunUntil([&] { return Car->ABSIsActive(); }, 1));
+  EXPECT_EQ(Dash->ABSIcon->Tint.a, 1);
+  Release(Key::Down);
+
+  ASSERT_TRUE(Car->Engine.EnableBoost);
+  Car->Engine.BoostAmount = Car->BoostAmount() * 4;
+  RunFrames(1);
+  EXPECT_NEAR(Dash->BoostFillImage->FillAmount, Lerp(Dash->ZeroBoostFillAmount, Dash->MaxBoostFillAmount, 0.25f),
+              1e-4f);
+}
+
+TEST_F(Instruments, ThePanelCountsAsOpenOnlyWhenItsStoredStateIsOne) {
+  for (const auto& [stored, isOpen] : {std::pair{1, true}, {2, false}, {0, false}}) {
+    StoredSettings::SetInt("ButtonsPanelIsOpen", stored);
+    EXPECT_EQ(MobileButtonsPanel::ButtonsPanelIsOpen(), isOpen) << stored;
+  }
+  MobileButtonsPanel::SetButtonsPanelIsOpen(true);
+  EXPECT_EQ(StoredSettings::GetInt("ButtonsPanelIsOpen", -1), 1);
+}
+
+TEST_F(Instruments, HideTheEngineOfACarThatHasNone) {
+  ASSERT_TRUE(Dash->EngineImage->Owner().IsActiveSelf());
+  const auto engineless = [](CarRig& rig) { rig.Car.EngineDamageableObject = nullptr; };
+  Dash->Initialize(Instantiate(CarTemplate("van", engineless), Pose{{20, 1, 0}}).Get<CarController>());
+  EXPECT_FALSE(Dash->EngineImage->Owner().IsActiveSelf());
+}
+
+TEST_F(Instruments, ATextFadesOverItsOwnTime) {
+  const Ref label = AddFadingText(DisappearingText::DisappearAction::OnEnter, 2);
+  RunSeconds(1);
+  EXPECT_NEAR(label->Tint.a, 0.5f, 0.03f) << "halfway, with the car in its zone from the start";
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "content/cars/bike_rig.h"
+#include "vehicle/base/settings.h"
 #include "vehicle/drive/bike_controller.h"
 #include "vehicle/driving_test.h"
 
@@ -23,8 +24,8 @@ class DriveRules : public DrivingTest {
     Car->RB().AngularVelocity = {};
   }
   /// A new car, in first gear of a manual box.
-  Pedals& TakeThePedalsInFirstGear() {
-    Spawn();
+  Pedals& TakeThePedalsInFirstGear(bool rearDriven = false) {
+    rearDriven ? SpawnRearDriven() : Spawn();
     Pedals& pedals = TakeThePedals();
     Car->Gearbox.AutomaticGearBox = false;
     Car->NextGear();
@@ -167,6 +168,14 @@ TEST_F(DriveRules, BothPedalsBrakeEveryWheelAboveWalkingPace) {
     Release(Key::Down);
     RunSeconds(1);
   }
+  Pedals& pedals = TakeThePedals();
+  pedals.Throttle = 1;
+  pedals.Brake = 0.4f;
+  Slide(3, 0);
+  Car->OnPhysicsStep();
+  const Wheel& free = *Car->Wheels[0];
+  EXPECT_FLOAT_EQ(free.CurrentBrakeTorque, free.MaxBrakeTorque * 0.4f) << "as hard as the pedal is pressed";
+  EXPECT_EQ(Car->DriveWheels()[0]->CurrentBrakeTorque, 0);
 }
 
 TEST_F(DriveRules, AStalledEngineDropsFirstGearToNeutral) {
@@ -254,7 +263,7 @@ TEST_F(DriveRules, EngineRevsLoadTurboAndLimiterMoveAtTheirRatesEachStep) {
   Car->Engine.EnableTurbo = true;
   Car->Gearbox.AutomaticGearBox = false;  // in neutral the engine revs freely into its limiter
   constexpr float step = Time::PhysicsStep;
-  int cuts = 0, partLoads = 0, fullLoads = 0, lightTurbo = 0;
+  int cuts = 0, cutEnds = 0, partLoads = 0, fullLoads = 0, lightTurbo = 0;
   for (int i = 0; i < 360; ++i) {
     pedals.Throttle = std::array{1.0f, 0.3f, 0.15f}[i / 40 % 3];
     const float rpm = Car->EngineRPM(), turbo = Car->CurrentTurbo(), timer = Car->CutOffTimer();
@@ -266,7 +275,15 @@ TEST_F(DriveRules, EngineRevsLoadTurboAndLimiterMoveAtTheirRatesEachStep) {
       ASSERT_NEAR(Car->EngineRPM(), Lerp(rpm, engine.TargetCutOffRPM, engine.RPMEngineToRPMWheelsFast * step), 0.01f);
       ASSERT_NEAR(Car->CutOffTimer(), timer - step, 1e-6f);
       ++cuts;
-    } else if (!wasCut) {
+    } else if (wasCut) {
+      // The cut ends at its own revs, from which the engine follows the throttle in the same step.
+      const float from = engine.TargetCutOffRPM;
+      ASSERT_NEAR(target, Clamp((from + 1000) * throttle, engine.MinRPM, engine.MaxRPM), 0.01f) << "at step " << i;
+      const float rate =
+          throttle > 0.1f && target > from ? engine.RPMEngineToRPMWheelsFast : engine.RPMEngineToRPMWheelsSlow;
+      ASSERT_NEAR(Car->EngineRPM(), Lerp(from, target, rate * step), 0.01f) << "at step " << i;
+      ++cutEnds;
+    } else {
       ASSERT_NEAR(target, Clamp((rpm + 1000) * throttle, engine.MinRPM, engine.MaxRPM), 0.01f) << "at step " << i;
       const bool revsUp = throttle > 0.1f && target > rpm;
       const float rate = revsUp ? engine.RPMEngineToRPMWheelsFast : engine.RPMEngineToRPMWheelsSlow;
@@ -284,6 +301,7 @@ TEST_F(DriveRules, EngineRevsLoadTurboAndLimiterMoveAtTheirRatesEachStep) {
     lightTurbo += goal > 0 && throttle < 1;
   }
   EXPECT_GT(cuts, 10);
+  EXPECT_GT(cutEnds, 2);
   EXPECT_GT(partLoads, 2);
   EXPECT_GT(fullLoads, 10);
   EXPECT_GT(lightTurbo, 10) << "part throttle spools the turbo too";
@@ -401,10 +419,18 @@ TEST_F(DriveRules, YawHelpResistsTheSlideLimitsTheDriftAndSwingsTheHandBrakeTurn
     float Steer;
     float DriftLimit;  // degrees
     bool HandBrake;
-  } cases[]{{110, 0.5f, 1, 0, false},   {30, -0.5f, 1, 40, false},    {-30, 0.5f, 1, 0, false},
-            {30, 0.5f, -1, 40, false},  {-50, 0.8f, -0.5f, 0, false}, {20, 0.4f, 1, 0, true},
-            {-25, -1.2f, 0.7f, 0, true}};
+    bool RearWheelsGone = false;  // then only the front half holds the drift back
+  } cases[]{{110, 0.5f, 1, 0, false},    {30, -0.5f, 1, 40, false},      {-30, 0.5f, 1, 0, false},
+            {30, 0.5f, -1, 40, false},   {-50, 0.8f, -0.5f, 0, false},   {20, 0.4f, 1, 0, true},
+            {-25, -1.2f, 0.7f, 0, true}, {30, -0.5f, 1, 40, false, true}};
   for (const auto& slide : cases) {
+    if (slide.RearWheelsGone) {
+      for (const std::size_t rear : {2U, 3U}) {
+        Wheel& wheel = *Car->Wheels[rear];
+        wheel.MaxDamage = Infinity;
+        wheel.SetDamage(wheel.InitHealth());
+      }
+    }
     Car->Steer.DriftLimitAngle = slide.DriftLimit;
     pedals.Steer = slide.Steer;
     pedals.Hand = slide.HandBrake;
@@ -422,7 +448,7 @@ TEST_F(DriveRules, YawHelpResistsTheSlideLimitsTheDriftAndSwingsTheHandBrakeTurn
     if (slide.HandBrake) added += share * steer.HandBrakeAngularHelpCurve.Evaluate(-std::abs(yaw));
     if (slide.DriftLimit > 0 && angle * yaw < 0) {
       const float allowed = Clamp01((std::abs(angle) - slide.DriftLimit) / (slide.DriftLimit / 2 - slide.DriftLimit));
-      yaw = Lerp(yaw, yaw * allowed, step * 10);  // all four wheels on the road
+      yaw = Lerp(yaw, yaw * allowed, step * 10 * (slide.RearWheelsGone ? 0.5f : 1));
     }
     EXPECT_NEAR(Car->RB().AngularVelocity.y, yaw + added, 1e-5f) << "sliding at " << angle;
   }
@@ -455,6 +481,19 @@ TEST_F(DriveRules, SteeringTurnsAtTheRateOfTheCurveForWhereItHeads) {
   }
   EXPECT_GT(towardSlide, 2);
   EXPECT_GT(awayFromIt, 2);
+  // Straight ahead there is no slide to help with, and it turns at the rate toward the way of travel.
+  for (int step = 0; step < 10; ++step) {
+    pedals.Steer = 1;
+    Slide(12, 0);
+    const float before = Car->CurrentSteerAngle();
+    Car->OnPhysicsStep();
+    ASSERT_LT(std::abs(Car->VelocityAngle()), 0.001f);
+    const float limit = steer.SteerLimitCurve.Evaluate(Car->CurrentSpeed());
+    const float rate = steer.SteerChangeSpeedToVelocity.Evaluate(std::abs(before));
+    const float slideChange = (Car->VelocityAngle() - Car->PrevVelocityAngle()) * lock / 90;
+    const float turned = MoveTowards(before, limit * lock, limit * rate * Time::PhysicsStep);
+    ASSERT_NEAR(Car->CurrentSteerAngle(), Clamp(turned + slideChange, -lock, lock), 1e-4f) << "at step " << step;
+  }
 }
 
 TEST_F(DriveRules, TheSteeringWheelViewTurnsFromItsOwnTiltAboutTheColumn) {
@@ -515,6 +554,206 @@ TEST_F(DriveRules, AResetIdlesTheEngineInNeutral) {
   EXPECT_EQ(Car->EngineRPM(), Car->Engine.MinRPM);
   EXPECT_THAT(gears, testing::ElementsAre(0));
   EXPECT_EQ(Car->RB().Velocity, Vec3{});
+}
+
+TEST_F(DriveRules, TheEngineFollowsTheWheelsInGearOrUnderTheHandBrakeAndRevsFreelyOtherwise) {
+  enum class Revs { Idle, Wheels, Free };
+  const struct {
+    const char* Name;
+    int Gear;
+    float Roll;  // m/s forward
+    float Throttle;
+    bool Hand = false, NoReverse = false, WheelsOff = false;
+    Revs Target;
+    bool Fast = false;
+  } cases[]{
+      {"rolling in first", 1, 6, 0, false, false, false, Revs::Wheels},
+      {"a touch of throttle", 1, 6, 0.08f, false, false, false, Revs::Wheels},
+      {"throttle", 1, 6, 0.5f, false, false, false, Revs::Wheels, true},
+      {"rolling back in first", 1, -4, 0.5f, false, false, false, Revs::Free, true},
+      {"hand brake in neutral", 0, 6, 1, true, false, false, Revs::Idle},
+      {"neutral", 0, 6, 1, false, false, false, Revs::Free, true},
+      {"a gearbox without reverse", -1, 0, 1, false, true, false, Revs::Idle},
+      {"wheels gone", 1, 0, 0, false, false, true, Revs::Wheels},
+  };
+  for (const auto& drive : cases) {
+    SpawnRearDriven();
+    Pedals& pedals = TakeThePedals();
+    Car->Gearbox.AutomaticGearBox = false;
+    Car->Gearbox.HasRGear = !drive.NoReverse;
+    for (int step = 0; step < 25; ++step) {
+      Slide(drive.Roll, 0);
+      RunSteps(1);
+    }
+    ASSERT_NEAR(Car->EngineRPM(), Car->Engine.MinRPM, 1) << drive.Name << ": idling in neutral";
+    Car->SetCurrentGear(drive.Gear);
+    pedals.Throttle = drive.Throttle;
+    pedals.Hand = drive.Hand;
+    for (const auto& wheel : Car->DriveWheels()) wheel->SetEnabled(!drive.WheelsOff);
+    float wheels = 0;
+    for (const auto& wheel : Car->DriveWheels()) wheels += wheel->RPM() / float(Car->DriveWheels().size());
+    if (drive.WheelsOff) wheels = Car->Engine.MinRPM;
+    const float idle = Car->EngineRPM();
+    Car->OnPhysicsStep();
+
+    const float wanted = drive.Target == Revs::Idle     ? 0
+                         : drive.Target == Revs::Wheels ? std::abs(wheels * Car->AllGearsRatio()[drive.Gear + 1])
+                                                        : (idle + 1000) * drive.Throttle;
+    const float target = Clamp(wanted, Car->Engine.MinRPM, Car->Engine.MaxRPM);
+    EXPECT_NEAR(Car->TargetRPM(), target, 0.5f) << drive.Name;
+    const float rate = drive.Fast ? Car->Engine.RPMEngineToRPMWheelsFast : Car->Engine.RPMEngineToRPMWheelsSlow;
+    EXPECT_NEAR(Car->EngineRPM(), Lerp(idle, target, rate * Time::PhysicsStep), 0.5f) << drive.Name;
+  }
+}
+
+TEST_F(DriveRules, ACrankingEngineRampsItsRevsUpByTheSquareOfTheTime) {
+  Spawn();
+  Pedals& pedals = TakeThePedals();
+  Car->StopEngine();
+  std::vector<float> starts;
+  Car->OnStartEngineAction.Add(pedals, [&](float seconds) { starts.push_back(seconds); });
+  pedals.Throttle = 1;
+  ASSERT_TRUE(RunUntil([&] { return !starts.empty(); }, 1));
+  EXPECT_EQ(Car->StartEngineDellay, 0.5f) << "the base car's";
+  EXPECT_THAT(starts, testing::ElementsAre(Car->StartEngineDellay));
+  pedals.Throttle = 0;
+  for (int frame = 1; !Car->EngineIsOn(); ++frame) {
+    ASSERT_LT(frame, 60);
+    RunFrames(1);
+    const float share = Clamp01(float(frame) * FrameTime / Car->StartEngineDellay);
+    EXPECT_NEAR(Car->EngineRPM(), Car->Engine.MinRPM * (Car->EngineIsOn() ? 1 : share * share), 0.5f)
+        << "after " << frame << " frames";
+  }
+}
+
+TEST_F(DriveRules, TractionControlWatchesOnlyMoreThanATenthOfThrottle) {
+  SpawnRearDriven();
+  Pedals& pedals = TakeThePedals();
+  for (const auto& [tcs, throttle, cuts] : {std::tuple{3.5f, 0.1f, false}, {3.5f, 0.12f, true}, {0.0f, 1.0f, false}}) {
+    Car->Steer.TCS = tcs;
+    pedals.Throttle = throttle;
+    Car->OnPhysicsStep();
+    // Even a still wheel leaves at most half of the torque at that strength.
+    EXPECT_EQ(Car->TCSMultiplayer() <= 0.5f, cuts) << tcs << " at " << throttle;
+    EXPECT_EQ(Car->TCSMultiplayer() == 1, !cuts) << tcs << " at " << throttle;
+  }
+}
+
+TEST_F(DriveRules, AbsWatchesTheWheelsOnlyUnderTheBrake) {
+  Pedals& pedals = TakeThePedalsInFirstGear(true);
+  Car->Steer.ABS = 2;  // it lets go from a slip of 0.4 on
+  pedals.Throttle = pedals.Brake = 1;
+  ASSERT_TRUE(RunUntil([&] { return MeanDriveSlip() > 1; }, 2)) << "the driven wheels spin against the brakes";
+  pedals.Brake = 0;
+  Car->OnPhysicsStep();
+  ASSERT_GT(MeanDriveSlip(), 0.4f);
+  EXPECT_FALSE(Car->ABSIsActive()) << "spinning under throttle alone";
+}
+
+TEST_F(DriveRules, AWheelThatRunsAheadOfTheEngineIsHeldBack) {
+  Pedals& pedals = TakeThePedalsInFirstGear(true);
+  for (const auto& [speed, heldBack] : {std::pair{3.0f, false}, {30.0f, true}}) {
+    pedals.Throttle = 0;
+    for (int step = 0; step < 10; ++step) {
+      Slide(speed, 0);
+      RunSteps(1);
+    }
+    pedals.Throttle = 1;
+    Car->OnPhysicsStep();
+    const float ratio = Car->AllGearsRatio()[Car->CurrentGearIndex()];
+    const float torque = Car->CurrentAcceleration() * Car->CurrentMotorTorque() * Car->MaxMotorTorque() * ratio;
+    const float reach = Car->EngineRPM() / ratio;  // of a wheel, as far as the engine can drive it
+    ASSERT_GT(torque, 0);
+    for (const auto& wheel : Car->DriveWheels()) {
+      const float pace = std::abs(wheel->RPM()) / (std::abs(400 / ratio) + std::abs(reach));
+      ASSERT_EQ(pace >= 1, heldBack) << "pace " << pace << " at " << speed;
+      EXPECT_NEAR(wheel->WheelCollider().MotorTorque, heldBack ? torque * (1 - pace) : torque, 1e-2f) << speed;
+    }
+  }
+}
+
+TEST_F(DriveRules, AReversingCarThatStopsOrRollsForwardFallsToNeutral) {
+  SpawnRearDriven();
+  Pedals& pedals = TakeThePedals();
+  const struct {
+    float Roll;   // m/s forward
+    float Brake;  // which drives it backward
+    int Gear;
+  } cases[]{{-3, 0, -1}, {1.5f, 0, 0}, {0, 0, 0}, {1.5f, 0.5f, -1}};
+  for (const auto& roll : cases) {
+    Car->Gearbox.AutomaticGearBox = false;
+    Car->SetCurrentGear(-1);
+    for (int step = 0; step < 10; ++step) {
+      Slide(roll.Roll, 0);
+      RunSteps(1);
+    }
+    pedals.Brake = roll.Brake;
+    Car->Gearbox.AutomaticGearBox = true;
+    Slide(roll.Roll, 0);
+    Car->OnPhysicsStep();
+    EXPECT_EQ(Car->CurrentGear(), roll.Gear) << roll.Roll << " m/s with the pedal at " << roll.Brake;
+    pedals.Brake = 0;
+  }
+}
+
+TEST_F(DriveRules, ADownShiftWaitsUntilTheLowerGearLandsItsMarginBelowTheUpShift) {
+  SpawnRearDriven();
+  Pedals& pedals = TakeThePedals();
+  Car->Gearbox.AutomaticGearBox = false;
+  for (int gear = 1; gear <= 2; ++gear) {
+    Car->NextGear();
+    for (int step = 0; step < 60; ++step) {
+      Slide(8, 0);
+      RunSteps(1);
+    }
+  }
+  ASSERT_EQ(Car->CurrentGear(), 2);
+  pedals.Throttle = 0;
+  const float inFirst = Car->EngineRPM() / Car->AllGearsRatio()[3] * Car->AllGearsRatio()[2];
+  Car->Engine.RPMToPrevGearDiff = 1000;
+  for (const auto& [above, shifts] : {std::pair{500.0f, false}, {1500.0f, true}}) {
+    Car->Engine.RPMToNextGear = inFirst + above;
+    Car->Gearbox.AutomaticGearBox = true;
+    Slide(8, 0);
+    Car->OnPhysicsStep();
+    EXPECT_EQ(Car->CurrentGear(), shifts ? 1 : 2) << "with the up-shift " << above << " rpm above first gear's revs";
+    Car->Gearbox.AutomaticGearBox = false;
+  }
+}
+
+TEST_F(DriveRules, EveryVehicleCarriesATriggerBoxOverItsBodyForTheAiToSee) {
+  Spawn();
+  const auto& children = Car->Owner().Children();
+  const auto found =
+      std::ranges::find_if(children, [](const Object* child) { return child->Name == "Collider for AI detection"; });
+  ASSERT_NE(found, children.end());
+  const Object& holder = **found;
+  EXPECT_EQ(holder.Layer, int(B::GameSettings().LayerForAiDetection));
+  EXPECT_EQ(holder.LocalPosition(), Vec3{});
+  const auto& zone = holder.Require<BoxCollider>();
+  EXPECT_TRUE(zone.IsTrigger);
+  EXPECT_THAT(zone.Center, IsNear(Car->Bounds().Center(), 1e-5f));
+  EXPECT_THAT(zone.Size, IsNear(Car->Bounds().Size(), 1e-5f));
+}
+
+TEST_F(DriveRules, ACarWithoutADamageModelSaysSoWhenItIsRepaired) {
+  Spawn();
+  Damage->Destroy();
+  RunFrames(1);
+  Car->RestoreVehicle();
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre("VehicleDamageController component not found"));
+}
+
+TEST_F(DriveRules, ARevvingEngineInNeutralShiftsUpIntoFirst) {
+  SpawnRearDriven();
+  Pedals& pedals = TakeThePedals();
+  Car->Gearbox.AutomaticGearBox = false;
+  pedals.Throttle = 1;
+  ASSERT_TRUE(RunUntil([&] { return Car->EngineRPM() > Car->Engine.RPMToNextGear && !Car->InCutOff(); }, 3));
+  Car->Gearbox.AutomaticGearBox = true;
+  Car->OnPhysicsStep();
+  EXPECT_EQ(Car->CurrentGear(), 1);
+  EXPECT_TRUE(Car->InChangeGear()) << "a shift up, which takes its time";
 }
 
 class BikeRules : public DriveRules {

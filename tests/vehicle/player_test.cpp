@@ -2,6 +2,7 @@
 #include "engine/audio/audio_source.h"
 #include "vehicle/base/extensions.h"
 #include "vehicle/base/game_controller.h"
+#include "vehicle/base/settings.h"
 #include "vehicle/driving_test.h"
 
 namespace wd::Vantor {
@@ -39,15 +40,23 @@ TEST_F(Player, EntersAndLeavesACar) {
 }
 
 TEST_F(Player, IsGivenACarInAnEmptyScene) {
+  Object& hidden = Object::Create("Hidden start");
+  hidden.Tag = "Respawn";
+  hidden.SetPosition({-50, 0, 0});
+  hidden.SetActive(false);
   Object& start = Object::Create("Start");
   start.Tag = "Respawn";
   start.SetPosition({7, 0, 9});
   auto& game = Object::Create("Game").Add<GameController>();
+  game.AllCars.emplace_back();  // a car of the list that is gone
   const Ref second = Object::Create("Second").Add<GameController>();
   RunFrames(2);
   EXPECT_FALSE(second);
+  ASSERT_TRUE(game.PlayerCar1);
+  EXPECT_THAT(game.AllCars, testing::ElementsAre(game.PlayerCar1));
   EXPECT_THAT(game.PlayerCar1->Owner().Position(), IsNear(Vec3(7, 0, 9), 0.05f));
   EXPECT_EQ(game.Player1->Owner().Name, "PlayerController_hatchback");
+  EXPECT_THAT(Logged.Infos, testing::Contains("Player for hatchback is initialized"));
 
   game.ChangeTimeScale(-5);
   EXPECT_EQ(Time::Scale(), 0.1f);
@@ -150,6 +159,105 @@ TEST_F(OnTheProvingGround, TheNextCarAfterNoneIsTheSecond) {
   game.PlayerCar1 = nullptr;
   game.SetNextCar();
   EXPECT_EQ(game.PlayerCar1, game.AllCars[1]);
+  game.PlayerCar1 = Instantiate(CarTemplate("van"), Pose{{0, 0, -30}}).Require<CarController>();
+  game.SetNextCar();
+  EXPECT_EQ(game.PlayerCar1, game.AllCars[0]) << "from a car outside the list";
+}
+
+TEST_F(OnTheProvingGround, EqualsAndMinusSpeedUpAndSlowDownTheGameByATenth) {
+  Type(Key::Equals);
+  EXPECT_NEAR(Time::Scale(), 1.1f, 1e-5f);
+  Type(Key::Minus);
+  Type(Key::Minus);
+  EXPECT_NEAR(Time::Scale(), 0.9f, 1e-5f);
+  Time::SetScale(1);
+}
+
+TEST_F(Player, APartStartsOnTheScenesFirstVehicleWhicheverItWasGivenOrHidesWithoutOne) {
+  auto& waiting = Object::Create("Waiting").Add<InitializePlayer>();
+  RunFrames(1);
+  EXPECT_FALSE(waiting.Owner().IsActiveSelf()) << "no vehicle yet";
+  Spawn();
+  CarController& other = Instantiate(CarTemplate("van"), Pose{{20, 0, 0}}).Require<CarController>();
+  auto& part = Object::Create("Part").Add<InitializePlayer>();
+  part.TargetVehicle = other;
+  RunFrames(1);
+  EXPECT_EQ(part.TargetVehicle.Get(), Car.Get());
+  EXPECT_EQ(part.Vehicle(), Car.Get());
+  EXPECT_TRUE(part.Owner().IsActiveSelf());
+}
+
+TEST_F(Player, TheLastRootMadeIsThePlayerAndOneMayLeaveTheListenerWhereItIs) {
+  Spawn();
+  PlayerController& first = *PlayerController::Instance();
+  PlayerController& second = Instantiate(B::ResourcesSettings().PlayerControllerPrefab).Require<PlayerController>();
+  EXPECT_EQ(PlayerController::Instance(), &second);
+  EXPECT_NE(&first, &second);
+  first.Uninitialize();
+  ASSERT_FALSE(Car->Owner().Get<AudioListener>());
+  second.NeedAddAudiolistinerToCar = false;
+  ASSERT_TRUE(second.Initialize(Car.Get()));
+  EXPECT_FALSE(Car->Owner().Get<AudioListener>());
+  EXPECT_TRUE(Car->IsPlayerVehicle);
+}
+
+TEST_F(Player, AControllerKeptAcrossScenesOutlivesALoad) {
+  Scene::Register("Empty", [] {});
+  Ref<GameController> kept;
+  BuildInert([&] {
+    kept = Object::Create("Kept").Add<GameController>();
+    kept->dontDestroyOnLoad = true;
+  });
+  RunFrames(2);
+  Scene::Load("Empty");
+  RunFrames(2);
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(GameController::Instance(), kept.Get());
+}
+
+TEST(VehicleMath, ClampsWrapsAndPacksByTheirOwnRules) {
+  EXPECT_FLOAT_EQ(MathExtentions::Repeat(7.5f, 2.0f, 5.0f), 4.5f);
+  EXPECT_FLOAT_EQ(MathExtentions::Repeat(-1.0f, 0.0f, 4.0f), 3);
+  EXPECT_EQ(MathExtentions::Clamp(1.5f), 1);
+  EXPECT_EQ(MathExtentions::Clamp(-2.0f, -1.0f, 3.0f), -1);
+  EXPECT_EQ(MathExtentions::AbsClamp(-0.25f), 0.25f);
+  EXPECT_EQ(MathExtentions::AbsClamp(-3.0f), 1);
+  EXPECT_EQ(MathExtentions::AbsClamp(-3.0f, 0.5f, 2.0f), 2);
+  EXPECT_EQ(MathExtentions::AbsClamp(0.1f, 0.5f, 2.0f), 0.5f);
+  EXPECT_EQ(MathExtentions::Abs(-3), 3);
+  for (const auto& [value, packed] : {std::pair{0.0f, 128}, {-1.0f, 0}, {0.5f, 192}, {-0.25f, 96}}) {
+    EXPECT_EQ(MathExtentions::ToByte01(value), packed) << value;
+    EXPECT_EQ(MathExtentions::ToFloat01(std::uint8_t(packed)), value) << value;
+  }
+  EXPECT_EQ(VectorExtentions::ZeroHeight({1, 2, 3}), Vec3(1, 0, 3));
+  EXPECT_THAT(VectorExtentions::SuperSmoothLerp({}, {}, {1, 0, 0}, 1, 1), IsNear(Vec3{std::exp(-1.0f), 0, 0}, 1e-6f));
+  EXPECT_THAT(VectorExtentions::SuperSmoothLerp({2, 0, 0}, {}, {1, 0, 0}, 2, 0.5f),
+              IsNear(Vec3{3 * std::exp(-1.0f), 0, 0}, 1e-6f));
+  EXPECT_THAT(ArrayExtentions::Add(std::vector{1, 2}, 3), testing::ElementsAre(1, 2, 3));
+  EXPECT_TRUE(MaskExtentions::LayerInMask(LayerMask::Of({3, 9}), 9));
+  EXPECT_FALSE(MaskExtentions::LayerInMask(LayerMask::Of({3, 9}), 8));
+}
+
+TEST_F(Player, ALayerGoesDownTheWholeTreeAndOneCoordinateIsReplaced) {
+  Object& root = Object::Create("Root");
+  Object& leaf = root.AddChild("Middle").AddChild("Leaf");
+  OtherExtentions::SetLayerRecursively(root, 7);
+  EXPECT_EQ(root.Layer, 7);
+  EXPECT_EQ(leaf.Layer, 7);
+  root.SetPosition({1, 2, 3});
+  TransformExtensions::SetGlobalY(root, 5);
+  EXPECT_EQ(root.Position(), Vec3(1, 5, 3));
+  leaf.SetLocalPosition({4, 5, 6});
+  TransformExtensions::SetLocalZ(leaf, -1);
+  EXPECT_EQ(leaf.LocalPosition(), Vec3(4, 5, -1));
+}
+
+TEST_F(Player, ARootThatIsDestroyedLeavesItsCarToNobody) {
+  Spawn();
+  ASSERT_TRUE(Car->IsPlayerVehicle);
+  PlayerController::Instance()->Owner().Destroy();
+  RunFrames(1);
+  EXPECT_FALSE(Car->IsPlayerVehicle);
 }
 
 }  // namespace

@@ -20,6 +20,11 @@ TEST_F(Towing, TheTrailerIsBackedUpToTowedThroughASlalomAndLeftStanding) {
   Type(Key::L);
   RunSeconds(3);
   EXPECT_TRUE(shines(CarLightType::Main));
+  const CameraPreset& view = Follower->ActivePreset();
+  const float length = Car->Size() + trailer.Size();
+  ASSERT_GT(glm::distance(view.GetLocalPosition(length), view.GetLocalPosition(Car->Size())), 0.1f);
+  EXPECT_THAT(Follower->CameraParentTransform->LocalPosition(), IsNear(view.GetLocalPosition(length), 0.05f))
+      << "the camera makes room for the trailer";
 
   SpeedUpTo(Kmh(60));
   Release(Key::Up);

@@ -7,7 +7,7 @@
 namespace wd::Vantor::UI {
 
 float CounterSteerShare(const CarController* car) {
-  return car && car->VehicleDirection() > 0 ? car->VelocityAngle() / 90 : 0;
+  return car && car->VehicleDirection() >= 0 && car->CurrentSpeed() > 1 ? car->VelocityAngle() / 90 : 0;
 }
 
 void SteerWheelUI::OnPointerPressed(const PointerEvent& pointer) {

@@ -35,7 +35,7 @@ class SteerWheelUI : public Component {
   bool _wheelIsPressed = false;
 };
 
-/// The share of full lock that steers into the car's slide; 0 without a car, or unless it rolls forward.
+/// The share of full lock that steers into the car's slide; 0 without a car, or below 1 m/s, or going backward.
 float CounterSteerShare(const CarController* car);
 
 }  // namespace wd::Vantor::UI
