@@ -242,7 +242,7 @@ class Renderer::Passes {
 };
 
 Renderer::Renderer() : _passes(std::make_unique<Passes>()) {}
-Renderer::~Renderer() = default;
+Renderer::~Renderer() { Gl::ForgetHandOvers(); }
 
 bool Renderer::IsSoftware() {
   const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -259,7 +259,10 @@ DrawCounts Renderer::Draw(const SpriteList& overlay, bool withScene) {
 
 bool Renderer::Prepare(float seconds) { return _passes->Prepare(seconds); }
 
-void Renderer::Finish() { glFinish(); }
+void Renderer::Finish() {
+  glFinish();
+  Gl::ForgetHandOvers();
+}
 
 Texture Renderer::Capture(const SpriteList& overlay) {
   const IVec2 size = 2 * Application::Get().ScreenSize;
