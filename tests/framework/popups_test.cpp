@@ -78,6 +78,10 @@ TEST_F(PopupTest, AStaticPopupSwitchesAtOnceAndClosesAfterItsAnimation) {
   Popup.Animator->EntryState = "Open";
   Popup.Show();
   EXPECT_THAT(Playing(), ElementsAre("sfx_popup_show"));
+  EXPECT_THAT(PanelAndOverlay(), Pair(true, true));
+  Popup.Hide();
+  EXPECT_THAT(PanelAndOverlay(), Pair(false, false)) << "at once";
+  Popup.Show();
   Popup.Close();
   Popup.Show();
   EXPECT_EQ(Popup.Animator->CurrentState(), "Open");
@@ -88,6 +92,7 @@ TEST_F(PopupTest, AStaticPopupSwitchesAtOnceAndClosesAfterItsAnimation) {
   EXPECT_TRUE(Popup.IsShow());
   RunSeconds(0.1f);
   EXPECT_THAT(PanelAndOverlay(), Pair(false, false));
+  EXPECT_FALSE(Popup.IsShow());
 
   Popup.Show();
   Popup.Animator->Play("Idle");
@@ -103,6 +108,7 @@ TEST_F(PopupTest, AStaticPopupSwitchesAtOnceAndClosesAfterItsAnimation) {
   EXPECT_THAT(PanelAndOverlay(), Pair(true, true));
   manager.HideAll();
   EXPECT_THAT(PanelAndOverlay(), Pair(false, false)) << "at once";
+  EXPECT_FALSE(Popup.IsShow());
 }
 
 TEST_F(PopupTest, ShowCancelsAnyClosingThatIsUnderWay) {

@@ -57,6 +57,35 @@ TEST_F(SoundManagerTest, EachSwitchGatesItsOwn) {
   EXPECT_TRUE(Application::Get().IsVibrationRequested);
 }
 
+TEST_F(SoundManagerTest, ARefusalIsLoggedOnlyWhileDebugging) {
+  Sounds.MusicOff();
+  Sounds.SoundOff();
+  Sounds.PlayMusic("mfx_a");
+  Sounds.PlaySound("sfx_a");
+  Sounds.PlaySoundDelay("sfx_a", 1);
+  EXPECT_THAT(Logged.Infos, IsEmpty());
+  Sounds.debugLevel = true;
+  Sounds.PlaySoundAtPosition("sfx_a", {}, 1);
+  Sounds.PlaySoundDelay("sfx_popup_show", 1);
+  EXPECT_THAT(Logged.Infos, ElementsAre("[SoundManager.class] - Is Sound Off : sfx_popup_show"));
+}
+
+TEST_F(SoundManagerTest, ARestartLeavesAMusicThatPlaysUndisturbed) {
+  using Restart = void (Varnok::SoundManager::*)(std::string_view);
+  for (const Restart restart : {&Varnok::SoundManager::ReplayMusic, &Varnok::SoundManager::PlayContinue}) {
+    Sounds.PlayMusic("mfx_a");
+    AudioSource& music = *Sounds.musicList.at(0);
+    music.Loop = false;  // so that a restart from the beginning shows in how long it plays
+    RunSeconds(0.6f);
+    (Sounds.*restart)("mfx_a");
+    RunSeconds(0.5f);
+    EXPECT_FALSE(music.IsPlaying()) << "the clip ends a second after it began";
+    (Sounds.*restart)("mfx_a");
+    EXPECT_TRUE(music.IsPlaying()) << "a stopped music starts again";
+    Sounds.StopAllMusic();
+  }
+}
+
 TEST_F(SoundManagerTest, ASwitchIsOnOnlyWhileItsOwnStoredIntIsOne) {
   using Varnok::SoundManager;
   const struct {

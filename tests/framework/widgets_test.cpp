@@ -80,6 +80,13 @@ TEST_F(WidgetTest, ALongEnoughDragIsASwipe) {
   EXPECT_EQ(swipe.startPos, Vec2{});
   EXPECT_EQ(swipe.endPos, Vec2{});
   EXPECT_EQ(swipe.direction, Down) << "the last direction stays";
+
+  // Pointer news that reaches it outside a drag tells nothing and moves nothing.
+  swipe.OnDragged({.Position = {900, 300}, .PressPosition = start});
+  swipe.OnDragEnded({.Position = {900, 300}, .PressPosition = start});
+  EXPECT_THAT(heard, SizeIs(4));
+  EXPECT_EQ(swipe.endPos, Vec2{});
+  EXPECT_EQ(swipe.direction, Down);
 }
 
 TEST_F(WidgetTest, TheLayoutFollowsTheAspectBand) {
@@ -135,6 +142,12 @@ TEST_F(WidgetTest, AnItemSpinsOnceATickWhileItPlays) {
   EXPECT_NEAR(EulerAngles(Pad.LocalRotation()).z, 45, 0.1f) << "at once";
   RunFrames(5);
   EXPECT_THAT(EulerAngles(Pad.LocalRotation()), IsNear(Vec3(0, 0, 35), 0.1f)) << "on from the angle given";
+
+  spin.Stop();
+  Pad.SetActive(false);
+  Pad.SetActive(true);
+  RunFrames(5);
+  EXPECT_THAT(EulerAngles(Pad.LocalRotation()), IsNear(Vec3(0, 0, 25), 0.1f)) << "switched on, it spins again";
 }
 
 TEST_F(WidgetTest, ScrollingCentresTheTargetAsFarAsTheContentAllows) {
@@ -161,6 +174,18 @@ TEST_F(WidgetTest, ScrollingCentresTheTargetAsFarAsTheContentAllows) {
   const auto& target = Ui::AddElement(scroll.Content->Owner(), "Target", place).Require<RectTransform>();
   UIExtensions::ScrollToCenter(scroll, target, ScrollAxis::Horizontal);
   EXPECT_NEAR(target.ScreenRect().Center().x, 740, 0.01f);
+
+  // A column scrolls along y.
+  Object& column = Ui::AddElement(Canvas, "Column", Place::Centered({100, 400}));
+  auto& upright = column.Add<ScrollView>();
+  upright.Horizontal = false;
+  upright.Vertical = true;
+  const Place tall{Anchor::BottomLeft, Anchor::BottomRight, {0, 1000}, {0, 2000}};
+  upright.Content = Ui::AddElement(column, "Content", tall).Require<RectTransform>();
+  const Place low = Place::At(Anchor::Bottom, {0, 1300}, {100, 100});
+  const auto& item = Ui::AddElement(upright.Content->Owner(), "Item", low).Require<RectTransform>();
+  UIExtensions::ScrollToCenter(upright, item, ScrollAxis::Vertical);
+  EXPECT_NEAR(item.ScreenRect().Center().y, column.Require<RectTransform>().ScreenRect().Center().y, 0.01f);
 }
 
 }  // namespace
