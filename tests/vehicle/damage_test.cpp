@@ -176,6 +176,9 @@ TEST_F(Denting, ALoosePanelBreaksOffOnceItsHingeIsPulledMoreThanTwentyTwoCentime
   for (const auto& [gap, breaks] : {std::pair{0.21f, false}, {0.23f, true}}) {
     Spawn();
     DetachableObject& panel = HeldLoosePanel();
+    // Between two held bodies any gap strains the hinge past its break force in whichever step the solver sees it
+    // first, so it is kept whole here to leave the stretch alone to decide.
+    panel.Hinge()->BreakForce = Infinity;
     panel.Owner().SetPosition(panel.Owner().Position() + Car->Owner().Right() * gap);
     RunFrames(1);
     EXPECT_EQ(panel.IsDetached(), breaks) << gap << " m";
