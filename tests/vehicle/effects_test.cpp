@@ -106,6 +106,17 @@ TEST_F(VehicleEffects, SkidsSmokeAndLeaveMarksThatAreUsedAgain) {
   EXPECT_FALSE(mark);
 }
 
+TEST_F(VehicleEffects, AWheelThatIsDeadOrHoldsItsEffectsLeavesNoMark) {
+  Wheel& held = *Car->Wheels[2];
+  Wheel& dead = *Car->Wheels[3];
+  held.StopEmitFX = true;
+  dead.Kill();
+  StartSkid();
+  EXPECT_EQ(Drawing(), 2);
+  EXPECT_FALSE(Vfx().ActiveTrails().at(held));
+  EXPECT_FALSE(Vfx().ActiveTrails().at(dead));
+}
+
 TEST_F(VehicleEffects, MarksThatFadeWhileTheCarIsAwayReturnToThePool) {
   StartSkid();
   ASSERT_EQ(Drawing(), 4);
