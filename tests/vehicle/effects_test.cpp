@@ -207,6 +207,20 @@ TEST_F(GroundSpray, DustFliesFromUnderTheHubWithTheCarAndGrowsWithTheSpeedUpToTh
   EXPECT_GT(largest, 0.9f);
 }
 
+TEST_F(GroundSpray, EveryLiveWheelThrowsOneGrainAFrameAndADeadOneNone) {
+  Road->Owner().Require<DustyGround>().Config =
+      std::make_shared<const GroundConfig>(GroundConfig{.IdleParticles = Dust, .SlipParticles = Dust});
+  Wheel& dead = *Car->Wheels[0];
+  dead.Kill();
+  RunFrames(3);
+  const Vec3 hub = dead.Owner().Position();
+  const std::vector<Particle> newest = Newest();
+  EXPECT_EQ(newest.size(), Car->Wheels.size() - 1);
+  for (const Particle& grain : newest) {
+    EXPECT_GT(glm::distance(Vec2(grain.Position.x, grain.Position.z), Vec2(hub.x, hub.z)), 0.5f);
+  }
+}
+
 TEST_F(GroundSpray, DustOfAGroundThatNeedsAWarmTyreDiesAtOnceOffACold) {
   for (const bool needsWarmth : {true, false}) {
     Road->Owner().Require<DustyGround>().Config = std::make_shared<const GroundConfig>(
