@@ -211,7 +211,7 @@ TEST_F(GroundSpray, EveryLiveWheelThrowsOneGrainAFrameAndADeadOneNone) {
   Road->Owner().Require<DustyGround>().Config =
       std::make_shared<const GroundConfig>(GroundConfig{.IdleParticles = Dust, .SlipParticles = Dust});
   Wheel& dead = *Car->Wheels[0];
-  dead.Kill();
+  dead.Health = 0;  // out of health, yet still on its hub
   RunFrames(3);
   const Vec3 hub = dead.Owner().Position();
   const std::vector<Particle> newest = Newest();
