@@ -110,7 +110,7 @@ TEST_F(VehicleEffects, AWheelThatIsDeadOrHoldsItsEffectsLeavesNoMark) {
   Wheel& held = *Car->Wheels[2];
   Wheel& dead = *Car->Wheels[3];
   held.StopEmitFX = true;
-  dead.Kill();
+  dead.Health = 0;  // out of health, yet still on its hub
   StartSkid();
   EXPECT_EQ(Drawing(), 2);
   EXPECT_FALSE(Vfx().ActiveTrails().at(held));
