@@ -62,7 +62,7 @@ void VehicleVFX::OnFrame() {
   for (const auto& wheel : _vehicle->Wheels) {
     const bool hasSlip = wheel->HasForwardSlip() || wheel->HasSideSlip();
     if (!wheel->IsDead() && _vehicle->VehicleIsVisible()) SprayGround(*wheel, hasSlip, strength);
-    UpdateTrail(*wheel, hasSlip && wheel->IsGrounded() && !wheel->IsDead() && !wheel->StopEmitFX);
+    UpdateTrail(*wheel, hasSlip && wheel->IsGrounded() && !wheel->StopEmitFX);
   }
 }
 
