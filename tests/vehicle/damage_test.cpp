@@ -152,6 +152,8 @@ TEST_F(Denting, ALoosePanelHangsOnAHingeOfItsOwnSettingsAndBreaksOffAtHalfItsSpe
   Car->RB().Velocity = {0, 0, 5};
   Car->RB().AngularVelocity = {0, 2, 0};
   DetachableObject& panel = Panel();
+  ASSERT_FALSE(panel.Joints.empty());
+  panel.Joints[0].useSpring = false;
   panel.SetAsLoose();
   RigidBody& body = panel.Owner().Require<RigidBody>();
   EXPECT_THAT(body.Velocity, IsNear(Car->RB().PointVelocity(panel.Owner().Position()), 1e-5f));
@@ -160,6 +162,7 @@ TEST_F(Denting, ALoosePanelHangsOnAHingeOfItsOwnSettingsAndBreaksOffAtHalfItsSpe
   EXPECT_EQ(hinge.BreakForce, panel.BreakForce);
   EXPECT_EQ(hinge.BreakTorque, Infinity);
   EXPECT_FALSE(hinge.EnableCollision);
+  EXPECT_FALSE(hinge.UseSpring) << "a hinge without a spring of its own swings free";
   EXPECT_EQ(hinge.ConnectedBody.Get(), &Car->RB());
   EXPECT_FLOAT_EQ(Car->RB().Mass, mass - panel.Mass);
   EXPECT_TRUE(std::ranges::none_of(colliders, &Collider::IsEnabled)) << "off while it hangs";
@@ -172,14 +175,89 @@ TEST_F(Denting, ALoosePanelHangsOnAHingeOfItsOwnSettingsAndBreaksOffAtHalfItsSpe
   EXPECT_TRUE(std::ranges::all_of(colliders, &Collider::IsEnabled));
 }
 
+TEST_F(Denting, APanelComesLooseWhenItsDamageAddsUpToItsWholeLooseForce) {
+  Spawn();
+  DetachableObject& panel = Panel();
+  panel.LooseForce = 1;
+  panel.RestoreObject();
+  panel.SetDamageForce(0.5f);
+  EXPECT_FALSE(panel.IsLoose());
+  panel.SetDamageForce(0.5f);
+  EXPECT_TRUE(panel.IsLoose()) << "at exactly nothing left";
+
+  panel.LooseForce = 0;
+  panel.RestoreObject();
+  EXPECT_TRUE(panel.IsLoose()) << "a part loose from the start is repaired to hang again";
+  EXPECT_NE(panel.Hinge(), nullptr);
+}
+
+TEST_F(Denting, AHangingPanelReportsItsContactsAsTheCarsUntilItBreaksOff) {
+  Spawn();
+  int reported = 0;
+  Car->CollisionAction.Add(*Car, [&](VehicleController&, const Collision&) { ++reported; });
+  DetachableObject& panel = Panel();
+  const Collision knock = NoseHit({0, 0, -0.5f});
+  panel.OnContactBegan(knock);
+  EXPECT_EQ(Contacts, 0) << "a fitted panel is the body, which reports for itself";
+  panel.SetAsLoose();
+  panel.OnContactBegan(knock);
+  EXPECT_EQ(Contacts, 1);
+  EXPECT_EQ(reported, 1);
+  panel.OnJointBroken(0);
+  panel.OnContactBegan(knock);
+  EXPECT_EQ(Contacts, 1) << "debris is no longer the car";
+  EXPECT_EQ(reported, 1);
+}
+
 TEST_F(Denting, ALoosePanelBreaksOffOnceItsHingeIsPulledMoreThanTwentyTwoCentimetresApart) {
   for (const auto& [gap, breaks] : {std::pair{0.21f, false}, {0.23f, true}}) {
     Spawn();
     DetachableObject& panel = HeldLoosePanel();
+    // Between two held bodies any gap strains the hinge past its break force in whichever step the solver sees it
+    // first, so it is kept whole here to leave the stretch alone to decide.
+    panel.Hinge()->BreakForce = Infinity;
     panel.Owner().SetPosition(panel.Owner().Position() + Car->Owner().Right() * gap);
     RunFrames(1);
     EXPECT_EQ(panel.IsDetached(), breaks) << gap << " m";
   }
+}
+
+TEST_F(Denting, APartLosesAHitsPowerByItsStrengthAndShareWithinAReachThatShrinksWithTheLightnessOfTheOther) {
+  const struct {
+    float Factor, MassFactor, Share;
+    float Away;  // m from the part, outward
+  } cases[]{
+      {1, 1, 1, 0}, {1, 1, 0.5f, 0}, {2, 1, 1, 0}, {1, 0.01f, 1, 0}, {1, 1, 1, 0.5f}, {1, 0.1f, 1, 0.5f},
+  };
+  for (const auto& hit : cases) {
+    Spawn();
+    Damage->DamageFactor = hit.Factor;
+    Wheel& part = *Car->Wheels[0];
+    part.MaxDamage = Infinity;
+    const Vec3 centre = part.Owner().TransformPoint(part.LocalCenterPoint());
+    DamageData dealt = AimedHit(centre + Normalized(centre - Damage->CenterPoint()) * hit.Away, hit.Share);
+    dealt.MassFactor = hit.MassFactor;
+    const float before = part.Health;
+    Deal(dealt);
+    const float power = Damage->MaxCollisionMagnitude * hit.Factor * hit.MassFactor;
+    const float radius = Damage->MaxDeformRadiusInMaxMag * power / Damage->MaxCollisionMagnitude;
+    const float falloff = hit.Away < radius ? Damage->DamageDistanceCurve.Evaluate(Square(hit.Away / radius)) : 0;
+    EXPECT_NEAR(before - part.Health, power * falloff * 0.6f * hit.Share, 1e-3f)
+        << hit.Factor << " " << hit.MassFactor << " " << hit.Share << " " << hit.Away << " m";
+  }
+}
+
+TEST_F(Denting, ATracedReportSaysWhetherItsSpeedOrItsImpulseHarmedIt) {
+  Spawn();
+  Logged.Infos.clear();
+  Damage->EnableLogAndGizmo = true;
+  Damage->OnCollision(NoseHit({0, 0, -5}), false);
+  Collision crushing = NoseHit({0, 0, -2});
+  crushing.Impulse = {0, 0, 90000};
+  Damage->OnCollision(crushing, true);
+  Damage->EnableLogAndGizmo = false;
+  Damage->OnCollision(NoseHit({0, 0, -6}), false);
+  EXPECT_THAT(Logged.Infos, testing::ElementsAre("relativeVelocity 5", "impuls 35"));
 }
 
 TEST_F(Denting, ARepairPutsBackThePanelsCollidersAndLooseHealthAndTheWheelsItShifted) {
@@ -265,6 +343,7 @@ TEST_F(Denting, KillingAPartReportsItsWholeHealthAndGlassShowsItsShardsUntilRepa
   glass.SetDamage(full / 4);
   glass.Kill();
   EXPECT_TRUE(shards.IsActiveSelf());
+  EXPECT_TRUE(glass.ShardsParticles->IsPlaying());
   EXPECT_EQ(glass.Health, 0);
   glass.RestoreObject();
   EXPECT_FALSE(shards.IsActiveSelf());

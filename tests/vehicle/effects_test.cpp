@@ -106,6 +106,17 @@ TEST_F(VehicleEffects, SkidsSmokeAndLeaveMarksThatAreUsedAgain) {
   EXPECT_FALSE(mark);
 }
 
+TEST_F(VehicleEffects, AWheelThatIsDeadOrHoldsItsEffectsLeavesNoMark) {
+  Wheel& held = *Car->Wheels[2];
+  Wheel& dead = *Car->Wheels[3];
+  held.StopEmitFX = true;
+  dead.Health = 0;  // out of health, yet still on its hub
+  StartSkid();
+  EXPECT_EQ(Drawing(), 2);
+  EXPECT_FALSE(Vfx().ActiveTrails().at(held));
+  EXPECT_FALSE(Vfx().ActiveTrails().at(dead));
+}
+
 TEST_F(VehicleEffects, MarksThatFadeWhileTheCarIsAwayReturnToThePool) {
   StartSkid();
   ASSERT_EQ(Drawing(), 4);
@@ -194,6 +205,20 @@ TEST_F(GroundSpray, DustFliesFromUnderTheHubWithTheCarAndGrowsWithTheSpeedUpToTh
   }
   ASSERT_GT(grains, 40);
   EXPECT_GT(largest, 0.9f);
+}
+
+TEST_F(GroundSpray, EveryLiveWheelThrowsOneGrainAFrameAndADeadOneNone) {
+  Road->Owner().Require<DustyGround>().Config =
+      std::make_shared<const GroundConfig>(GroundConfig{.IdleParticles = Dust, .SlipParticles = Dust});
+  Wheel& dead = *Car->Wheels[0];
+  dead.Health = 0;  // out of health, yet still on its hub
+  RunFrames(3);
+  const Vec3 hub = dead.Owner().Position();
+  const std::vector<Particle> newest = Newest();
+  EXPECT_EQ(newest.size(), Car->Wheels.size() - 1);
+  for (const Particle& grain : newest) {
+    EXPECT_GT(glm::distance(Vec2(grain.Position.x, grain.Position.z), Vec2(hub.x, hub.z)), 0.5f);
+  }
 }
 
 TEST_F(GroundSpray, DustOfAGroundThatNeedsAWarmTyreDiesAtOnceOffACold) {
