@@ -1,3 +1,4 @@
+#include "content/cars/car_rig.h"
 #include "engine/input/input.h"
 #include "game/hud/hud_labels.h"
 #include "game/hud/repair_warning.h"
@@ -95,6 +96,19 @@ TEST_F(HudTest, TheResetKeyNeverAsksForAnInterstitial) {
     EXPECT_EQ(Game->Ad(), std::nullopt) << press;
   }
   EXPECT_LT(glm::length(Game->Car()->RB().Velocity), 5) << "and it still resets";
+}
+
+TEST_F(HudTest, TheDriversPartsFollowThePlayersCarNotAParkedOne) {
+  // The level is loaded before the player's car, so a car parked in it is the first that a search finds.
+  Open(Mode::Crash, 1, [](Object& level) {
+    BuildYard(level);
+    Instantiate(CarTemplate("hatchback"), Pose{Lawn}, &level);
+  });
+  const Vantor::VehicleController* player = Game->Car();
+  for (const auto& part : UI_MobileController::Instance().InitializeObjectList) {
+    SCOPED_TRACE(part->Owner().Name);
+    EXPECT_EQ(part->Vehicle(), player);
+  }
 }
 
 TEST_F(HudTest, SignsInTheWorldFaceTheWayTheirCameraLooks) {
