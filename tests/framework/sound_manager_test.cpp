@@ -71,16 +71,18 @@ TEST_F(SoundManagerTest, ARefusalIsLoggedOnlyWhileDebugging) {
 }
 
 TEST_F(SoundManagerTest, ARestartLeavesAMusicThatPlaysUndisturbed) {
-  using Restart = void (Varnok::SoundManager::*)(std::string_view);
-  for (const Restart restart : {&Varnok::SoundManager::ReplayMusic, &Varnok::SoundManager::PlayContinue}) {
+  Varnok::SoundManager& sounds = Sounds;
+  const std::function<void()> restarts[] = {[&sounds] { sounds.ReplayMusic("mfx_a"); },
+                                            [&sounds] { sounds.PlayContinue("mfx_a"); }};
+  for (const std::function<void()>& restart : restarts) {
     Sounds.PlayMusic("mfx_a");
     AudioSource& music = *Sounds.musicList.at(0);
     music.Loop = false;  // so that a restart from the beginning shows in how long it plays
     RunSeconds(0.6f);
-    (Sounds.*restart)("mfx_a");
+    restart();
     RunSeconds(0.5f);
     EXPECT_FALSE(music.IsPlaying()) << "the clip ends a second after it began";
-    (Sounds.*restart)("mfx_a");
+    restart();
     EXPECT_TRUE(music.IsPlaying()) << "a stopped music starts again";
     Sounds.StopAllMusic();
   }
