@@ -242,7 +242,7 @@ class Renderer::Passes {
 };
 
 Renderer::Renderer() : _passes(std::make_unique<Passes>()) {}
-Renderer::~Renderer() { Gl::ForgetHandOvers(); }
+Renderer::~Renderer() = default;
 
 bool Renderer::IsSoftware() {
   const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -259,10 +259,7 @@ DrawCounts Renderer::Draw(const SpriteList& overlay, bool withScene) {
 
 bool Renderer::Prepare(float seconds) { return _passes->Prepare(seconds); }
 
-void Renderer::Finish() {
-  glFinish();
-  Gl::ForgetHandOvers();
-}
+void Renderer::Finish() { glFinish(); }
 
 Texture Renderer::Capture(const SpriteList& overlay) {
   const IVec2 size = 2 * Application::Get().ScreenSize;

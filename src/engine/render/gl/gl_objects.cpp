@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <deque>
 #include <utility>
 
 #include "engine/io/assets.h"
@@ -10,29 +9,7 @@
 namespace wd::Gl {
 namespace {
 
-int Gathered = 0;               // triangles drawn since the rasteriser was last handed them
-std::deque<GLsync> HandedOver;  // of what the rasteriser may still be drawing, the oldest first
-
-/// Forgets what the rasteriser has finished, and tells whether it still draws more than `most` of what it was handed.
-bool IsBusierThan(std::size_t most) {
-  while (!HandedOver.empty() && glClientWaitSync(HandedOver.front(), 0, 0) != GL_TIMEOUT_EXPIRED) {
-    glDeleteSync(HandedOver.front());
-    HandedOver.pop_front();
-  }
-  return HandedOver.size() > most;
-}
-
-/// Whether one more hand-over pays: sooner while the rasteriser stands idle, not while it has a group waiting behind
-/// the one it draws.
-bool IsWanted(int least) {
-  if (Gathered < least / 4) return false;
-  if (!Renderer::IsSoftware()) {
-    Gathered = 0;
-    return false;
-  }
-  if (least == 0 || !IsBusierThan(0)) return true;
-  return Gathered >= least && !IsBusierThan(1);
-}
+int Gathered = 0;  // triangles drawn since the rasteriser was last handed them
 
 /// The compiler's messages; they matter only when linking fails.
 std::string Attach(GLuint program, GLenum stage, const std::string& source) {
@@ -121,15 +98,9 @@ void Geometry::Draw(int first, int count) const {
 }
 
 void HandOver(int least) {
-  if (!IsWanted(least)) return;
+  if (Gathered < least) return;
   Gathered = 0;
-  HandedOver.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));  // which hands over, as a flush does
-}
-
-void ForgetHandOvers() {
-  for (const GLsync handedOver : HandedOver) glDeleteSync(handedOver);
-  HandedOver.clear();
-  Gathered = 0;
+  if (Renderer::IsSoftware()) glFlush();
 }
 
 }  // namespace wd::Gl

@@ -95,13 +95,9 @@ class Geometry {
 inline DrawCounts Drawn;
 
 /// Gives the rasteriser what has been drawn so far, once at least `least` triangles have gathered since it was last
-/// handed any and it has no more than one group to draw, or a quarter as many while it has none. A software one sorts
-/// draws into its tiles and starts its threads on them only when it is handed them, so a hand-over after each draw
-/// keeps them busy while the main thread sorts the next; its threads wait for each other at the end of each group, so
-/// while they are busy the groups grow. `least` of 0 hands over in any case. A GPU is left to gather its work as it
-/// likes.
+/// handed any. A software one sorts draws into its tiles and starts its threads on them only when it is handed them, so
+/// a hand-over after each draw keeps them busy while the main thread sorts the next. A GPU is left to gather its work
+/// as it likes.
 void HandOver(int least = 0);
-/// Once the rasteriser has finished, or before its context goes.
-void ForgetHandOvers();
 
 }  // namespace wd::Gl
