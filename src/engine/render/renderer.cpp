@@ -56,11 +56,15 @@ Texture ReadPixels(IVec2 size) {
   return picture;
 }
 
+/// Texels along a side of the sun's shadow map. A software rasteriser pays for each one it draws; at 768 the edges of
+/// shadows look as they do at 1,024, at 6 cm a texel.
+constexpr int SoftwareShadowTexels = 768, GpuShadowTexels = 2048;
+
 }  // namespace
 
 class Renderer::Passes {
  public:
-  Passes() : _shadows(IsSoftware() ? 1024 : 2048) {
+  Passes() : _shadows(IsSoftware() ? SoftwareShadowTexels : GpuShadowTexels) {
     glFrontFace(GL_CW);
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
