@@ -25,9 +25,13 @@ struct Target {
 
   /// `isCovered`: whether what follows draws every pixel, as the sky does, which spares clearing their colours.
   void Begin(bool isCovered) const {
+    Resume();
+    glClear(isCovered ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  /// Draws on where an earlier Begin left off.
+  void Resume() const {
     glBindFramebuffer(GL_FRAMEBUFFER, Framebuffer);
     glViewport(0, 0, Size.x, Size.y);
-    glClear(isCovered ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
 };
 
@@ -64,7 +68,7 @@ constexpr int SoftwareShadowTexels = 768, GpuShadowTexels = 2048;
 
 class Renderer::Passes {
  public:
-  Passes() : _shadows(IsSoftware() ? SoftwareShadowTexels : GpuShadowTexels) {
+  Passes() : _isSoftware(IsSoftware()), _shadows(_isSoftware ? SoftwareShadowTexels : GpuShadowTexels) {
     glFrontFace(GL_CW);
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -158,7 +162,14 @@ class Renderer::Passes {
     SetBlending(blends);
   }
 
+  /// A software rasteriser is handed the cleared window first, to clear it while the main thread gathers the frame. A
+  /// GPU that draws in tiles would have to store those tiles and load them again after the shadow pass, so it clears
+  /// the window where its pass begins.
   void DrawScene(const Target& target, const View& view) {
+    if (_isSoftware) {
+      target.Begin(true);
+      Gl::HandOver();
+    }
     const Environment* environment = Environment::Newest();
     const Atmosphere atmosphere = environment ? Atmosphere{*environment} : Atmosphere{};
     const FrameUniforms frame(view, atmosphere, _shadows.SunViewProjection(view, atmosphere),
@@ -235,6 +246,7 @@ class Renderer::Passes {
 
   Gl::Buffer _uniforms;
   TextureCache _textures;
+  bool _isSoftware;
   ShadowMap _shadows;
   MeshPass _meshes;
   BackdropPass _backdrop;
