@@ -116,7 +116,7 @@ void WriteQuads(Mesh& mesh, Slice slice, std::span<const MaskRect> rects, std::s
 }  // namespace
 
 void GreedyJob::Execute() {
-  const FaceFinder faces(blocks, batchStarts.size() > 2);
+  const FaceFinder faces(blocks, IsSpread());
   MakeRoom(faces);
   MergeFaces(faces);
   WriteMesh();
@@ -160,18 +160,31 @@ void GreedyJob::WriteMesh() {
   const std::size_t count = firstQuad.back();
   mesh = std::make_shared<Mesh>();
   if (const MeshPtr recycled = std::move(memory.mesh)) TakeArrays(*recycled);
-  mesh->SubMeshes.resize(1);
-  GrowOnLargePages(mesh->SubMeshes[0], 6 * count);
-  GrowOnLargePages(mesh->Vertices, 4 * count);
-  GrowOnLargePages(mesh->Normals, 4 * count);
-  GrowOnLargePages(mesh->Colors, 4 * count);
-  GrowOnLargePages(mesh->Uvs[0], 4 * count);
+  GrowMesh(count);
   constexpr auto byAxis = std::array{WriteQuads<0>, WriteQuads<1>, WriteQuads<2>};
   ForSlicesByBatch([&](int number, std::optional<SliceMask>&) {
     const Slice slice = SliceOf(number, blocks.Size());
     const std::span rects(memory.rects.data() + firstFace[number], std::size_t(quadCounts[number]));
     byAxis[slice.axis](*mesh, slice, rects, firstQuad[number]);
   });
+}
+
+/// Fresh memory is filled with zeros as it grows, which for a large mesh takes longer than writing its quads: spread
+/// over the workers, the arrays take as long as the largest alone.
+void GreedyJob::GrowMesh(std::size_t quads) {
+  mesh->SubMeshes.resize(1);
+  const auto grow = [&](int array) {
+    switch (array) {
+      case 0: return GrowOnLargePages(mesh->SubMeshes[0], 6 * quads);
+      case 1: return GrowOnLargePages(mesh->Vertices, 4 * quads);
+      case 2: return GrowOnLargePages(mesh->Normals, 4 * quads);
+      case 3: return GrowOnLargePages(mesh->Colors, 4 * quads);
+      default: return GrowOnLargePages(mesh->Uvs[0], 4 * quads);
+    }
+  };
+  constexpr int Arrays = 5;
+  if (IsSpread()) return ParallelFor(Arrays, grow);
+  for (int array = 0; array < Arrays; ++array) grow(array);
 }
 
 /// Only the arrays that a voxel mesh fills. They keep their length, so that growing them sets only what is new.

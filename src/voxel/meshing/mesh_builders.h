@@ -43,7 +43,9 @@ struct GreedyJob {
   void MakeRoom(const FaceFinder& faces);
   void MergeFaces(const FaceFinder& faces);
   void WriteMesh();
+  void GrowMesh(std::size_t quads);
   void TakeArrays(Mesh& recycled);
+  bool IsSpread() const { return batchStarts.size() > 2; }  // over more batches than one
 };
 
 /// Meshes a grid on the workers, once. The builders differ in how they split the slices into batches.
