@@ -175,11 +175,16 @@ void GreedyJob::GrowMesh(std::size_t quads) {
   mesh->SubMeshes.resize(1);
   const auto grow = [&](int array) {
     switch (array) {
-      case 0: return GrowOnLargePages(mesh->SubMeshes[0], 6 * quads);
-      case 1: return GrowOnLargePages(mesh->Vertices, 4 * quads);
-      case 2: return GrowOnLargePages(mesh->Normals, 4 * quads);
-      case 3: return GrowOnLargePages(mesh->Colors, 4 * quads);
-      default: return GrowOnLargePages(mesh->Uvs[0], 4 * quads);
+      case 0:
+        return GrowOnLargePages(mesh->SubMeshes[0], 6 * quads);
+      case 1:
+        return GrowOnLargePages(mesh->Vertices, 4 * quads);
+      case 2:
+        return GrowOnLargePages(mesh->Normals, 4 * quads);
+      case 3:
+        return GrowOnLargePages(mesh->Colors, 4 * quads);
+      default:
+        return GrowOnLargePages(mesh->Uvs[0], 4 * quads);
     }
   };
   constexpr int Arrays = 5;
