@@ -11,6 +11,9 @@ namespace wd {
 namespace {
 
 constexpr int Frames = 600;  // 10 s of play, through the crash of the first crash level
+// Each is run three times, and the median of the runs' figures is given beside them: on a shared host one run's
+// figures move by a quarter from run to run.
+constexpr int Runs = 3;
 
 /// Drives level 1 of the mode on held throttle in a fresh playtest, drawing each frame at 1280 x 720. The rasteriser
 /// reads `environment` as it loads, so it goes to a process of its own. Returns each frame's milliseconds.
@@ -48,7 +51,7 @@ void CrashLevelOnTwoThreads(benchmark::State& state) {
   times.erase(times.begin());  // that of the level's first frame
   state.counters = {{"median_ms", Share(times, 0.5)}, {"p95_ms", Share(times, 0.95)}};
 }
-BENCHMARK(CrashLevelOnTwoThreads)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(CrashLevelOnTwoThreads)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(Runs);
 
 /// A first run, with no compiled shaders kept from before. Budget: 150 ms for the level's first frame, and no later
 /// frame longer than twice the median. `worst_frame` counts from the first: a worst frame that moves from run to run
@@ -65,7 +68,13 @@ void FirstUseCold(benchmark::State& state) {
                     {"worst_over_median", Share(times, 1) / Share(times, 0.5)},
                     {"worst_frame", double(std::ranges::max_element(times) - times.begin() + 1)}};
 }
-BENCHMARK(FirstUseCold)->DenseRange(0, 2)->ArgName("mode")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(FirstUseCold)
+    ->DenseRange(0, 2)
+    ->ArgName("mode")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(Runs);
 
 }  // namespace
 }  // namespace wd
