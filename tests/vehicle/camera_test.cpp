@@ -446,6 +446,20 @@ TEST_F(Following, AViewThatTurnsOnlyAboutTheUprightStaysLevelWhenTheCarPitches) 
   EXPECT_THAT(Follower->Owner().Forward(), IsNear(Axis::Right, 0.02f));
 }
 
+// The rig rolls with a banked road only past 30 degrees, and by the share of the way from 30 to 90 that it is past.
+TEST_F(Following, StaysLevelOnABankUpToThirtyDegreesAndLeansWithItBeyond) {
+  for (const auto& [bank, roll] : {std::pair{20.0f, 0.0f}, {45.0f, 10.8f}}) {
+    const Quat banked = AngleAxis(bank, Axis::Forward);
+    Object& sheet = AddSheet({{0, 100, 0}, banked}).Owner();
+    Spawn({{0, 100.05f, 0}, banked});
+    RunSeconds(1);
+    ASSERT_TRUE(Car->VehicleIsGrounded()) << bank;
+    ASSERT_NEAR(Angle(Car->GroundNormal(), Axis::Up), bank, 1) << "it stands on the bank";
+    EXPECT_NEAR(Angle(Follower->Owner().Up(), Axis::Up), roll, 1) << bank;
+    sheet.Destroy();
+  }
+}
+
 TEST_F(Following, ShakesAtItsShareOfSpeedAndSettlesAtOnceWhenShakingIsSwitchedOff) {
   Spawn();
   CameraPreset& view = View();
