@@ -183,6 +183,25 @@ TEST_F(VehicleEffects, BoostBurnsOnlyUnderThrottle) {
   EXPECT_GT(Vfx().ExhaustParticles[0]->ParticleCount(), 0);
 }
 
+// The throttle rises slowly, so that the engine's load passes a tenth by a little each frame.
+TEST_F(VehicleEffects, TheExhaustPuffsInEveryFrameWhoseEngineLoadIsATenthOrMore) {
+  Pedals& pedals = TakeThePedals();
+  const ParticleSystem& exhaust = *Vfx().ExhaustParticles[0];
+  int below = 0, above = 0;
+  for (int frame = 0; frame < 260; ++frame) {
+    pedals.Throttle = 0.4f * float(frame) / 240;
+    RunFrames(1);
+    const auto puffs =
+        std::ranges::count_if(exhaust.Particles(), [](const Particle& puff) { return puff.Age <= Time::Delta(); });
+    const float load = Car->EngineLoad();
+    EXPECT_EQ(puffs, load >= 0.1f ? 1 : 0) << "at a load of " << load;
+    below += load > 0.08f && load < 0.1f;
+    above += load >= 0.1f && load < 0.12f;
+  }
+  EXPECT_GT(below, 5);
+  EXPECT_GT(above, 5);
+}
+
 TEST_F(GroundSpray, DustFliesFromUnderTheHubWithTheCarAndGrowsWithTheSpeedUpToThirtyMetresASecond) {
   Dust->Settings.Size = {100};
   Car->RB().Velocity = Car->Owner().Right() * 12.0f;
