@@ -438,6 +438,7 @@ class RaceProbe : public RaceAIControl {
   using RaceAIControl::Sighting;
   using RaceAIControl::SpeedInTraffic;
   using RaceAIControl::UpdateAdditionalHits;
+  using RaceAIControl::UpdateMainHits;
   using RaceAIControl::WantedOffset;
 };
 
@@ -497,6 +498,23 @@ TEST_F(AIProbe, ARacersRearRaysReachPastItsNoseByTheObstacleDistance) {
   ASSERT_TRUE(racer._additionalHits[0].has_value()) << "the left one sees what lies just within its reach";
   EXPECT_NEAR(racer._additionalHits[0]->Distance, reach - 1.1f, 0.05f);
   EXPECT_FALSE(racer._additionalHits[1].has_value()) << "the right one nothing beyond it";
+}
+
+// Turned and nose up in the air, so that its rays could only meet the small posts along them from the car's frame.
+TEST_F(AIProbe, ARacersRaysStartAndPointInTheFrameOfItsCar) {
+  auto& racer = SeatRacer({{0, 20, 0}, Euler(-20, 60, 0)});
+  const Object& car = Car->Owner();
+  const auto post = [&](Vec3 origin, Vec3 direction, float ahead) {
+    const Vec3 way = car.TransformDirection(Normalized(direction));
+    AddSighting({car.TransformPoint(origin) + way * ahead, LookRotation(way, car.Up())}, Vec3{0.2f});
+  };
+  for (const Vec3& origin : racer._mainHitPoints) post(origin, {-origin.x * 0.8f, 0, 15}, 5);
+  for (const Vec3& origin : racer._additionalHitPoints) post(origin, Axis::Forward, 8);
+  RunSteps(1);
+  racer.UpdateMainHits();
+  racer.UpdateAdditionalHits();
+  for (const auto& hit : racer._mainHits) EXPECT_TRUE(hit && std::abs(hit->Distance - 4.9f) < 0.05f);
+  for (const auto& hit : racer._additionalHits) EXPECT_TRUE(hit && std::abs(hit->Distance - 7.9f) < 0.05f);
 }
 
 TEST_F(AIProbe, ARacerSlowsForACarAheadByItsAggressivenessAndTheGap) {
