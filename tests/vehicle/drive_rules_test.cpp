@@ -420,17 +420,21 @@ TEST_F(DriveRules, YawHelpResistsTheSlideLimitsTheDriftAndSwingsTheHandBrakeTurn
     float DriftLimit;  // degrees
     bool HandBrake;
     bool RearWheelsGone = false;  // then only the front half holds the drift back
-  } cases[]{{110, 0.5f, 1, 0, false},    {30, -0.5f, 1, 40, false},      {-30, 0.5f, 1, 0, false},
-            {30, 0.5f, -1, 40, false},   {-50, 0.8f, -0.5f, 0, false},   {20, 0.4f, 1, 0, true},
-            {-25, -1.2f, 0.7f, 0, true}, {30, -0.5f, 1, 40, false, true}};
+    int FrontWheelsGone = 0;      // with both, no steering wheel is on the ground and nothing helps
+  } cases[]{{110, 0.5f, 1, 0, false},        {30, -0.5f, 1, 40, false},       {-30, 0.5f, 1, 0, false},
+            {30, 0.5f, -1, 40, false},       {-50, 0.8f, -0.5f, 0, false},    {20, 0.4f, 1, 0, true},
+            {-25, -1.2f, 0.7f, 0, true},     {30, -0.5f, 1, 40, false, true}, {30, -0.5f, 1, 0, true, true, 1},
+            {30, -0.5f, 1, 0, true, true, 2}};
+  const auto breakOff = [&](std::size_t index) {
+    Wheel& wheel = *Car->Wheels[index];
+    wheel.MaxDamage = Infinity;
+    wheel.SetDamage(wheel.InitHealth());
+  };
   for (const auto& slide : cases) {
     if (slide.RearWheelsGone) {
-      for (const std::size_t rear : {2U, 3U}) {
-        Wheel& wheel = *Car->Wheels[rear];
-        wheel.MaxDamage = Infinity;
-        wheel.SetDamage(wheel.InitHealth());
-      }
+      for (const std::size_t rear : {2U, 3U}) breakOff(rear);
     }
+    for (int front = 0; front < slide.FrontWheelsGone; ++front) breakOff(std::size_t(front));
     Car->Steer.DriftLimitAngle = slide.DriftLimit;
     pedals.Steer = slide.Steer;
     pedals.Hand = slide.HandBrake;
@@ -450,6 +454,7 @@ TEST_F(DriveRules, YawHelpResistsTheSlideLimitsTheDriftAndSwingsTheHandBrakeTurn
       const float allowed = Clamp01((std::abs(angle) - slide.DriftLimit) / (slide.DriftLimit / 2 - slide.DriftLimit));
       yaw = Lerp(yaw, yaw * allowed, step * 10 * (slide.RearWheelsGone ? 0.5f : 1));
     }
+    if (slide.FrontWheelsGone == 2) yaw = slide.Yaw, added = 0;
     EXPECT_NEAR(Car->RB().AngularVelocity.y, yaw + added, 1e-5f) << "sliding at " << angle;
   }
 }
