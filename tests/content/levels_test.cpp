@@ -3,8 +3,10 @@
 
 #include "content/level_play.h"
 #include "content/levels/level_loader.h"
+#include "engine/render/particle_system.h"
 #include "game/flow/level_game.h"
 #include "game/modes/demolition_object.h"
+#include "game/modes/finish.h"
 #include "save/car_models.h"
 #include "save/level_models.h"
 
@@ -84,6 +86,27 @@ TEST_F(LevelPlay, TheFirstLevelOfEachModeIsWonByTheThrottleAlone) {
     Game.Up(0);
     EXPECT_EQ(Game.Result(), "win") << Levels::FileOf(mode, 1);
   }
+}
+
+// The car reaches the finish once for each of its colliders that enters the hoop's zone, and may come back.
+TEST_F(LevelPlay, TheFinishCelebratesOnlyTheFirstTimeItIsReached) {
+  Game.OpenLevel(LevelType::Crash, 1, 0);
+  Game.SkipIntro();
+  Finish* finish = Scene::Find<Finish>();
+  ASSERT_NE(finish, nullptr);
+  const auto confetti = [&] {
+    int count = 0;
+    for (const ParticleSystem* system : finish->Owner().GetAllInChildren<ParticleSystem>())
+      count += system->ParticleCount();
+    return count;
+  };
+  ASSERT_EQ(confetti(), 0);
+  finish->FinishCallback();
+  ASSERT_GT(confetti(), 0);
+  Game.Wait(4);
+  ASSERT_EQ(confetti(), 0) << "the burst has died down";
+  finish->FinishCallback();
+  EXPECT_EQ(confetti(), 0);
 }
 
 }  // namespace
