@@ -113,7 +113,7 @@ class Renderer::Passes {
   /// Each step sets the state that a pass draws in, as the pass does. What the splash and a level need comes first.
   void PlanPreparation() {
     _unprepared.emplace_back([this] {
-      _shadows.Begin({Vec3{-1}, Vec3{1}});
+      _shadows.Begin({Vec3{-0.5f}, Vec3{0.5f}});  // a part of the map, as in play: a driver may clear that as it draws
       glEnable(GL_DEPTH_TEST);
       glEnable(GL_CULL_FACE);
       glEnable(GL_POLYGON_OFFSET_FILL);
@@ -182,7 +182,7 @@ class Renderer::Passes {
     DrawShadows(
         frame,
         _meshes.ShadowReceivers(view, frame.SunViewProjection).Overlap(_shadows.Seen(view, frame.SunViewProjection)));
-    target.Begin(true);
+    _isSoftware ? target.Resume() : target.Begin(true);
     DrawSky(view, frame, target.Size);
     _meshes.DrawSolid(view, frame, _textures);
     DrawBackdrop(view, frame, atmosphere, target.Size);
