@@ -23,6 +23,8 @@ TEST(VoxFile, ReadsSeveralModelsWithTheirPaletteAndStepsOverOtherChunks) {
   EXPECT_EQ(file.Models[0].Size, IVec3(256, 2, 3));
   EXPECT_THAT(GridOf(file.Models[0]).Blocks()[255].Tint(), IsNear(Color{1, 0.50196f, 0, 1}, 1e-5f));
   for (std::size_t size = 0; size < bytes.size(); ++size) EXPECT_FALSE(VoxFile::Parse(bytes.substr(0, size))) << size;
+  // Sizes are read whole: one of 64 KiB has all its bytes but the lowest two clear.
+  EXPECT_TRUE(VoxFile::Parse(File(Chunk("NOTE", std::string(1 << 16, 'x')) + Size(1, 1, 1) + Voxel(0, 1))));
 }
 
 TEST(VoxFile, UsesTheDefaultPalette) {
