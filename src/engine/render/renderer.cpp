@@ -43,12 +43,13 @@ void AttachStorage(const Gl::Renderbuffer& storage, GLenum attachment, GLenum fo
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, storage);
 }
 
-/// Pictures of each kind that the driver tells apart: sides that are powers of two or not, repeating or not.
-std::array<TexturePtr, 4> StandInPictures() {
-  std::array<TexturePtr, 4> pictures;
-  for (int i = 0; i < 4; ++i) {
-    pictures[i] = Texture::Paint(IVec2{i % 2 == 0 ? 2 : 3}, [](Vec2) { return Colors::White; });
-    pictures[i]->Repeats = i < 2;
+/// Pictures of each kind that the driver tells apart: each side a power of two or not, as the clouds' 256 by 288,
+/// and repeating or not.
+std::array<TexturePtr, 8> StandInPictures() {
+  std::array<TexturePtr, 8> pictures;
+  for (int i = 0; i < 8; ++i) {
+    pictures[i] = Texture::Paint({2 + i % 2, 2 + i / 2 % 2}, [](Vec2) { return Colors::White; });
+    pictures[i]->Repeats = i < 4;
   }
   return pictures;
 }
@@ -253,7 +254,7 @@ class Renderer::Passes {
   SeaCover _cover;
   SpritePass _sprites;
   SpriteList _scratch;
-  std::array<TexturePtr, 4> _standIns = StandInPictures();
+  std::array<TexturePtr, 8> _standIns = StandInPictures();
   std::deque<std::function<void()>> _unprepared;
 };
 
