@@ -272,6 +272,19 @@ TEST_F(ProgressTrackerTest, WarnsThatItIsDeprecatedAndFindsTheCarBehindAStaleCur
   EXPECT_NEAR(Car.GetCarState().TrackDistance, 45, 0.05f);
 }
 
+TEST_F(ProgressTrackerTest, LooksBackFromAStaleCurveTenTimesFiftySegmentsAtMost) {
+  Load(R"([{"curves": [{"length": 200}, {"length": 10}]}])");
+  // Within its reach, just within it, and beyond it, where it stops at the 300th: 800 less ten times 50.
+  for (const auto& [metres, segment] : std::map<float, int>{{180, 720}, {75.1f, 300}, {20, 300}}) {
+    Car.currentCurve = 0;
+    Visit(Tracks[0]->PoseAt(metres, {0, 1}));
+    Car.currentCurve = 1;  // its first segment is the 800th, of a quarter metre each
+    const auto state = Car.GetCarState();
+    EXPECT_EQ(state.SegmentIndex, segment) << metres;
+    EXPECT_NEAR(state.TrackDistance, metres, 0.05f) << "a straight road reaches back from any segment";
+  }
+}
+
 TEST_F(ProgressTrackerTest, ADoRoutineActsAtOnceAndSoDoesTheRespawnRoutine) {
   Load(Ring);
   int calls = 0;
