@@ -1,4 +1,7 @@
+#include <set>
+
 #include "engine/audio/audio_system.h"
+#include "engine/audio/mixer.h"
 #include "engine/scene/application.h"
 #include "support/engine_test.h"
 
@@ -72,6 +75,26 @@ TEST_F(AudioTest, APlacedSoundComesFromItsSideAndFadesLinearly) {
   EXPECT_GT(near.Right, 3 * near.Left);
   EXPECT_NEAR(listenAt(30).Right / near.Right, 0.5f, 0.02f);
   EXPECT_LT(listenAt(51).Right, 1e-3f);
+}
+
+TEST(Mixer, EachVoiceSoundsOneClipAndIsFreeAgainOnceStoppedOrRungOut) {
+  const std::unique_ptr<Mixer> mixer = Mixer::Open(AudioOutput::Loopback);
+  ASSERT_TRUE(mixer);
+  const AudioClipPtr tone = Tone(440, 1);
+  std::set<Mixer::Voice> voices;
+  while (const std::optional<Mixer::Voice> voice = mixer->Start(tone, 0, {.Loop = true})) {
+    ASSERT_TRUE(voices.insert(*voice).second);
+  }
+  EXPECT_EQ(voices.size(), 64);
+
+  const Mixer::Voice stopped = *voices.begin(), released = *voices.rbegin();
+  mixer->Stop(stopped);
+  EXPECT_EQ(mixer->Start(tone, 0, {}), stopped);
+  mixer->Release(released);
+  EXPECT_FALSE(mixer->Start(tone, 0, {})) << "a released voice sounds on to the end of its clip";
+  mixer->Render(Mixer::SampleRate * 11 / 10);
+  EXPECT_EQ(mixer->Start(tone, 0, {}), released);
+  EXPECT_FALSE(mixer->Start(tone, 0, {})) << "the others still loop";
 }
 
 TEST_F(AudioTest, WithoutADeviceASoundStillTakesItsTime) {
