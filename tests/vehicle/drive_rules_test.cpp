@@ -777,9 +777,13 @@ TEST_F(BikeRules, LeanShiftsBothWheelsToTheLowSide) {
   }
 }
 
-TEST_F(BikeRules, BacksUpAtFiveMetresASecondSquared) {
+TEST_F(BikeRules, BacksUpAtFiveMetresASecondSquaredOnlyInReverse) {
   Spawn({}, BikeTemplate());
   RunSeconds(3);
+  ASSERT_GE(Car->CurrentGear(), 0);
+  Car->RB().Velocity = Car->Owner().Forward() * 3.0f;
+  RunSeconds(0.3f);
+  EXPECT_GT(Car->Owner().InverseTransformDirection(Car->RB().Velocity).z, 2.5f) << "it rolls on out of reverse";
   Press(Key::Down);
   ASSERT_TRUE(RunUntil([&] { return Car->CurrentGear() < 0; }, 1));
   const auto backward = [&] { return -Car->Owner().InverseTransformDirection(Car->RB().Velocity).z; };
