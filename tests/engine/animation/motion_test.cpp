@@ -18,7 +18,17 @@ TEST_F(MotionTest, AMoverKeepsItsSpeedRoundCornersAndEndsAsTold) {
     mover.StartMove();
     RunSeconds(3);
     EXPECT_THAT(mover.Owner().Position(), IsNear(expected, 0.01f));
+    if (ending != TurnBack) continue;
+    RunSeconds(2);
+    EXPECT_THAT(mover.Owner().Position(), IsNear(Vec3(0, 0, 1), 0.01f)) << "back at the first, it turns again";
   }
+
+  auto& still = Object::Create("Sitter").Add<WaypointMover>();
+  still.Waypoints = {{2, 0, 2}};
+  still.StartMove();
+  RunSeconds(1);
+  EXPECT_THAT(still.Owner().Position(), IsNear(Vec3(2, 0, 2), 1e-6f)) << "one waypoint is nowhere to go";
+  EXPECT_EQ(still.CurrentSpeed(), 0);
 }
 
 TEST_F(MotionTest, TheDirectorBlendsToTheForemostViewAndHandsBackToPlay) {
