@@ -1,6 +1,8 @@
 // Diffuse light is worked out for each vertex. Each variant hands its pixels only what it needs.
 VARYING vec4 vColor;  // without the sun where that may be shadowed
+#ifndef HAZE_FREE
 VARYING float vHaze;
+#endif
 #ifdef SHADOWED
 VARYING vec3 vSunlight;
 VARYING vec3 vShadowPoint;
@@ -25,7 +27,9 @@ layout(location = 4) in vec4 aFinish;
 
 void main() {
   gl_Position = uViewProjection * vec4(aPosition, 1);
+#ifndef HAZE_FREE
   vHaze = Haze(gl_Position.w);
+#endif
 
   vec3 normal = aNormal.xyz * inversesqrt(dot(aNormal.xyz, aNormal.xyz) + 1e-30);
   vec3 albedo = aTint.rgb * aNormal.w;
@@ -118,6 +122,10 @@ void main() {
 #ifdef ADDITIVE
   color.a = 0.0;
 #endif
+#ifdef HAZE_FREE
+  oColor = color;
+#else
   oColor = vec4(mix(color.rgb, uHorizon.rgb * color.a, Saturate(vHaze)), color.a);
+#endif
 }
 #endif

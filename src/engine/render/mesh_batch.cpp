@@ -76,13 +76,17 @@ void MeshBatch::Bake(BatchGeometry& geometry) {
 IndexRange MeshBatch::Within(const Frustum& volume) const { return Span(volume, false); }
 IndexRange MeshBatch::CastersWithin(const Frustum& volume) const { return Span(volume, true); }
 
-void MeshBatch::Runs(const Frustum& view, const Frustum& inner, std::vector<IndexRun>& runs) const {
+void MeshBatch::Runs(const Frustum& view, const Frustum& inner, Vec3 eye, float reach,
+                     std::vector<IndexRun>& runs) const {
   runs.clear();
   for (const std::size_t i : _inIndexOrder) {
     const Member& member = _baked[i];
     if (!view.Touches(member.Box)) continue;
     const bool isInside = inner.Touches(member.Box);
-    if (runs.empty() || runs.back().IsInside != isInside) runs.push_back({{member.Indices.First, 0}, isInside});
+    const Vec3 farthest = glm::max(glm::abs(member.Box.Min - eye), glm::abs(member.Box.Max - eye));
+    const bool isNear = isInside && glm::length(farthest) <= reach;
+    if (runs.empty() || runs.back().IsInside != isInside || runs.back().IsNear != isNear)
+      runs.push_back({{member.Indices.First, 0}, isInside, isNear});
     runs.back().Indices.Count = member.Indices.End() - runs.back().Indices.First;
   }
 }

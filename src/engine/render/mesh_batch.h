@@ -46,10 +46,12 @@ struct IndexRange {
   int End() const { return First + Count; }
 };
 
-/// Baked indices, and whether their pieces lie in the inner volume of `MeshBatch::Runs`.
+/// Baked indices, whether their pieces lie in the inner volume of `MeshBatch::Runs`, and whether wholly within its
+/// reach of the eye.
 struct IndexRun {
   IndexRange Indices;
   bool IsInside = false;
+  bool IsNear = false;
 };
 
 /// Pieces that are drawn in one call. They are handed in anew each frame, and baked again only when they differ.
@@ -67,8 +69,9 @@ class MeshBatch {
   IndexRange Within(const Frustum& volume) const;
   IndexRange CastersWithin(const Frustum& volume) const;
   /// The pieces within the view, in as few runs as they allow, so that those in `inner` can be drawn apart from the
-  /// others. A run may also hold pieces out of view.
-  void Runs(const Frustum& view, const Frustum& inner, std::vector<IndexRun>& runs) const;
+  /// others, and of those the ones that lie wholly within `reach` of `eye` apart again. A run may also hold pieces out
+  /// of view.
+  void Runs(const Frustum& view, const Frustum& inner, Vec3 eye, float reach, std::vector<IndexRun>& runs) const;
   /// Grows `reach` by the boxes of this frame's pieces within both volumes, as `toSpace` takes them.
   void Reach(const Frustum& view, const Frustum& inner, const Mat4& toSpace, Bounds& reach) const;
 

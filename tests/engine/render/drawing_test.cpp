@@ -108,6 +108,19 @@ TEST_F(DrawingTest, ShadesNarrowStripsAlsoFromCastersOutOfView) {
   EXPECT_THAT(Ground(-7, 0), Shows(Colors::Black));
 }
 
+/// The haze begins 5 m off and is whole at 15: the ground, 10 m below, lies half in it, and a tile 2 m off in none.
+/// Both lie within the sun's view.
+TEST_F(DrawingTest, HazesWhatTheSunShadesAsFarAsItReachesIntoTheHaze) {
+  Air.FogStart = 5;
+  Air.FogEnd = 15;
+  Air.Horizon = Blue;
+  AddTile({}, {.Tint = Red, .IsLit = false}, {18, 0.01f, 18});
+  AddTile({0, 8, 0}, {.Tint = Red, .IsLit = false}, {0.5f, 0.01f, 0.5f});
+  Shoot();
+  EXPECT_THAT(Pixel(100, 100), Shows(Red));
+  EXPECT_THAT(Ground(-4, 0), Shows(Color{0.5f, 0, 0.5f, 1}));
+}
+
 TEST_F(DrawingTest, ShowsEveryChangeToAStillMeshAndItsMaterial) {
   const TexturePtr map = Texture::Paint({1, 1}, [](Vec2) { return Red; });
   MeshRenderer& tile = AddTile({}, {.Map = map, .IsLit = false});

@@ -28,6 +28,8 @@ struct FrameUniforms {
   FrameUniforms(const View& view, const Atmosphere& atmosphere, const Mat4& sunViewProjection, float shadowTexel);
 
   bool IsLampLit(const Bounds& box) const;
+  /// How far from the eye the haze begins, in m.
+  float ClearReach() const { return -Fog.y / Fog.x; }
 
  private:
   void PickLamps(const View& view);

@@ -28,6 +28,7 @@ std::string MeshVariant::Defines() const {
   if (Blending != Blend::Opaque) defines += "#define BLENDED\n";
   if (IsShadowed) defines += "#define SHADOWED\n";
   if (IsLampLit) defines += "#define LAMP_LIT\n";
+  if (IsHazeFree) defines += "#define HAZE_FREE\n";
   return defines;
 }
 
@@ -36,8 +37,12 @@ std::vector<MeshVariant> MeshVariant::All() {
   for (const bool isLampLit : {false, true}) {
     for (const bool isShadowed : {true, false}) {
       for (const bool isTextured : {false, true}) {
-        for (const bool isGlossy : {true, false})
-          all.push_back({isTextured, isGlossy, Blend::Opaque, isShadowed, isLampLit});
+        for (const bool isGlossy : {true, false}) {
+          MeshVariant variant{isTextured, isGlossy, Blend::Opaque, isShadowed, isLampLit, true};
+          if (variant.MaySpareTheHaze()) all.push_back(variant);
+          variant.IsHazeFree = false;
+          all.push_back(variant);
+        }
       }
     }
   }
@@ -147,10 +152,10 @@ void MeshPass::DrawSolid(const View& view, const FrameUniforms& frame, TextureCa
     for (Entry* entry : _inView) {
       if (entry->first.Blending != Blend::Opaque) continue;
       Refresh(*entry);
-      entry->second.Runs(view.Volume, sunVolume, _runs);
+      entry->second.Runs(view.Volume, sunVolume, view.Eye, frame.ClearReach(), _runs);
       for (const IndexRun& run : _runs) {
         if (run.IsInside != isShadowed) continue;
-        Draw(*entry, run.Indices, isShadowed, frame, textures);
+        Draw(*entry, run, frame, textures);
         _drawnSolid.emplace_back(&entry->second, run.Indices);
         Gl::HandOver(Gathering);
       }
@@ -163,7 +168,7 @@ void MeshPass::DrawTransparent(const View& view, const FrameUniforms& frame, Tex
   std::for_each(_inView.rbegin(), _inView.rend(), [&](Entry* entry) {
     if (entry->first.Blending == Blend::Opaque) return;
     Refresh(*entry);
-    Draw(*entry, entry->second.Within(view.Volume), false, frame, textures);
+    Draw(*entry, {entry->second.Within(view.Volume)}, frame, textures);
   });
 }
 
@@ -180,19 +185,18 @@ void MeshPass::AddCover(SeaCover& cover) {
   }
 }
 
-void MeshPass::Draw(const Entry& entry, IndexRange range, bool isShadowed, const FrameUniforms& frame,
-                    TextureCache& textures) {
-  if (range.Count == 0) return;
+void MeshPass::Draw(const Entry& entry, const IndexRun& run, const FrameUniforms& frame, TextureCache& textures) {
+  if (run.Indices.Count == 0) return;
   const auto& [key, batch] = entry;
-  const bool isOpaque = key.Blending == Blend::Opaque;
-  ProgramOf({.IsTextured = key.Map != nullptr,
-             .IsGlossy = key.IsGlossy,
-             .Blending = key.Blending,
-             .IsShadowed = isShadowed,
-             .IsLampLit = isOpaque && frame.IsLampLit(batch.WorldBounds())})
-      .Use();
+  MeshVariant variant{.IsTextured = key.Map != nullptr,
+                      .IsGlossy = key.IsGlossy,
+                      .Blending = key.Blending,
+                      .IsShadowed = run.IsInside,
+                      .IsLampLit = key.Blending == Blend::Opaque && frame.IsLampLit(batch.WorldBounds())};
+  variant.IsHazeFree = run.IsNear && variant.MaySpareTheHaze();
+  ProgramOf(variant).Use();
   if (key.Map) textures.Bind(key.Map);
-  batch.Gpu.DrawIndexed(range.First, range.Count);
+  batch.Gpu.DrawIndexed(run.Indices.First, run.Indices.Count);
 }
 
 const Gl::Program& MeshPass::ProgramOf(const MeshVariant& variant) {

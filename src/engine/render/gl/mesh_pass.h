@@ -18,8 +18,12 @@ struct MeshVariant {
   Blend Blending = Blend::Opaque;
   bool IsShadowed = false;  // only opaque surfaces receive the sun's shadows and the lamps' light
   bool IsLampLit = false;
+  bool IsHazeFree = false;  // of surfaces that lie wholly nearer than the haze, which look as they would through it
 
   std::string Defines() const;
+  /// Whether a haze-free variant of it is kept: for the matt, shadowed surfaces without lamps that most pixels are of.
+  /// Each further variant would cost the preparation one more program.
+  bool MaySpareTheHaze() const { return IsShadowed && !IsGlossy && !IsLampLit && Blending == Blend::Opaque; }
   /// Every one that a frame can draw, those of opaque surfaces without lamps first.
   static std::vector<MeshVariant> All();
 
@@ -68,7 +72,7 @@ class MeshPass {
 
   void Add(const MeshRenderer& renderer);
   void Refresh(Entry& entry);
-  void Draw(const Entry& entry, IndexRange range, bool isShadowed, const FrameUniforms& frame, TextureCache& textures);
+  void Draw(const Entry& entry, const IndexRun& run, const FrameUniforms& frame, TextureCache& textures);
   const Gl::Program& ProgramOf(const MeshVariant& variant);
 
   std::map<Key, Batch> _batches;
