@@ -114,7 +114,7 @@ class Renderer::Passes {
   /// Each step sets the state that a pass draws in, as the pass does. What the splash and a level need comes first.
   void PlanPreparation() {
     _unprepared.emplace_back([this] {
-      _shadows.Begin({Vec3{-0.5f}, Vec3{0.5f}});  // a part of the map, as in play: a driver may clear that as it draws
+      _shadows.Begin({Vec3{-0.5f}, Vec3{0.5f}});  // drawn within a part of the map, as in play
       glEnable(GL_DEPTH_TEST);
       glEnable(GL_CULL_FACE);
       glEnable(GL_POLYGON_OFFSET_FILL);

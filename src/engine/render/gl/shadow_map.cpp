@@ -42,9 +42,10 @@ Mat4 ShadowMap::Begin(const Bounds& receivers) const {
   const IVec2 first = glm::clamp(IVec2{glm::floor((Vec2{receivers.Min} + 1.0f) * size / 2.0f)} - Margin, 0, _size);
   const IVec2 end =
       glm::clamp(IVec2{glm::ceil((Vec2{receivers.Max} + 1.0f) * size / 2.0f)} + Margin, first, IVec2{_size});
+  // All of it: a rasteriser clears a whole target tile by tile, but only part of it by drawing over it.
+  glClear(GL_DEPTH_BUFFER_BIT);
   glScissor(first.x, first.y, end.x - first.x, end.y - first.y);
   glEnable(GL_SCISSOR_TEST);
-  glClear(GL_DEPTH_BUFFER_BIT);
 
   const Vec2 low = Vec2{first} * 2.0f / size - 1.0f, high = Vec2{end} * 2.0f / size - 1.0f;
   const Vec2 scale = 2.0f / glm::max(high - low, 1e-6f);
