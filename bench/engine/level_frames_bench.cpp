@@ -14,6 +14,8 @@ constexpr int Frames = 600;  // 10 s of play, through the crash of the first cra
 // Each is run three times, and the median of the runs' figures is given beside them: on a shared host one run's
 // figures move by a quarter from run to run.
 constexpr int Runs = 3;
+// The drive on two threads is held to a budget near its usual figure, so its median is taken over more runs.
+constexpr int BudgetedRuns = 5;
 
 /// Drives level 1 of the mode on held throttle in a fresh playtest, drawing each frame at 1280 x 720. The rasteriser
 /// reads `environment` as it loads, so it goes to a process of its own. Returns each frame's milliseconds.
@@ -51,7 +53,11 @@ void CrashLevelOnTwoThreads(benchmark::State& state) {
   times.erase(times.begin());  // that of the level's first frame
   state.counters = {{"median_ms", Share(times, 0.5)}, {"p95_ms", Share(times, 0.95)}};
 }
-BENCHMARK(CrashLevelOnTwoThreads)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(Runs);
+BENCHMARK(CrashLevelOnTwoThreads)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(BudgetedRuns);
 
 /// A first run, with no compiled shaders kept from before. Budget: 150 ms for the level's first frame, and no later
 /// frame longer than twice the median. `worst_frame` counts from the first: a worst frame that moves from run to run
