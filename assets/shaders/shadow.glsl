@@ -1,7 +1,8 @@
 #ifdef VERTEX
+uniform mat4 uProjection;  // of the sun's map that is drawn
 layout(location = 0) in vec3 aPosition;
 
-void main() { gl_Position = uSunViewProjection * vec4(aPosition, 1); }
+void main() { gl_Position = uProjection * vec4(aPosition, 1); }
 #else
 void main() {}
 #endif

@@ -114,10 +114,12 @@ class Renderer::Passes {
   /// Each step sets the state that a pass draws in, as the pass does. What the splash and a level need comes first.
   void PlanPreparation() {
     _unprepared.emplace_back([this] {
-      _shadows.Begin({Vec3{-0.5f}, Vec3{0.5f}});  // drawn within a part of the map, as in play
       glEnable(GL_DEPTH_TEST);
       glEnable(GL_CULL_FACE);
       glEnable(GL_POLYGON_OFFSET_FILL);
+      _shadows.BeginStill();
+      _meshes.PrepareShadows();
+      _shadows.Begin({Vec3{-0.5f}, Vec3{0.5f}});  // copied into a part of the map and drawn within it, as in play
       _meshes.PrepareShadows();
       glDisable(GL_POLYGON_OFFSET_FILL);
       _shadows.End();
@@ -173,16 +175,14 @@ class Renderer::Passes {
     }
     const Environment* environment = Environment::Newest();
     const Atmosphere atmosphere = environment ? Atmosphere{*environment} : Atmosphere{};
-    const FrameUniforms frame(view, atmosphere, _shadows.SunViewProjection(view, atmosphere),
-                              _shadows.TexelSize(atmosphere));
-    glBufferData(GL_UNIFORM_BUFFER, sizeof frame, &frame, GL_STREAM_DRAW);
     _meshes.Gather(view);
+    _shadows.Follow(view, atmosphere, _meshes.StillRevision());
+    const FrameUniforms frame(view, atmosphere, _shadows.SunViewProjection(), _shadows.TexelSize());
+    glBufferData(GL_UNIFORM_BUFFER, sizeof frame, &frame, GL_STREAM_DRAW);
 
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
-    DrawShadows(
-        frame,
-        _meshes.ShadowReceivers(view, frame.SunViewProjection).Overlap(_shadows.Seen(view, frame.SunViewProjection)));
+    DrawShadows(frame, _meshes.ShadowReceivers(view, frame.SunViewProjection).Overlap(_shadows.Seen(view)));
     _isSoftware ? target.Resume() : target.Begin(true);
     DrawSky(view, frame, target.Size);
     _meshes.DrawSolid(view, frame, _textures);
@@ -193,12 +193,18 @@ class Renderer::Passes {
     DrawEffects(view, float(target.Size.y));
   }
 
-  /// Only for the texels that `receivers`, in the sun's clip space, may read; none when nothing in view reads them.
+  /// Only for the texels that `receivers`, in the sun's clip space, may read; none when nothing in view reads them. The
+  /// still casters are drawn only into the wider map, when that is out of date.
   void DrawShadows(const FrameUniforms& frame, const Bounds& receivers) {
     if (receivers.IsEmpty()) return;
-    const Mat4 crop = _shadows.Begin(receivers);
     glEnable(GL_POLYGON_OFFSET_FILL);
-    _meshes.DrawShadows(Frustum(crop * frame.SunViewProjection));
+    if (_shadows.IsStillOutOfDate()) {
+      const Mat4 still = _shadows.BeginStill();
+      _meshes.DrawShadows(still, Frustum(still), MeshPass::Casters::Still);
+      _shadows.EndStill();
+    }
+    const Mat4 crop = _shadows.Begin(receivers);
+    _meshes.DrawShadows(frame.SunViewProjection, Frustum(crop * frame.SunViewProjection), MeshPass::Casters::Moving);
     glDisable(GL_POLYGON_OFFSET_FILL);
     _shadows.End();
     Gl::Drawn.Triangles = 0;

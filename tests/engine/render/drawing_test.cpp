@@ -31,6 +31,7 @@ class DrawingTest : public EngineTest {
     return tile.Add<MeshRenderer>(CubeMesh(), MakeMaterial(std::move(material)));
   }
   void Shoot() { _shot = Display.Capture(); }
+  const Texture& LastShot() const { return _shot; }
   Color Pixel(int x, int y) const { return Color{_shot.Pixels[y * Size.x + x]} / 255.0f; }
   Color Ground(int x, int z) const { return Pixel(100 + 10 * x, 100 + 10 * z); }
 
@@ -323,6 +324,45 @@ TEST_F(DrawingTest, TheSkyLiesBehindWhatIsSolidAndAboveTheSea) {
   EXPECT_THAT(Pixel(100, 100), Shows(Red));
   EXPECT_THAT(Pixel(100, 190), Shows(Green));
   EXPECT_GT(Pixel(100, 10).b, 0.5f);  // the water, not the sky
+}
+
+/// What stands still is drawn into a map of the sun's only now and then, and copied from there each frame; what moves
+/// is drawn each frame. Wherever the camera goes, the shadows must be those of a map that is drawn afresh.
+TEST_F(DrawingTest, CastsShadowsFromAMapOfWhatStandsStillAsIfItWereDrawnAfresh) {
+  AddTile({}, {.Tint = Rgb(0x808080)}, {18, 0.01f, 160}).IsStatic = true;
+  MeshRenderer& roof = AddTile({2, 4, 0}, {.Tint = Red});
+  AddTile({2, 4, 62}, {.Tint = Red}).IsStatic = roof.IsStatic = true;
+  AddTile({-3, 3, 3}, {.Tint = Green}, {1, 0.01f, 3});
+  MeshRenderer& token = AddTile({0, -50, 0}, {});  // a still mesh out of sight, which can renew the map
+  token.IsStatic = true;
+  const auto differing = [&] {
+    Shoot();
+    const Texture kept = LastShot();
+    token.SetEnabled(!token.IsEnabled());
+    Shoot();
+    return std::ranges::count_if(std::views::iota(0, Size.x * Size.y), [&](int i) {
+      const glm::ivec4 change = glm::abs(glm::ivec4{kept.Pixels[i]} - glm::ivec4{LastShot().Pixels[i]});
+      return glm::any(glm::greaterThan(change, glm::ivec4{1}));
+    });
+  };
+  // Steps of a few texels, one square to the sun beyond the reach of the still map, and one back.
+  for (const Vec2& step : {Vec2{0}, {0.37f, 0}, {0, 1.9f}, {-0.55f, 0.4f}, {0, 60}, {0.8f, 63.2f}, {0, 0.2f}}) {
+    Eye.Owner().SetPosition({step.x, 10, step.y});
+    EXPECT_EQ(differing(), 0) << "the camera at " << step.x << ", " << step.y;
+    const float roofAt = step.y < 30 ? 0 : 62;
+    EXPECT_LT(Ground(int(std::round(-2 - step.x)), int(std::round(roofAt - step.y))).r, 0.7f * Ground(5, -7).r)
+        << "the camera at " << step.x << ", " << step.y;
+  }
+
+  // A still caster that is moved takes its shadow along.
+  Eye.Owner().SetPosition({0, 10, 0});
+  Shoot();
+  const float sunlit = Ground(-2, 5).r;
+  ASSERT_LT(Ground(-2, 0).r, 0.7f * sunlit);
+  roof.Owner().SetPosition({2, 4, -5});
+  Shoot();
+  EXPECT_NEAR(Ground(-2, 0).r, sunlit, 0.01f);
+  EXPECT_LT(Ground(-2, -5).r, 0.7f * sunlit);
 }
 
 }  // namespace

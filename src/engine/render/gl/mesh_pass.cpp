@@ -71,7 +71,14 @@ void MeshPass::Gather(const View& view) {
   for (const MeshRenderer* renderer : MeshRenderer::AllActive()) {
     if (renderer->SharedMesh && !renderer->Materials.empty() && view.Shows(*renderer)) Add(*renderer);
   }
-  std::erase_if(_batches, [](const Entry& entry) { return entry.second.IsEmpty(); });
+  std::erase_if(_batches, [this](const Entry& entry) {
+    if (!entry.second.IsEmpty()) return false;
+    _stillRevision += entry.first.IsStatic;
+    return true;
+  });
+  for (Entry& entry : _batches) {
+    if (entry.first.IsStatic) Refresh(entry);  // now, out of view too, as the sun's map of them may need it
+  }
 
   _inView.clear();
   for (Entry& entry : _batches) {
@@ -125,15 +132,17 @@ void MeshPass::Refresh(Entry& entry) {
   auto& [key, batch] = entry;
   if (batch.IsBaked()) return;
   batch.Bake(_scratch);
+  _stillRevision += key.IsStatic;
   batch.Gpu.Upload(std::as_bytes(std::span{_scratch.Vertices}), _scratch.Indices,
                    key.IsStatic ? GL_STATIC_DRAW : GL_STREAM_DRAW);
   if (_coversTheSea && key.IsStatic && key.Blending == Blend::Opaque) batch.Cover.Build(_scratch);
 }
 
-void MeshPass::DrawShadows(const Frustum& sunVolume) {
+void MeshPass::DrawShadows(const Mat4& sunViewProjection, const Frustum& sunVolume, Casters casters) {
   _depthOnly.Use();
+  _depthOnly.Set("uProjection", sunViewProjection);
   for (Entry& entry : _batches) {
-    if (!sunVolume.Touches(entry.second.WorldBounds())) continue;
+    if (entry.first.IsStatic != (casters == Casters::Still) || !sunVolume.Touches(entry.second.WorldBounds())) continue;
     Refresh(entry);
     const IndexRange range = entry.second.CastersWithin(sunVolume);
     if (range.Count == 0) continue;

@@ -38,7 +38,11 @@ class MeshPass {
   void Gather(const View& view);
   /// The box, in the sun's clip space, of the pieces in view that read its shadow map.
   Bounds ShadowReceivers(const View& view, const Mat4& sunViewProjection) const;
-  void DrawShadows(const Frustum& sunVolume);
+  enum class Casters { Still, Moving };
+  /// Into the map that `sunViewProjection` draws; of the casters, those that touch `sunVolume`.
+  void DrawShadows(const Mat4& sunViewProjection, const Frustum& sunVolume, Casters casters);
+  /// Changes whenever the still batches do: when one is baked anew, or goes.
+  int StillRevision() const { return _stillRevision; }
   void DrawSolid(const View& view, const FrameUniforms& frame, TextureCache& textures);
   void DrawTransparent(const View& view, const FrameUniforms& frame, TextureCache& textures);
   /// What `DrawSolid` drew of the still batches. Only a software rasteriser pays for the pixels of the sea that they
@@ -76,6 +80,7 @@ class MeshPass {
   const Gl::Program& ProgramOf(const MeshVariant& variant);
 
   std::map<Key, Batch> _batches;
+  int _stillRevision = 0;
   std::vector<Entry*> _inView;  // the nearest first
   std::map<MeshVariant, Gl::Program> _variants;
   Batch _nothing;  // three vertices at one point

@@ -9,41 +9,89 @@ constexpr float HalfDepth = 80;     // m toward and away from the sun
 constexpr int Margin = 4;
 // Texels round the camera's view: a point just outside the sun's reads the map from 1.5 off its surface.
 constexpr float ViewMargin = 2;
+// Texels that the wider map reaches beyond the other on each side, and so that the focus may move before it is drawn
+// again: 24 m at 6 cm a texel, about a second of driving.
+constexpr int StillMargin = 384;
+// How far the focus may move toward or away from the sun before the wider map is drawn again: a caster or receiver
+// that far beyond the map's usual depth is lost to it.
+constexpr float DepthSlack = 10;
 
-}  // namespace
-
-ShadowMap::ShadowMap(int size) : _size(size) {
+/// The one that is read is bound to its unit, to be filtered as it is compared.
+void Attach(const Gl::Texture& depth, const Gl::Framebuffer& target, int size, bool isRead) {
   glActiveTexture(Gl::ShadowUnit);
-  glBindTexture(GL_TEXTURE_2D, _depth);
+  glBindTexture(GL_TEXTURE_2D, depth);
   glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, size, size);
-  Gl::SetSampling(GL_LINEAR, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-  glActiveTexture(Gl::PictureUnit);
-  glBindFramebuffer(GL_FRAMEBUFFER, _target);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _depth, 0);
+  if (isRead) {
+    Gl::SetSampling(GL_LINEAR, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
 }
 
-Mat4 ShadowMap::SunViewProjection(const View& view, const Atmosphere& atmosphere) const {
-  const float radius = atmosphere.ShadowRadius, texel = TexelSize(atmosphere);
-  const Quat toSunSpace = glm::conjugate(LookRotation(-atmosphere.SunDirection));
-  const Vec3 focus = glm::round(toSunSpace * (view.Eye + view.Forward * radius * FocusAhead) / texel) * texel;
+/// Takes the sun's space round `focus` to its clip space, a square of `radius` to each side.
+Mat4 ViewProjection(float radius, Vec3 focus, const Quat& toSunSpace) {
   return Trs({}, {}, 1.0f / Vec3{radius, radius, HalfDepth}) * Trs(-focus, toSunSpace);
 }
 
-Bounds ShadowMap::Seen(const View& view, const Mat4& sunViewProjection) const {
-  return SeenWithin(view.ViewProjection, sunViewProjection, Vec3{2 * ViewMargin / float(_size)});
+}  // namespace
+
+ShadowMap::ShadowMap(int size) : _size(size), _stillSize(size + 2 * StillMargin) {
+  Attach(_stillDepth, _stillTarget, _stillSize, false);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  Attach(_depth, _target, size, true);
+  glActiveTexture(Gl::PictureUnit);
 }
 
-Mat4 ShadowMap::Begin(const Bounds& receivers) const {
-  glBindFramebuffer(GL_FRAMEBUFFER, _target);
-  glViewport(0, 0, _size, _size);
+void ShadowMap::Follow(const View& view, const Atmosphere& atmosphere, int stillRevision) {
+  const Quat toSunSpace = glm::conjugate(LookRotation(-atmosphere.SunDirection));
+  const bool isSameSun = toSunSpace == _toSunSpace && atmosphere.ShadowRadius == _radius;
+  _radius = atmosphere.ShadowRadius;
+  _toSunSpace = toSunSpace;
+  const float texel = TexelSize();
+  const Vec3 focus = glm::round(toSunSpace * (view.Eye + view.Forward * _radius * FocusAhead) / texel) * texel;
+  if (!isSameSun || stillRevision != _stillRevision || !IsWithinStillReach(focus)) {
+    _stillFocus = focus;
+    _stillRevision = stillRevision;
+    _isStillOutOfDate = true;
+  }
+  _focus = {focus.x, focus.y, _stillFocus.z};
+}
 
+bool ShadowMap::IsWithinStillReach(Vec3 focus) const {
+  const Vec3 drift = glm::abs(focus - _stillFocus);
+  return glm::all(glm::lessThanEqual(Vec2{drift}, Vec2{StillMargin * TexelSize()})) && drift.z <= DepthSlack;
+}
+
+Mat4 ShadowMap::SunViewProjection() const { return ViewProjection(_radius, _focus, _toSunSpace); }
+
+Bounds ShadowMap::Seen(const View& view) const {
+  return SeenWithin(view.ViewProjection, SunViewProjection(), Vec3{2 * ViewMargin / float(_size)});
+}
+
+Mat4 ShadowMap::BeginStill() const {
+  glBindFramebuffer(GL_FRAMEBUFFER, _stillTarget);
+  glViewport(0, 0, _stillSize, _stillSize);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  return ViewProjection(_radius * float(_stillSize) / float(_size), _stillFocus, _toSunSpace);
+}
+
+void ShadowMap::EndStill() { _isStillOutOfDate = false; }
+
+Mat4 ShadowMap::Begin(const Bounds& receivers) const {
   const float size = float(_size);
   const IVec2 first = glm::clamp(IVec2{glm::floor((Vec2{receivers.Min} + 1.0f) * size / 2.0f)} - Margin, 0, _size);
   const IVec2 end =
       glm::clamp(IVec2{glm::ceil((Vec2{receivers.Max} + 1.0f) * size / 2.0f)} + Margin, first, IVec2{_size});
-  // All of it: a rasteriser clears a whole target tile by tile, but only part of it by drawing over it.
-  glClear(GL_DEPTH_BUFFER_BIT);
+  // A rasteriser copies depths of one format to another place unchanged, and with no drawing at all.
+  const IVec2 shift = IVec2{glm::round(Vec2{_focus - _stillFocus} / TexelSize())} + StillMargin;
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _stillTarget);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _target);
+  glBlitFramebuffer(first.x + shift.x, first.y + shift.y, end.x + shift.x, end.y + shift.y, first.x, first.y, end.x,
+                    end.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, _target);
+  glViewport(0, 0, _size, _size);
   glScissor(first.x, first.y, end.x - first.x, end.y - first.y);
   glEnable(GL_SCISSOR_TEST);
 
