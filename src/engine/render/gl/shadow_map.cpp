@@ -16,15 +16,11 @@ constexpr int StillMargin = 384;
 // that far beyond the map's usual depth is lost to it.
 constexpr float DepthSlack = 10;
 
-/// The one that is read is bound to its unit, to be filtered as it is compared.
-void Attach(const Gl::Texture& depth, const Gl::Framebuffer& target, int size, bool isRead) {
+/// Leaves it bound to the shadow map's unit.
+void Attach(const Gl::Texture& depth, const Gl::Framebuffer& target, int size) {
   glActiveTexture(Gl::ShadowUnit);
   glBindTexture(GL_TEXTURE_2D, depth);
   glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, size, size);
-  if (isRead) {
-    Gl::SetSampling(GL_LINEAR, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-  }
   glBindFramebuffer(GL_FRAMEBUFFER, target);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
 }
@@ -37,9 +33,11 @@ Mat4 ViewProjection(float radius, Vec3 focus, const Quat& toSunSpace) {
 }  // namespace
 
 ShadowMap::ShadowMap(int size) : _size(size), _stillSize(size + 2 * StillMargin) {
-  Attach(_stillDepth, _stillTarget, _stillSize, false);
+  Attach(_stillDepth, _stillTarget, _stillSize);
   glClear(GL_DEPTH_BUFFER_BIT);
-  Attach(_depth, _target, size, true);
+  Attach(_depth, _target, size);  // the one that is read, filtered as it is compared
+  Gl::SetSampling(GL_LINEAR, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
   glActiveTexture(Gl::PictureUnit);
 }
 
